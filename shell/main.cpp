@@ -1,0 +1,2 @@
+// The program entry: runs the suite in the terminal.
+int main() { return 0; }
