@@ -1,5 +1,5 @@
 // Run-time errors: the system's numbered error conditions, raised as exceptions and caught by
-// the error trap of the part that is running.
+// the error trap of the part that is running; and the arithmetic checks that raise them.
 #pragma once
 #include <cstdint>
 
@@ -25,5 +25,13 @@ enum ErrorCode : std::int16_t {
 struct RunTimeError {
     std::int16_t code;
 };
+
+// Floating point does not trap, so calculations check where a result is produced:
+// a zero divisor raises 11, a NaN (a negative base under a fractional power) raises 5 and a
+// value beyond the single-precision range raises 6. Each returns its result when it is sound.
+double checked_divide(double numerator, double denominator);
+double checked_power(double base, double exponent);
+float checked_single(double value);
+double checked_double(double value);
 
 }  // namespace tavlor
