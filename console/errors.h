@@ -16,6 +16,7 @@ enum ErrorCode : std::int16_t {
     OutOfPaper = 27,
     FileNotFound = 53,
     DeviceIoError = 57,
+    InputPastEnd = 62,
     DeviceUnavailable = 68,
     DiskNotReady = 71,
     PathFileAccessError = 75,

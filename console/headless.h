@@ -1,0 +1,34 @@
+// The headless back end: the same cell buffer with keys from a script, a virtual clock and a
+// log of tones and bells, so that whole screen flows run in tests.
+#pragma once
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tavlor {
+
+struct Tone {
+    double frequency;  // hertz; 0 for a rest
+    double seconds;
+};
+
+struct HeadlessState {
+    bool active = false;
+    std::deque<std::string> keys;  // raw key texts still to be delivered
+    double clock_seconds = 0;      // virtual time, advanced by pauses
+    std::vector<Tone> tones;       // every tone played
+    int bells = 0;                 // every beep sounded
+};
+inline HeadlessState Headless;
+
+// Thrown when a scenario asks for a key its script does not have: a test never hangs.
+struct ScriptExhausted : std::runtime_error {
+    ScriptExhausted() : std::runtime_error("the key script ran out: the screen flow asked for another key") {}
+};
+
+// Switches to the headless back end with a fresh screen, clock and logs and these keys.
+void headless_start(std::vector<std::string> keys = {});
+void headless_add_keys(const std::vector<std::string>& keys);
+
+}  // namespace tavlor

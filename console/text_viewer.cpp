@@ -1,0 +1,55 @@
+// Loading, measuring and showing text files.
+#include "console/text_viewer.h"
+
+#include <algorithm>
+
+#include "console/files.h"
+#include "console/keys.h"
+#include "console/screen.h"
+#include "shell/error_trap.h"
+
+namespace tavlor {
+namespace {
+
+constexpr int LastBodyRow = 21;  // the row above the box's lower divider
+
+}  // namespace
+
+void load_text_file() {
+    std::string text = read_data_file(TextFileName);
+    std::int16_t n = 0;
+    std::size_t at = 0;
+    while (at < text.size() && n < MaxTextLines) {
+        std::size_t end = text.find('\n', at);
+        std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        TextLines[static_cast<std::size_t>(++n)] = line.substr(0, MaxTextLineLength);
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    TextLineCount = n;
+}
+
+std::int16_t measure_text_width() {
+    std::size_t m = 0;
+    for (int i = 1; i <= TextLineCount; ++i) m = std::max(m, TextLines[static_cast<std::size_t>(i)].size() + 2);
+    std::size_t width = m + 5;
+    width = std::max(width, MessageList[0].size());
+    return static_cast<std::int16_t>(width);
+}
+
+void show_text_file(std::string_view file_name, int body_offset, bool empty_title) {
+    set_colour(11, 1);
+    TextFileName = file_name;
+    repeat_on_error([] { load_text_file(); });
+    set_colour(11, 1);
+    MessageList[29] = TextLineCount > 0 ? TextLines[1] : std::string{};
+    draw_box(29, 8, 1, 24, measure_text_width());
+    set_colour(11, 1);
+    if (empty_title) MessageList[29].clear();
+    for (int i = 2; i <= TextLineCount && i + body_offset <= LastBodyRow; ++i)
+        print_at(i + body_offset, 6, TextLines[static_cast<std::size_t>(i)]);
+    read_key();
+    LastKeyText.clear();
+}
+
+}  // namespace tavlor

@@ -1,0 +1,74 @@
+// Pipe data shared by the programs: the run's size table and pipe specification, and the
+// compiled standard sizes and piping materials they start from.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavlor {
+
+// One size of the run: the nominal size label as printed and the inside diameter in inches.
+struct PipeSizeEntry {
+    std::string label;
+    float inside_diameter = 0.0f;
+};
+
+// Indexes 0 to 27. Entry 0 stays empty with diameter 0: it is the lower bound when a search
+// looks for the first size whose diameter reaches a required value.
+using PipeSizes = std::array<PipeSizeEntry, 28>;
+inline PipeSizes PipeSizeTable{};
+
+// The run's pipe specification. The menu empties spec_name, roughness_text and FluidKind before
+// every program, so changes on the line specification screen last for one run.
+struct PipeSpecification {
+    std::string spec_name;       // at most 19 characters
+    std::string roughness_text;  // at most 7 characters, as the user sees and edits it
+    float Roughness = 0.0f;      // absolute roughness in feet, the value the calculations use
+    std::string FluidKind;       // "Liq" while the liquid table runs, empty otherwise
+};
+inline PipeSpecification PipeSpec{};
+
+// A compiled size: nominal label and inside diameter in inches.
+struct CompiledPipeSize {
+    std::string_view label;
+    float inside_diameter;
+};
+
+// Schedule 40 from 1/2 to 10 inch (no 5 inch), Standard Weight (3/8 inch wall) from 12 to 42
+// inch. StandardPipeTable[k - 1] is entry k of the size table.
+inline constexpr std::array<CompiledPipeSize, 21> StandardPipeTable{{
+    {"1/2", 0.622f},  {"3/4", 0.824f}, {"1", 1.049f},   {"1 1/4", 1.38f}, {"1 1/2", 1.61f},
+    {"2", 2.067f},    {"2 1/2", 2.469f}, {"3", 3.068f}, {"4", 4.026f},    {"6", 6.065f},
+    {"8", 7.981f},    {"10", 10.02f},  {"12", 12.0f},   {"14", 13.25f},   {"16", 15.25f},
+    {"18", 17.25f},   {"20", 19.25f},  {"24", 23.25f},  {"30", 29.25f},   {"36", 35.25f},
+    {"42", 41.25f},
+}};
+
+// A piping material of the liquid table and its absolute roughness in feet.
+struct Material {
+    std::string_view name;
+    float roughness;
+};
+
+// Listed to the user as materials 1 to 8: MaterialTable[s - 1] is material s.
+inline constexpr std::array<Material, 8> MaterialTable{{
+    {"Carbon Steel", 0.00015f},
+    {"Stainless Steel", 0.000005f},
+    {"Galvanized", 0.0005f},
+    {"Brass-Plastic-Lead or Transite", 0.000005f},
+    {"Cast Iron - No Lining", 0.00085f},
+    {"Cast Iron - Bituminous Lining", 0.000005f},
+    {"Cast Iron - Asphalt Dipped", 0.0004f},
+    {"Cast Iron - Cement Lined", 0.000008f},
+}};
+
+// True when a run should start from the standard sizes: the spec name is empty or its first
+// 11 characters are "CS - STD WT". Any other name means the user's diameters carry over.
+bool is_standard_spec_name(std::string_view spec_name);
+
+// Copies StandardPipeTable into entries 1 to 21 of PipeSizeTable; entry 0 is set empty again
+// and entries 22 to 27 are left as they are.
+void load_standard_pipe_table();
+
+}  // namespace tavlor
