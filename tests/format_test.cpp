@@ -1,0 +1,215 @@
+// Number formats: pictures, the free format, numbers read back from field texts, rounding of
+// selections and counts, and the report date.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "console/errors.h"
+#include "console/format.h"
+
+using namespace tavlor;
+
+namespace {
+
+int error_code_of(auto action) {
+    try {
+        action();
+    } catch (const RunTimeError& e) {
+        return e.code;
+    }
+    return 0;
+}
+
+struct PictureCase {
+    std::string_view picture;
+    double value;
+    std::string_view expected;
+};
+
+// Engineering values come in as floats; the f-suffixed cases check that their promotion to
+// double does not change the rounding.
+const PictureCase picture_cases[] = {
+    {"#####.##", 0.0455, "    0.05"},
+    {"#####.##", 0.0455f, "    0.05"},
+    {"####.##", 1350, "1350.00"},
+    {"######", 6857.4, "  6857"},
+    {"######", 6857.4f, "  6857"},
+    {"#.##", 9.399999, "9.40"},
+    {"#.##", 9.399999f, "9.40"},
+    {"#.##", 0.9, "0.90"},
+    {"#.##", 0.9f, "0.90"},
+    {"##.##", -1.5, "-1.50"},
+    {"##.##", 100.5, "%100.50"},
+    // Literal characters stay in place; an overflow pushes what follows to the right.
+    {"SPECIFIC VOLUME = ##.#### ", 3.1827f, "SPECIFIC VOLUME =  3.1827 "},
+    {"VISCOSITY       = ##.####", 0.0169f, "VISCOSITY       =  0.0169"},
+    {"INSIDE DIAMETER OF PIPE -------  ##.###", 0.622f, "INSIDE DIAMETER OF PIPE -------   0.622"},
+    {"OPERATING TEMPERATURE ---------    ####", -40, "OPERATING TEMPERATURE ---------     -40"},
+    {"##.## FT", 100.5, "%100.50 FT"},
+    {"##.## FT", -12.25, "%-12.25 FT"},
+    {"##. ", 3, " 3. "},
+    {"##. ", 12, "12. "},
+    {"##. ", 100, "%100. "},
+    // Rounding: a carry can make the value overflow; a value below 1 keeps its "0".
+    {"##.##", 99.996, "%100.00"},
+    {"#.##", 0.996f, "1.00"},
+    {"##.#", 0.04, " 0.0"},
+    {"###", 0.3, "  0"},
+    {"###", 0.5, "  1"},
+    {".##", 0.5, ".50"},
+    {"###.#####", 0.000012f, "  0.00001"},
+    {"#######", 1000000, "1000000"},
+    {"####.#", 123456.0f, "%123456.0"},
+    // The sign sits just left of the first digit and counts against the field.
+    {"##.##", -0.5, "-0.50"},
+    {"#.##", -0.5, "-.50"},
+    {"##.##", -10.5, "%-10.50"},
+    {"#####", -1234, "-1234"},
+    {"##.#", -0.0, " 0.0"},
+    // Halves go away from zero; a float counts as the decimal it was typed as.
+    {"#.##", 0.125, "0.13"},
+    {"#.##", 2.675f, "2.68"},
+    {"#.#", 1.45f, "1.5"},
+    {"##.#", -0.25, "-0.3"},
+    {"#", 2.5, "3"},
+};
+
+TEST(FormatPicture, PlacesTheRoundedValueInTheField) {
+    for (const auto& c : picture_cases)
+        EXPECT_EQ(format_picture(c.picture, c.value), c.expected)
+            << "picture \"" << c.picture << "\", value " << c.value;
+}
+
+TEST(FormatPicture, RefusesValuesThatAreNotNumbers) {
+    constexpr double infinite = std::numeric_limits<double>::infinity();
+    constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(error_code_of([] { format_picture("##.##", infinite); }), Overflow);
+    EXPECT_EQ(error_code_of([] { format_picture("##.##", not_a_number); }), IllegalFunctionCall);
+}
+
+struct FreeCase {
+    float value;
+    std::string_view free;
+    std::string_view text;
+};
+
+const FreeCase free_cases[] = {
+    {0.75f, " .75 ", ".75"},
+    {10.0f, " 10 ", "10"},
+    {-5.0f, "-5 ", "-5"},
+    {12.5f, " 12.5 ", "12.5"},
+    {0.0f, " 0 ", "0"},
+    {-0.0f, " 0 ", "0"},
+    {-0.622f, "-.622 ", "-.622"},
+    {3.1827f, " 3.1827 ", "3.1827"},
+    {9.399999f, " 9.399999 ", "9.399999"},
+    {1.0f / 3.0f, " .3333333 ", ".3333333"},
+    {2.0f / 3.0f, " .6666667 ", ".6666667"},
+    {123456.7f, " 123456.7 ", "123456.7"},
+    {1234567.8f, " 1234568 ", "1234568"},
+    {9999999.0f, " 9999999 ", "9999999"},
+    {1000000.0f, " 1000000 ", "1000000"},
+    {0.0001f, " .0001 ", ".0001"},
+    {1e-7f, " .0000001 ", ".0000001"},
+    {-0.0123456f, "-.0123456 ", "-.0123456"},
+    // More than 7 digit positions: exponent form.
+    {1e7f, " 1E+07 ", "1E+07"},
+    {12345678.0f, " 1.234568E+07 ", "1.234568E+07"},
+    {-2.5e9f, "-2.5E+09 ", "-2.5E+09"},
+    {1.5e-7f, " 1.5E-07 ", "1.5E-07"},
+    {0.01234567f, " 1.234567E-02 ", "1.234567E-02"},
+    {1e-8f, " 1E-08 ", "1E-08"},
+    {9.9999999e6f, " 1E+07 ", "1E+07"},
+    {FLT_MAX, " 3.402823E+38 ", "3.402823E+38"},
+    {FLT_TRUE_MIN, " 1.401298E-45 ", "1.401298E-45"},
+};
+
+TEST(FormatFree, WritesTheShortestFormWithinSevenDigits) {
+    for (const auto& c : free_cases) {
+        EXPECT_EQ(format_free(c.value), c.free) << "value " << c.value;
+        EXPECT_EQ(number_text(c.value), c.text) << "value " << c.value;
+    }
+}
+
+TEST(FormatFree, RefusesValuesThatAreNotNumbers) {
+    EXPECT_EQ(error_code_of([] { format_free(std::numeric_limits<float>::infinity()); }), Overflow);
+    EXPECT_EQ(error_code_of([] { number_text(std::numeric_limits<float>::quiet_NaN()); }),
+              IllegalFunctionCall);
+}
+
+// What the field editor really returns, and what users type into text fields.
+TEST(FormatRead, ReadsTheNumberAFieldTextStartsWith) {
+    const struct {
+        std::string_view text;
+        float value;
+    } cases[] = {
+        {" 2.469", 2.469f}, {"  .622", 0.622f}, {"12.0", 12.0f},    {"23.0", 23.0f},
+        {"-1.0", -1.0f},    {"0.0", 0.0f},      {".0  ", 0.0f},     {"12.5 ft", 12.5f},
+        {"1E3", 1000.0f},   {"1e3", 1000.0f},   {"2.5E-3", 0.0025f}, {"1E+3", 1000.0f},
+        {"", 0.0f},         {"abc", 0.0f},      {"   ", 0.0f},      {".", 0.0f},
+        {"-", 0.0f},        {"+4", 4.0f},       {"-.5", -0.5f},     {"007", 7.0f},
+        {"12.", 12.0f},     {"1.2.3", 1.2f},    {"1 2", 1.0f},      {"- 5", 0.0f},
+        {"12E", 12.0f},     {"12E+", 12.0f},    {"3Ex", 3.0f},      {"6,5", 6.0f},
+        {"Y", 0.0f},        {"125", 125.0f},    {"1E-60", 0.0f},    {"0E999", 0.0f},
+        {"3.1827", 3.1827f}, {"1000000", 1e6f},
+    };
+    for (const auto& c : cases) EXPECT_EQ(read_number(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(FormatRead, RaisesOverflowBeyondTheSingleRange) {
+    EXPECT_EQ(error_code_of([] { read_number("1E39"); }), Overflow);
+    EXPECT_EQ(error_code_of([] { read_number("-5E400"); }), Overflow);
+    EXPECT_EQ(error_code_of([] { read_number("0.0001E50"); }), Overflow);
+    EXPECT_EQ(read_number("3.4E38"), 3.4e38f);
+}
+
+TEST(FormatRound, HalvesGoToTheEvenNeighbour) {
+    const struct {
+        float value;
+        std::int16_t expected;
+    } cases[] = {
+        {2.5f, 2},    {3.5f, 4},     {-2.5f, -2},   {-3.5f, -4},     {0.5f, 0},
+        {1.5f, 2},    {2.4999998f, 2}, {2.5000002f, 3}, {-0.4f, 0},   {6.7f, 7},
+        {-6.7f, -7},  {32767.4f, 32767}, {-32768.5f, -32768}, {-32768.0f, -32768},
+    };
+    for (const auto& c : cases) EXPECT_EQ(round_to_integer(c.value), c.expected) << c.value;
+}
+
+TEST(FormatRound, OutsideTheSixteenBitRangeIsAnOverflow) {
+    for (float value : {32767.5f, 32768.0f, -32768.6f, -32769.0f, 1e10f})
+        EXPECT_EQ(error_code_of([value] { round_to_integer(value); }), Overflow) << value;
+    EXPECT_EQ(error_code_of([] { round_to_integer(std::numeric_limits<float>::infinity()); }),
+              Overflow);
+}
+
+TEST(FormatDate, MonthDayAndFourDigitYear) {
+    std::tm date{};
+    date.tm_year = 2026 - 1900;
+    date.tm_mon = 11;
+    date.tm_mday = 22;
+    EXPECT_EQ(date_text(date), "12-22-2026");
+    date.tm_year = 2001 - 1900;
+    date.tm_mon = 0;
+    date.tm_mday = 5;
+    EXPECT_EQ(date_text(date), "01-05-2001");
+
+    // Today's date, read between two readings of the clock (the day may turn over).
+    auto clock_date = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return date_text(local);
+    };
+    const std::string before = clock_date();
+    const std::string today = date_text();
+    const std::string after = clock_date();
+    EXPECT_TRUE(today == before || today == after) << today;
+    EXPECT_EQ(today.size(), 10u);
+}
+
+}  // namespace
