@@ -37,7 +37,9 @@ TEST_P(DrawBox, IsCentredOnTheScreen) {
     EXPECT_EQ(cell_at(23, right).ch, 0xBC);
     EXPECT_EQ(cell_at(10, left).ch, 0xBA);
     EXPECT_EQ(cell_at(10, right).ch, 0xBA);
-    if (left > 1) EXPECT_EQ(colour_at(2, left - 1), (Colour{7, 4})) << "red outside the box";
+    if (left > 1) {
+        EXPECT_EQ(colour_at(2, left - 1), (Colour{7, 4})) << "red outside the box";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, DrawBox,
