@@ -1,7 +1,10 @@
 // The headless back end: the same cell buffer with keys from a script, a virtual clock and a
 // log of tones and bells, so that whole screen flows run in tests.
 #pragma once
+#include <cstddef>
 #include <deque>
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,6 +22,10 @@ struct HeadlessState {
     double clock_seconds = 0;      // virtual time, advanced by pauses
     std::vector<Tone> tones;       // every tone played
     int bells = 0;                 // every beep sounded
+    std::size_t keys_read = 0;     // keys delivered so far
+    // Changes a scenario makes to the world just before the key with this number (from 0) is
+    // delivered, such as putting a missing file back while an error box waits.
+    std::map<std::size_t, std::function<void()>> before_key;
 };
 inline HeadlessState Headless;
 

@@ -25,7 +25,10 @@ constexpr std::array<const char*, 4> VendorCredit = {
 
 std::string next_key() {
     if (!Headless.active) return terminal_next_key();
+    if (auto action = Headless.before_key.find(Headless.keys_read); action != Headless.before_key.end())
+        action->second();
     if (Headless.keys.empty()) throw ScriptExhausted();
+    ++Headless.keys_read;
     std::string key = Headless.keys.front();
     Headless.keys.pop_front();
     return key;

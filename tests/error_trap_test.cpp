@@ -1,0 +1,185 @@
+// The error box and the traps: which codes are repeated, which restart, and what the box shows.
+#include <gtest/gtest.h>
+
+#include <new>
+
+#include "console/headless.h"
+#include "console/keys.h"
+#include "console/screen.h"
+#include "scenario.h"
+#include "shell/error_trap.h"
+
+using namespace tavlor;
+using namespace scenario;
+
+namespace {
+
+// The three message rows of the error box, trimmed.
+std::vector<std::string> box_lines() {
+    std::vector<std::string> lines;
+    for (int row = 11; row <= 13; ++row) {
+        std::string text = text_at(row, 9, 63);
+        auto first = text.find_first_not_of(' ');
+        lines.push_back(first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1));
+    }
+    return lines;
+}
+
+class Trap : public ::testing::Test {
+protected:
+    void start(std::vector<std::string> keys, TrapKind trap) {
+        headless_start(std::move(keys));
+        F1Enabled = true;
+        load_message_list(true);
+        RunningTrap = trap;
+        KeyHintRow = 20;
+    }
+    void TearDown() override { RunningTrap = TrapKind::Shell; }
+};
+
+TEST_F(Trap, BoxMessagesForEachCode) {
+    struct Case {
+        std::int16_t code;
+        std::vector<std::string> lines;
+        bool selection_prompt;
+    };
+    const std::vector<Case> cases = {
+        {27, {"OUT OF PAPER", "Load printer and press any", "key to continue"}, false},
+        {11, {"You have entered a value which this", "program cannot handle", "Please try again"}, true},
+        {5, {"You have entered a value which this", "program cannot handle", "Please try again"}, true},
+        {68, {"PRINTER NOT AVAILABLE", "Make sure the printer is ON-LINE", "and has paper correctly loaded"}, true},
+        {24, {"PRINTER NOT AVAILABLE", "Make sure the printer is ON-LINE", "and has paper correctly loaded"}, true},
+        {71, {"DISK NOT READY", "Make sure TAVLOR diskette is properly inserted", "and press any key to continue"}, false},
+        {76, {"PATH/FILE ERROR", "Make sure the TAVLOR files are", "all located within this path"}, false},
+        {9, {"", "", ""}, false},
+    };
+    for (const auto& c : cases) {
+        start({"k"}, TrapKind::Program);
+        MessageList[29] = "old";
+        trap_error(c.code);
+        EXPECT_EQ(box_lines(), c.lines) << "code " << c.code;
+        EXPECT_EQ(MessageList[29], c.selection_prompt ? "Enter Your Selection : " : "") << "code " << c.code;
+        EXPECT_EQ(text_at(8, 29, 21), "***   E R R O R   ***");
+        EXPECT_EQ(text_at(16, 27, 25), "Press Any Key to Continue");
+        EXPECT_EQ(cell_at(7, 8).ch, 0xC9) << "box from column 8";
+        EXPECT_EQ(cell_at(17, 72).ch, 0xBC);
+        EXPECT_EQ(colour_at(12, 40), (Colour{11, 1}));
+        EXPECT_EQ(Headless.bells, 1) << "code " << c.code;
+        EXPECT_EQ(KeyHintRow, 16);
+    }
+}
+
+TEST_F(Trap, BeepSoundsWithSoundOff) {
+    start({"k"}, TrapKind::Program);
+    SoundOn = false;
+    trap_error(57);
+    EXPECT_EQ(Headless.bells, 1);
+}
+
+TEST_F(Trap, PrinterErrorIsRepeatedUntilTheOperationSucceeds) {
+    start({"k", "k"}, TrapKind::Program);
+    int attempts = 0;
+    int result = repeat_on_error([&] {
+        if (++attempts < 3) throw RunTimeError{DeviceIoError};
+        return 42;
+    });
+    EXPECT_EQ(result, 42);
+    EXPECT_EQ(attempts, 3);
+    EXPECT_EQ(Headless.bells, 2);
+    EXPECT_EQ(box_lines()[0], "PRINTER NOT AVAILABLE");
+    EXPECT_EQ(KeyHintRow, 16) << "later printing messages on the box's status row";
+}
+
+TEST_F(Trap, RepeatListsOfTheTraps) {
+    for (std::int16_t code : {24, 25, 27, 57, 68})
+        for (TrapKind trap : {TrapKind::Shell, TrapKind::Program1, TrapKind::Program})
+            EXPECT_TRUE(trap_repeats(trap, code)) << code;
+    EXPECT_TRUE(trap_repeats(TrapKind::Shell, 53));
+    EXPECT_TRUE(trap_repeats(TrapKind::Program1, 53));
+    EXPECT_FALSE(trap_repeats(TrapKind::Program, 53));
+    for (std::int16_t code : {5, 6, 7, 11, 62, 71, 75, 76}) EXPECT_FALSE(trap_repeats(TrapKind::Shell, code)) << code;
+}
+
+TEST_F(Trap, ProgramOneKeepsTheHintRow) {
+    start({"k"}, TrapKind::Program1);
+    int attempts = 0;
+    repeat_on_error([&] {
+        if (++attempts == 1) throw RunTimeError{FileNotFound};
+    });
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(KeyHintRow, 20);
+}
+
+TEST_F(Trap, ErrorOutsideTheRepeatListIsPassedOn) {
+    start({}, TrapKind::Program);
+    try {
+        repeat_on_error([] { throw RunTimeError{FileNotFound}; });
+        ADD_FAILURE() << "not passed on";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.code, FileNotFound);
+    }
+    EXPECT_EQ(Headless.bells, 0) << "the box is left to the program's trap";
+}
+
+int Runs = 0;
+void program_with_a_value_error() {
+    if (++Runs == 1) throw RunTimeError{DivisionByZero};
+}
+
+TEST_F(Trap, ValueErrorRestartsTheProgramThenReturns) {
+    start({"k"}, TrapKind::Shell);
+    Runs = 0;
+    run_program(TrapKind::Program, program_with_a_value_error);
+    EXPECT_EQ(Runs, 2) << "run again from its beginning";
+    EXPECT_EQ(box_lines()[0], "You have entered a value which this");
+    EXPECT_EQ(RunningTrap, TrapKind::Shell) << "the menu's trap once the program returns";
+}
+
+void program_out_of_memory() { throw std::bad_alloc(); }
+
+TEST_F(Trap, OutOfMemoryEndsTheRunAfterItsKey) {
+    start({"k"}, TrapKind::Shell);
+    try {
+        run_program(TrapKind::Program, program_out_of_memory);
+        ADD_FAILURE() << "the run did not end";
+    } catch (const EndOfRun&) {
+    }
+    EXPECT_EQ(Headless.keys_read, 1u);
+    EXPECT_EQ(Headless.bells, 0);
+    EXPECT_EQ(screen_text(11), std::string(80, ' '));
+    EXPECT_EQ(colour_at(11, 1), (Colour{7, 0}));
+}
+
+TEST_F(Trap, OutOfMemoryMessageWaitsForTheKey) {
+    start({}, TrapKind::Program);
+    EXPECT_THROW(trap_error(OutOfMemory), ScriptExhausted);
+    EXPECT_EQ(box_lines(), (std::vector<std::string>{"Out of Memory", "Press any key to exit", ""}));
+}
+
+TEST_F(Trap, F1DismissesTheBoxLikeAnyKeyAndTheNextF1Acts) {
+    start({F1, F1}, TrapKind::Program);
+    trap_error(DeviceUnavailable);
+    EXPECT_TRUE(F1Enabled);
+    EXPECT_THROW(read_key(), ReturnToMenu);
+}
+
+TEST_F(Trap, ErrorInAShellScreenRestartsTheShell) {
+    start({"k"}, TrapKind::Program);
+    EXPECT_THROW(run_shell_screen([] { throw RunTimeError{Overflow}; }), RestartShell);
+    EXPECT_EQ(box_lines()[1], "program cannot handle");
+    EXPECT_EQ(RunningTrap, TrapKind::Shell);
+}
+
+TEST_F(Trap, MissingFileInAShellScreenIsRepeatedEvenForAProgram) {
+    start({"k"}, TrapKind::Program);
+    int attempts = 0;
+    run_shell_screen([&] {
+        repeat_on_error([&] {
+            if (++attempts == 1) throw RunTimeError{FileNotFound};
+        });
+    });
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(RunningTrap, TrapKind::Program) << "the program's trap again after its shell screen";
+}
+
+}  // namespace
