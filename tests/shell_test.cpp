@@ -126,7 +126,7 @@ TEST_F(Shell, OtherKeysAndF1AtTheMenuOnlyRedrawIt) {
 }
 
 TEST_F(Shell, HelpKeysInEitherCase) {
-    for (const std::string& key : {"a", "A", "f", "C"}) {
+    for (std::string key : {"a", "A", "f", "C"}) {
         char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
         run_suite({"x", "x", "x", key});
         std::string title = std::string("HELP FOR PROGRAM ") + letter;
