@@ -1,0 +1,75 @@
+// The line printer: reports go to it as code page 437 bytes placed by print column. Each
+// report is one new spool file, or goes to the device or file that TAVLOR_PRINTER names.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/errors.h"
+
+namespace tavlor {
+
+struct PrinterState {
+    int column = 1;           // print column of the next byte of the current line, from 1
+    int width = 80;           // line width of the current report (80, or 137 condensed)
+    bool in_report = false;   // a report has begun and not ended yet
+    std::string program;      // the program printing, which names the spool file
+    std::time_t started = 0;  // when the report started printing, which names it too
+    std::string path;         // where the current or last report went (empty in memory)
+};
+inline PrinterState Printer;
+
+// Where the report goes when TAVLOR_PRINTER is not set: this folder of the current directory.
+inline const char* const DefaultSpoolFolder = "printout";
+
+// Makes the headless printer fail on purpose. Write attempts are counted from 1 over the run
+// (HeadlessPrinter.writes); attempts first_write .. first_write + times - 1 fail with code,
+// each after letting bytes_through bytes of its piece reach the paper.
+struct PrinterFault {
+    int first_write = 0;  // 0: no failure
+    int times = 1;        // -1: every attempt from first_write on, until first_write is cleared
+    std::int16_t code = DeviceUnavailable;
+    std::size_t bytes_through = 0;
+};
+
+// The headless back end's printer: keeps the bytes in memory. With real_spool set it stands
+// aside and the reports go to files as on a terminal, so tests can reach the real spool.
+struct HeadlessPrinterState {
+    std::string current;                // bytes of the report being printed
+    std::vector<std::string> finished;  // bytes of each ended report, in order
+    int writes = 0;                     // write attempts so far, failed ones included
+    PrinterFault fault;
+    bool real_spool = false;
+};
+inline HeadlessPrinterState HeadlessPrinter;
+
+// Starts a report of this program (the printer preparation calls it before the first byte);
+// a report still open is ended first. The destination is opened by the first write, so a
+// report that prints nothing leaves no file.
+void begin_report(std::string_view program_name);
+void begin_report(std::string_view program_name, std::time_t started);
+// Ends the report. A file is synced, so the report is on disk when this returns; a device
+// has had every byte as it was written; the memory printer moves it to its finished list.
+void end_report();
+
+// Blanks up to column n; a line already past n is ended first.
+void printer_tab(int column);
+void printer_text(std::string_view text);
+// Carriage return and line feed; the next byte is at column 1.
+void printer_line_end();
+// A control byte (15 condensed on, 18 off, 12 form feed) sent as a character of the line.
+void printer_byte(int code);
+// The report layouts keep their lines within the width; a longer line is sent unbroken.
+void set_printer_width(int characters);
+
+// The spool file name of a report: KELVIRAN-20261222-153000.prn in local time, and for the
+// copies after the first (names already taken) KELVIRAN-20261222-153000-2.prn and so on.
+std::string spool_file_name(std::string_view program_name, std::time_t started, int copy = 1);
+
+// Abandons any report without ending it and starts with a fresh printer and headless printer.
+void reset_printer();
+
+}  // namespace tavlor

@@ -1,0 +1,340 @@
+// The printer: print columns, the bytes of a report, failures that show the error box and
+// continue after a key without losing or doubling a byte, and the spool files on disk.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "console/printer.h"
+#include "shell/error_trap.h"
+#include "tests/scenario.h"
+
+using namespace tavlor;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::time_t local_time(int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
+const std::time_t Started = local_time(2026, 12, 22, 15, 30, 0);
+const std::string SpoolName = "KELVIRAN-20261222-153000.prn";
+
+// A short report with what the real ones send: control bytes, a header placed by tabs, rows
+// with a code page 437 character, a tab back to the line start, form feeds as lines.
+void print_sample_report() {
+    begin_report("KELVIRAN", Started);
+    printer_byte(18);
+    set_printer_width(80);
+    printer_tab(35);
+    printer_text("PAGE NO.");
+    printer_text(" 1 ");
+    printer_line_end();
+    printer_line_end();
+    printer_tab(4);
+    printer_text(std::string(74, '+'));
+    for (int row = 1; row <= 3; ++row) {
+        printer_tab(8);  // past column 8: the tab ends the line before
+        printer_text("   " + std::to_string(1000 * row));
+        printer_tab(26);
+        printer_text("1 1/2");
+        printer_tab(39);
+        printer_text(" 1.610");
+        printer_tab(71);
+        printer_text("  120\xF8");
+    }
+    printer_line_end();
+    printer_byte(12);
+    printer_line_end();
+    printer_byte(12);
+    printer_line_end();
+    end_report();
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Whether the error box shows these message lines, each centred on its row from row 11.
+::testing::AssertionResult box_shows(const std::vector<std::string_view>& lines) {
+    if (scenario::text_at(8, 1, 80).find("***   E R R O R   ***") == std::string::npos)
+        return ::testing::AssertionFailure() << "no error box title on row 8: " << scenario::text_at(8, 1, 80);
+    int row = 11;
+    for (std::string_view line : lines) {
+        int column = (81 - static_cast<int>(line.size()) - 1) / 2;
+        if (scenario::text_at(row, column, static_cast<int>(line.size())) != line)
+            return ::testing::AssertionFailure() << "row " << row << " is \"" << scenario::text_at(row, 1, 80) << '"';
+        ++row;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+const std::vector<std::string_view> NotAvailable = {
+    "PRINTER NOT AVAILABLE", "Make sure the printer is ON-LINE", "and has paper correctly loaded"};
+const std::vector<std::string_view> OutOfPaperLines = {"OUT OF PAPER", "Load printer and press any",
+                                                                 "key to continue"};
+
+class PrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless_start({});
+        load_message_list(true);
+        RunningTrap = TrapKind::Program;
+        KeyHintRow = 19;
+        reset_printer();
+        unsetenv("TAVLOR_PRINTER");
+        home = fs::current_path();
+        char name[] = "/tmp/tavlor-printer-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder = name;
+    }
+    void TearDown() override {
+        reset_printer();
+        Headless = HeadlessState{};
+        RunningTrap = TrapKind::Shell;
+        unsetenv("TAVLOR_PRINTER");
+        fs::current_path(home);
+        fs::remove_all(folder);
+    }
+    // The bytes of the sample report printed without any failure.
+    std::string undisturbed_report() {
+        print_sample_report();
+        std::string bytes = HeadlessPrinter.finished.at(0);
+        undisturbed_writes = HeadlessPrinter.writes;
+        reset_printer();
+        return bytes;
+    }
+    void use_real_spool(const fs::path& destination) {
+        HeadlessPrinter.real_spool = true;
+        setenv("TAVLOR_PRINTER", destination.c_str(), 1);
+    }
+    fs::path home, folder;
+    int undisturbed_writes = 0;
+};
+
+TEST_F(PrinterTest, SendsTheBytesALinePrinterGets) {
+    begin_report("KELSUMO", Started);
+    printer_byte(15);
+    printer_tab(5);  // the control byte took column 1
+    printer_text("A\xF8 B");
+    EXPECT_EQ(Printer.column, 9);
+    printer_line_end();
+    EXPECT_EQ(Printer.column, 1);
+    printer_byte(12);
+    printer_line_end();
+    printer_byte(18);
+    set_printer_width(137);
+    EXPECT_EQ(Printer.width, 137);
+    end_report();
+    ASSERT_EQ(HeadlessPrinter.finished.size(), 1u);
+    EXPECT_EQ(HeadlessPrinter.finished[0], "\x0f   A\xF8 B\r\n\x0c\r\n\x12");
+    EXPECT_TRUE(HeadlessPrinter.current.empty());
+    EXPECT_FALSE(Printer.in_report);
+}
+
+TEST_F(PrinterTest, TabMovesToTheColumnOrStartsANewLine) {
+    struct Case {
+        int printed;  // characters already on the line
+        int tab;
+        std::string sent;
+        int column;
+    };
+    const Case cases[] = {
+        {0, 5, "    ", 5},   {4, 5, "", 5},          {5, 5, "\r\n    ", 5},
+        {40, 5, "\r\n    ", 5}, {40, 41, "", 41},   {40, 44, "   ", 44},
+        {40, 1, "\r\n", 1},  {0, 1, "", 1},
+    };
+    for (const Case& c : cases) {
+        begin_report("KELVIRAN", Started);
+        printer_text(std::string(static_cast<std::size_t>(c.printed), 'x'));
+        printer_tab(c.tab);
+        printer_text("|");
+        end_report();
+        EXPECT_EQ(HeadlessPrinter.finished.back(), std::string(static_cast<std::size_t>(c.printed), 'x') + c.sent + "|")
+            << "tab " << c.tab << " after " << c.printed;
+        EXPECT_EQ(Printer.column, c.column + 1) << "tab " << c.tab << " after " << c.printed;
+    }
+}
+
+TEST_F(PrinterTest, BadArgumentsAreIllegalFunctionCalls) {
+    for (auto send : {+[] { printer_byte(256); }, +[] { printer_byte(-1); }, +[] { set_printer_width(0); }}) {
+        try {
+            send();
+            ADD_FAILURE() << "no error raised";
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.code, IllegalFunctionCall);
+        }
+    }
+    EXPECT_EQ(Headless.bells, 0);  // not a printer error: nothing is repeated here
+}
+
+// The destination fails part-way; after the box and a key the report goes on, and the paper
+// holds exactly what an undisturbed run prints.
+TEST_F(PrinterTest, FailedWritesAreSentAgainAfterTheKey) {
+    const std::string expected = undisturbed_report();
+    ASSERT_GT(undisturbed_writes, 10);
+    struct Case {
+        const char* what;
+        int first_write;
+        int times;
+        std::int16_t code;
+        std::size_t bytes_through;
+        std::vector<std::string_view> lines;
+        int boxes;
+    };
+    const int middle = undisturbed_writes / 2;
+    const Case cases[] = {
+        {"the first byte, as the printer is opened", 1, 1, DeviceUnavailable, 0, NotAvailable, 1},
+        {"a write in the middle, twice, a part of it through", middle, 2, DeviceIoError, 2, NotAvailable, 2},
+        {"the long rule line, a part of it through", 8, 1, DeviceTimeout, 30, NotAvailable, 1},
+        {"the last line end", undisturbed_writes, 1, OutOfPaper, 1, OutOfPaperLines, 1},
+        {"every write until the printer is put right", middle, -1, DeviceFault, 1, NotAvailable, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless_start(std::vector<std::string>(static_cast<std::size_t>(c.boxes), scenario::Enter));
+        KeyHintRow = 19;
+        reset_printer();
+        HeadlessPrinter.fault = {c.first_write, c.times, c.code, c.bytes_through};
+        if (c.times < 0) Headless.before_key[2] = [] { HeadlessPrinter.fault.first_write = 0; };
+        print_sample_report();
+        EXPECT_TRUE(box_shows(c.lines));
+        EXPECT_EQ(ErrorNumber, c.code);
+        EXPECT_EQ(Headless.bells, c.boxes);
+        EXPECT_TRUE(Headless.keys.empty());
+        EXPECT_EQ(KeyHintRow, 16);
+        EXPECT_EQ(HeadlessPrinter.writes, undisturbed_writes + c.boxes);
+        ASSERT_EQ(HeadlessPrinter.finished.size(), 1u);
+        EXPECT_EQ(HeadlessPrinter.finished[0], expected);
+    }
+}
+
+// The real spool: the destination cannot be opened (its folder's parent is a regular file,
+// which stops root too) until the user puts it right while the box waits.
+TEST_F(PrinterTest, UnopenableSpoolFolderIsRepeatedUntilPutRight) {
+    const std::string expected = undisturbed_report();
+    const fs::path blocker = folder / "blocker";
+    write_file(blocker, "not a folder");
+    use_real_spool(blocker / "spool");
+    headless_start({scenario::Enter});
+    Headless.before_key[0] = [&] {
+        fs::remove(blocker);
+        fs::create_directories(blocker / "spool");
+    };
+    print_sample_report();
+    EXPECT_TRUE(box_shows(NotAvailable));
+    EXPECT_EQ(ErrorNumber, DeviceUnavailable);
+    EXPECT_EQ(Headless.bells, 1);
+    EXPECT_EQ(Printer.path, (blocker / "spool" / SpoolName).string());
+    EXPECT_EQ(read_file(blocker / "spool" / SpoolName), expected);
+    EXPECT_TRUE(HeadlessPrinter.finished.empty());  // nothing went to the memory printer
+}
+
+TEST_F(PrinterTest, FullDeviceIsOutOfPaper) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    use_real_spool("/dev/full");
+    headless_start({scenario::Enter, scenario::Esc});
+    bool shown_again = false;
+    Headless.before_key[1] = [&] { shown_again = box_shows(OutOfPaperLines); };
+    EXPECT_THROW(print_sample_report(), EndOfRun);
+    EXPECT_TRUE(shown_again);
+    EXPECT_EQ(ErrorNumber, OutOfPaper);
+    EXPECT_EQ(Headless.bells, 2);
+}
+
+TEST_F(PrinterTest, MissingDeviceIsNotCreated) {
+    const fs::path device = "/dev/tavlor-printer-test-" + std::to_string(getpid());
+    use_real_spool(device);
+    headless_start({scenario::Esc});
+    bool shown = false;
+    Headless.before_key[0] = [&] { shown = box_shows(NotAvailable); };
+    EXPECT_THROW(print_sample_report(), EndOfRun);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ErrorNumber, DeviceUnavailable);
+    EXPECT_FALSE(fs::exists(device));
+    fs::remove(device);
+}
+
+// A printer pipe whose reader has gone is a device error, not the end of the run; with a new
+// reader the report goes on from the piece that failed.
+TEST_F(PrinterTest, PipeWithoutReaderIsAnIoErrorAndContinues) {
+    const fs::path pipe = folder / "printer.pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    int first_reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(first_reader, 0);
+    use_real_spool(pipe);
+    headless_start({scenario::Enter});
+    begin_report("KELFIRNE", Started);
+    printer_text("AB");
+    char buffer[64];
+    ASSERT_EQ(read(first_reader, buffer, sizeof buffer), 2);
+    close(first_reader);
+    int second_reader = -1;
+    Headless.before_key[0] = [&] { second_reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK); };
+    printer_text("CD");
+    printer_line_end();
+    end_report();
+    EXPECT_TRUE(box_shows(NotAvailable));
+    EXPECT_EQ(ErrorNumber, DeviceIoError);
+    ASSERT_GE(second_reader, 0);
+    ssize_t got = read(second_reader, buffer, sizeof buffer);
+    close(second_reader);
+    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(std::max<ssize_t>(got, 0))), "CD\r\n");
+}
+
+TEST_F(PrinterTest, SpoolFilesAreNewAndNeverOverwritten) {
+    const std::string expected = undisturbed_report();
+    HeadlessPrinter.real_spool = true;
+    fs::current_path(folder);
+    const fs::path spool = folder / DefaultSpoolFolder;
+
+    begin_report("KELVIRAN", Started);
+    end_report();
+    EXPECT_FALSE(fs::exists(spool)) << "a report that printed nothing made the spool folder";
+
+    print_sample_report();  // printout/ is made when first needed
+    EXPECT_EQ(read_file(spool / SpoolName), expected);
+    const fs::path third = spool / spool_file_name("KELVIRAN", Started, 3);
+    write_file(third, "an earlier report");
+    print_sample_report();
+    print_sample_report();
+    EXPECT_EQ(read_file(spool / SpoolName), expected);
+    EXPECT_EQ(read_file(spool / "KELVIRAN-20261222-153000-2.prn"), expected);
+    EXPECT_EQ(read_file(third), "an earlier report");
+    EXPECT_EQ(read_file(spool / "KELVIRAN-20261222-153000-4.prn"), expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(spool), fs::directory_iterator()), 4);
+}
+
+TEST_F(PrinterTest, NamedFileIsAppendedToNotTruncated) {
+    const std::string expected = undisturbed_report();
+    const fs::path file = folder / "lpt1.txt";
+    use_real_spool(file);
+    print_sample_report();  // a file that is not there yet is made
+    EXPECT_EQ(read_file(file), expected);
+    print_sample_report();
+    EXPECT_EQ(read_file(file), expected + expected);
+    EXPECT_EQ(Printer.path, file.string());
+}
+
+}  // namespace
