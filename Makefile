@@ -21,7 +21,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD)/tavlor_bench
+	$(BUILD)/bench/tavlor_bench
 
 clean:
 	rm -rf $(BUILD)
