@@ -10,11 +10,8 @@ using namespace tavlor;
 namespace {
 
 PipeSizes standard_sizes() {
-    PipeSizes sizes{};
-    for (std::size_t k = 0; k < StandardPipeTable.size(); ++k)
-        sizes[k + 1] = {std::string(StandardPipeTable[k].label),
-                        StandardPipeTable[k].inside_diameter};
-    return sizes;
+    load_standard_pipe_table();
+    return PipeSizeTable;
 }
 
 template <typename Search>

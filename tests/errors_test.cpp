@@ -2,24 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "console/errors.h"
+#include "raised.h"
 
 using namespace tavlor;
-
-static int code_of(auto f) {
-    try {
-        f();
-    } catch (const RunTimeError& e) {
-        return e.code;
-    }
-    return 0;
-}
+using scenario::raised_code;
 
 TEST(ArithmeticChecks, RaiseTheSystemCodes) {
-    EXPECT_EQ(code_of([] { checked_divide(1.0, 0.0); }), DivisionByZero);
-    EXPECT_EQ(code_of([] { checked_power(-2.0, 0.5); }), IllegalFunctionCall);
-    EXPECT_EQ(code_of([] { checked_power(0.0, -1.0); }), DivisionByZero);
-    EXPECT_EQ(code_of([] { checked_single(1e39); }), Overflow);
-    EXPECT_EQ(code_of([] { checked_double(1e308 * 10.0); }), Overflow);
+    EXPECT_EQ(raised_code([] { checked_divide(1.0, 0.0); }), DivisionByZero);
+    EXPECT_EQ(raised_code([] { checked_power(-2.0, 0.5); }), IllegalFunctionCall);
+    EXPECT_EQ(raised_code([] { checked_power(0.0, -1.0); }), DivisionByZero);
+    EXPECT_EQ(raised_code([] { checked_single(1e39); }), Overflow);
+    EXPECT_EQ(raised_code([] { checked_double(1e308 * 10.0); }), Overflow);
     EXPECT_EQ(checked_divide(3.0, 2.0), 1.5);
     EXPECT_EQ(checked_power(-2.0, 2.0), 4.0);
     EXPECT_EQ(checked_single(-3.25), -3.25f);

@@ -10,26 +10,17 @@
 #include "tables/flow_table.h"
 #include "tables/gas.h"
 #include "tables/water.h"
+#include "raised.h"
 
 using namespace tavlor;
+using scenario::raised_code;
 
 namespace {
 
-int code_of(auto f) {
-    try {
-        f();
-    } catch (const RunTimeError& e) {
-        return e.code;
-    }
-    return 0;
-}
-
 // The standard sizes, with a larger size behind entry 21 that no search may reach.
 PipeSizes standard_sizes() {
-    PipeSizes sizes{};
-    for (std::size_t k = 0; k < StandardPipeTable.size(); ++k)
-        sizes[k + 1] = {std::string(StandardPipeTable[k].label),
-                        StandardPipeTable[k].inside_diameter};
+    load_standard_pipe_table();
+    PipeSizes sizes = PipeSizeTable;
     sizes[22] = {"48", 47.0f};
     return sizes;
 }
@@ -207,23 +198,23 @@ TEST(FlowTable, ArithmeticFaultsRaiseRunTimeErrors) {
     PipeSizes tiny = standard_sizes();
     tiny[1].inside_diameter = 1e-8f;
 
-    EXPECT_EQ(code_of([&] {
+    EXPECT_EQ(raised_code([&] {
                   auto s = start_steam_table(125, 345, 0.75f, 0.00015f);
                   next_row(s, zero);
               }),
               DivisionByZero);
-    EXPECT_EQ(code_of([&] {
+    EXPECT_EQ(raised_code([&] {
                   LiquidTableSearch s{1, 1, 3.5f, 0.00015f};
                   next_row(s, zero);
               }),
               DivisionByZero);
-    EXPECT_EQ(code_of([&] {
+    EXPECT_EQ(raised_code([&] {
                   auto s = start_gas_table(250, 60, 0.75f, 0.011f, 0.7f, 0.00015f);
                   next_row(s, zero);
               }),
               DivisionByZero);
     // The head loss in a hair-thin pipe is beyond single precision.
-    EXPECT_EQ(code_of([&] {
+    EXPECT_EQ(raised_code([&] {
                   LiquidTableSearch s{1225, 0.96f, 3.5f, 0.000005f};
                   next_row(s, tiny);
               }),
@@ -234,7 +225,7 @@ TEST(GasReynoldsNumber, Values) {
     EXPECT_NEAR(gas_reynolds_number(600, 0.622f, 0.75f, 0.011f), 31701.3, 0.1);
     EXPECT_NEAR(gas_reynolds_number(6e6f, 15.25f, 0.75f, 0.011f), 1.2929955e7, 2);
     EXPECT_NEAR(gas_reynolds_number(600, 0.622f, -0.75f, 0.011f), -31701.3, 0.1);  // unchecked
-    EXPECT_EQ(code_of([] { gas_reynolds_number(600, 0, 0.75f, 0.011f); }), DivisionByZero);
-    EXPECT_EQ(code_of([] { gas_reynolds_number(600, 0.622f, 0.75f, 0); }), DivisionByZero);
-    EXPECT_EQ(code_of([] { gas_reynolds_number(1e30f, 1e-10f, 1, 1); }), Overflow);
+    EXPECT_EQ(raised_code([] { gas_reynolds_number(600, 0, 0.75f, 0.011f); }), DivisionByZero);
+    EXPECT_EQ(raised_code([] { gas_reynolds_number(600, 0.622f, 0.75f, 0); }), DivisionByZero);
+    EXPECT_EQ(raised_code([] { gas_reynolds_number(1e30f, 1e-10f, 1, 1); }), Overflow);
 }

@@ -11,19 +11,12 @@
 
 #include "console/errors.h"
 #include "console/format.h"
+#include "raised.h"
 
 using namespace tavlor;
+using scenario::raised_code;
 
 namespace {
-
-int error_code_of(auto action) {
-    try {
-        action();
-    } catch (const RunTimeError& e) {
-        return e.code;
-    }
-    return 0;
-}
 
 struct PictureCase {
     std::string_view picture;
@@ -88,8 +81,8 @@ TEST(FormatPicture, PlacesTheRoundedValueInTheField) {
 TEST(FormatPicture, RefusesValuesThatAreNotNumbers) {
     constexpr double infinite = std::numeric_limits<double>::infinity();
     constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(error_code_of([] { format_picture("##.##", infinite); }), Overflow);
-    EXPECT_EQ(error_code_of([] { format_picture("##.##", not_a_number); }), IllegalFunctionCall);
+    EXPECT_EQ(raised_code([] { format_picture("##.##", infinite); }), Overflow);
+    EXPECT_EQ(raised_code([] { format_picture("##.##", not_a_number); }), IllegalFunctionCall);
 }
 
 struct FreeCase {
@@ -137,8 +130,8 @@ TEST(FormatFree, WritesTheShortestFormWithinSevenDigits) {
 }
 
 TEST(FormatFree, RefusesValuesThatAreNotNumbers) {
-    EXPECT_EQ(error_code_of([] { format_free(std::numeric_limits<float>::infinity()); }), Overflow);
-    EXPECT_EQ(error_code_of([] { number_text(std::numeric_limits<float>::quiet_NaN()); }),
+    EXPECT_EQ(raised_code([] { format_free(std::numeric_limits<float>::infinity()); }), Overflow);
+    EXPECT_EQ(raised_code([] { number_text(std::numeric_limits<float>::quiet_NaN()); }),
               IllegalFunctionCall);
 }
 
@@ -162,9 +155,9 @@ TEST(FormatRead, ReadsTheNumberAFieldTextStartsWith) {
 }
 
 TEST(FormatRead, RaisesOverflowBeyondTheSingleRange) {
-    EXPECT_EQ(error_code_of([] { read_number("1E39"); }), Overflow);
-    EXPECT_EQ(error_code_of([] { read_number("-5E400"); }), Overflow);
-    EXPECT_EQ(error_code_of([] { read_number("0.0001E50"); }), Overflow);
+    EXPECT_EQ(raised_code([] { read_number("1E39"); }), Overflow);
+    EXPECT_EQ(raised_code([] { read_number("-5E400"); }), Overflow);
+    EXPECT_EQ(raised_code([] { read_number("0.0001E50"); }), Overflow);
     EXPECT_EQ(read_number("3.4E38"), 3.4e38f);
 }
 
@@ -182,8 +175,8 @@ TEST(FormatRound, HalvesGoToTheEvenNeighbour) {
 
 TEST(FormatRound, OutsideTheSixteenBitRangeIsAnOverflow) {
     for (float value : {32767.5f, 32768.0f, -32768.6f, -32769.0f, 1e10f})
-        EXPECT_EQ(error_code_of([value] { round_to_integer(value); }), Overflow) << value;
-    EXPECT_EQ(error_code_of([] { round_to_integer(std::numeric_limits<float>::infinity()); }),
+        EXPECT_EQ(raised_code([value] { round_to_integer(value); }), Overflow) << value;
+    EXPECT_EQ(raised_code([] { round_to_integer(std::numeric_limits<float>::infinity()); }),
               Overflow);
 }
 

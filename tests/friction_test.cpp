@@ -5,22 +5,14 @@
 
 #include "console/errors.h"
 #include "steam/friction.h"
+#include "raised.h"
 
 using namespace tavlor;
+using scenario::raised_code;
 
 namespace {
 
 constexpr float Roughness = 0.00015f;
-
-template <typename F>
-int raised_code(F f) {
-    try {
-        f();
-    } catch (const RunTimeError& e) {
-        return e.code;
-    }
-    return 0;
-}
 
 }  // namespace
 

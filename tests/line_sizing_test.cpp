@@ -8,20 +8,12 @@
 #include "console/errors.h"
 #include "steam/line_sizing.h"
 #include "steam/properties.h"
+#include "raised.h"
 
 using namespace tavlor;
+using scenario::raised_code;
 
 namespace {
-
-template <typename F>
-int raised_code(F f) {
-    try {
-        f();
-    } catch (const RunTimeError& e) {
-        return e.code;
-    }
-    return 0;
-}
 
 // A pipe list as program 1 loads it: entry 0 of diameter 0, then ascending sizes up to 48 in.
 struct PipeList {

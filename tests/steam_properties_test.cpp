@@ -5,20 +5,12 @@
 
 #include "console/errors.h"
 #include "steam/properties.h"
+#include "raised.h"
 
 using namespace tavlor;
+using scenario::raised_code;
 
 namespace {
-
-template <typename F>
-int raised_code(F f) {
-    try {
-        f();
-    } catch (const RunTimeError& e) {
-        return e.code;
-    }
-    return 0;
-}
 
 struct VolumeCase {
     float P, t, v, tolerance;

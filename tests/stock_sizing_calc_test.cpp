@@ -6,19 +6,12 @@
 
 #include "console/errors.h"
 #include "stock/stock_sizing_calc.h"
+#include "raised.h"
 
 using namespace tavlor;
+using scenario::raised_code;
 
 namespace {
-
-int code_of(auto f) {
-    try {
-        f();
-    } catch (const RunTimeError& e) {
-        return e.code;
-    }
-    return 0;
-}
 
 StockSizingRun sizing_run(float K, float Q, float C, float Vmax, float Vmin) {
     StockSizingRun run;
@@ -111,15 +104,15 @@ TEST(StockSizingHeadLoss, UserStockFactorZeroGivesZeroLosses) {
 }
 
 TEST(StockSizingFaults, RaiseTheSystemCodes) {
-    EXPECT_EQ(code_of([] { flow_velocity(100.0f, 0.0f); }), DivisionByZero);
-    EXPECT_EQ(code_of([] { flow_velocity(3e38f, 0.5f); }), Overflow);
-    EXPECT_EQ(code_of([] { stock_factor_head_loss(3485.0f, 5.0f, 13.624f, 3e38f); }), Overflow);
-    EXPECT_EQ(code_of([] { stock_factor_head_loss(3485.0f, -5.0f, 13.624f, 1.0f); }),
+    EXPECT_EQ(raised_code([] { flow_velocity(100.0f, 0.0f); }), DivisionByZero);
+    EXPECT_EQ(raised_code([] { flow_velocity(3e38f, 0.5f); }), Overflow);
+    EXPECT_EQ(raised_code([] { stock_factor_head_loss(3485.0f, 5.0f, 13.624f, 3e38f); }), Overflow);
+    EXPECT_EQ(raised_code([] { stock_factor_head_loss(3485.0f, -5.0f, 13.624f, 1.0f); }),
               IllegalFunctionCall);
 
     // A negative flow with a negative Vmin lists sizes whose loss is undefined.
     StockSizingRun run = sizing_run(1.0f, -3485.0f, 5.0f, 0.0f, -400.0f);
     ASSERT_EQ(scan_stock_sizes(run), StockScanEnd::SizesListed);
     EXPECT_EQ(run.count, 15);
-    EXPECT_EQ(code_of([&] { compute_listed_head_losses(run); }), IllegalFunctionCall);
+    EXPECT_EQ(raised_code([&] { compute_listed_head_losses(run); }), IllegalFunctionCall);
 }

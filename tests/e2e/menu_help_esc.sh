@@ -1,6 +1,6 @@
 # Start-up to the main menu, a help text, back to the menu, and Esc to the closing screen,
 # which stays readable on the normal screen after the run.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/common.bash"
 start
 wait_for "Press Any Key to Continue"
 wait_for "T A V L O R  -  Version 3.00"

@@ -1,5 +1,5 @@
 # The terminal around the program: no terminal, a terminal too small, and a signal.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/common.bash"
 
 # Without a terminal the program says so and ends with status 1.
 "$TAVLOR" </dev/null >"$WORKDIR/out" 2>"$WORKDIR/err"
