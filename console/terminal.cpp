@@ -5,6 +5,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <unistd.h>
 
@@ -118,11 +119,18 @@ std::string key_from_char(wint_t ch) {
 
 }  // namespace
 
-bool terminal_open() {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+bool terminal_open(std::string& reason) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        reason = "this program needs a terminal: run it in a terminal window of at least 80x25";
+        return false;
+    }
     std::setlocale(LC_ALL, "");
     Terminal = newterm(nullptr, stdout, stdin);
-    if (!Terminal) return false;
+    if (!Terminal) {
+        const char* term = std::getenv("TERM");
+        reason = std::string("cannot use this terminal (TERM=") + (term ? term : "") + "): set TERM to your terminal's type";
+        return false;
+    }
     set_term(Terminal);
     cbreak();
     noecho();

@@ -5,8 +5,9 @@
 
 namespace tavlor {
 
-// Enters the full screen; false (with nothing changed) when there is no usable terminal.
-bool terminal_open();
+// Enters the full screen; false, with the reason and nothing changed, when there is no
+// usable terminal.
+bool terminal_open(std::string& reason);
 // Restores the terminal; safe to call more than once and from a signal handler's path.
 void terminal_close();
 // Mirrors the cell buffer to the terminal (only the cells that changed since last time).

@@ -31,8 +31,9 @@ std::string last_screen_text() {
 }  // namespace
 
 int main() {
-    if (!tavlor::terminal_open()) {
-        std::fputs("tavlor: this program needs a terminal (run it in a terminal window of at least 80x25).\n", stderr);
+    std::string reason;
+    if (!tavlor::terminal_open(reason)) {
+        std::fprintf(stderr, "tavlor: %s\n", reason.c_str());
         return 1;
     }
     try {

@@ -15,7 +15,7 @@ start() {
   # The wrapper outlives an interrupt of the program, so its exit status can be read.
   cat > "$WORKDIR/run.sh" <<RUN
 trap : INT
-TERM=xterm-256color "$TAVLOR"
+TERM=${TERM_TYPE:-xterm-256color} "$TAVLOR" 2>"$WORKDIR/stderr"
 echo \$? > "$WORKDIR/status"
 sleep 30
 RUN

@@ -7,6 +7,14 @@ status=$?
 [ "$status" = 1 ] || fail "no terminal: status $status"
 grep -q "needs a terminal" "$WORKDIR/err" || fail "no terminal: no message"
 
+# A terminal type the system does not know is named in the message.
+TERM_TYPE=no-such-terminal start
+wait_for_exit
+[ "$(cat "$WORKDIR/status")" = 1 ] || fail "unknown terminal: status $(cat "$WORKDIR/status")"
+grep -q "TERM=no-such-terminal" "$WORKDIR/stderr" || fail "unknown terminal: no message"
+tmux kill-session -t "$SESSION"
+rm -f "$WORKDIR/status"
+
 # Too small: a plain message until the terminal is large enough, then the screen as it was.
 start 60 20
 wait_for "at least 80 columns and 25 rows"
