@@ -63,7 +63,7 @@ inline constexpr std::array<Material, 8> MaterialTable{{
     {"Cast Iron - Cement Lined", 0.000008f},
 }};
 
-// True when a run should start from the standard sizes: the spec name is empty or its first
+// True when a run should start from the standard sizes: its spec name is empty or its first
 // 11 characters are "CS - STD WT". Any other name means the user's diameters carry over.
 bool is_standard_spec_name(std::string_view spec_name);
 

@@ -1,4 +1,4 @@
-// The run's size table loaded from the standard sizes, the spec names that reload it, and the
+// The run's size table loaded from the standard sizes, spec names that reload it, and the
 // materials of the liquid table.
 #include <gtest/gtest.h>
 
