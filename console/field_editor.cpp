@@ -14,12 +14,6 @@ namespace {
 constexpr char EmptyFieldMark = '\x16';  // character 22, the thick low bar
 constexpr std::string_view EntryTone = "T255o5a64e32";
 
-std::string trimmed(std::string_view text) {
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 std::string without_leading_blanks(std::string_view text) {
     auto first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string() : std::string(text.substr(first));

@@ -83,7 +83,6 @@ Cell& cell_at(int row, int column) {
 
 void print_text(std::string_view text) {
     for (char c : text) {
-        if (Screen.row > ScreenRows) return;
         cell_at(Screen.row, Screen.column) = Cell{static_cast<std::uint8_t>(c), Screen.attr};
         if (Screen.column < ScreenColumns) {
             ++Screen.column;
@@ -91,10 +90,9 @@ void print_text(std::string_view text) {
             Screen.column = 1;
             ++Screen.row;
         } else {
-            Screen.row = ScreenRows + 1;  // past the last cell: nothing more is written
+            break;  // the last cell: the screen never scrolls
         }
     }
-    if (Screen.row > ScreenRows) Screen.row = ScreenRows, Screen.column = ScreenColumns;
 }
 
 void print_at(int row, int column, std::string_view text) {
@@ -107,6 +105,12 @@ std::string screen_text(int row, int column, int length) {
     for (int c = column; c < column + length && c <= ScreenColumns; ++c)
         text += static_cast<char>(cell_at(row, c).ch);
     return text;
+}
+
+std::string trimmed(std::string_view text) {
+    auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 void load_message_list(bool programs_copy) {

@@ -28,12 +28,6 @@ constexpr std::array<ProgramChoice, 6> Programs = {{
     {"6 - K E L F I R N E - F", TrapKind::Program, nullptr},
 }};
 
-std::string trimmed(const std::string& text) {
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void empty_line_spec() {
     PipeSpec.spec_name.clear();
     PipeSpec.roughness_text.clear();
