@@ -3,8 +3,17 @@
 
 #include <cmath>
 #include <limits>
+#include <new>
+#include <stdexcept>
 
 namespace tavlor {
+
+std::int16_t library_error_code(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return OutOfMemory;
+    if (dynamic_cast<const std::out_of_range*>(&error) || dynamic_cast<const std::length_error*>(&error))
+        return SubscriptOutOfRange;
+    return IllegalFunctionCall;
+}
 
 double checked_double(double value) {
     if (std::isnan(value)) throw RunTimeError{IllegalFunctionCall};

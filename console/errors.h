@@ -1,7 +1,10 @@
 // Run-time errors: the system's numbered error conditions, raised as exceptions and caught by
 // the error trap of the part that is running; and the arithmetic checks that raise them.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <iterator>
 
 namespace tavlor {
 
@@ -10,6 +13,7 @@ enum ErrorCode : std::int16_t {
     IllegalFunctionCall = 5,
     Overflow = 6,
     OutOfMemory = 7,
+    SubscriptOutOfRange = 9,
     DivisionByZero = 11,
     DeviceTimeout = 24,
     DeviceFault = 25,
@@ -26,6 +30,18 @@ enum ErrorCode : std::int16_t {
 struct RunTimeError {
     std::int16_t code;
 };
+
+// The code of an error the standard library raised: 7 for memory exhausted, 9 for an index
+// or a size out of range, 5 (illegal function call) for any other.
+std::int16_t library_error_code(const std::exception& error);
+
+// The element at a position that a user's input can move: a position outside the table
+// raises 9 instead of reading or writing past its end.
+template <class Table>
+auto& checked_at(Table& table, long index) {
+    if (index < 0 || index >= static_cast<long>(std::size(table))) throw RunTimeError{SubscriptOutOfRange};
+    return table[static_cast<std::size_t>(index)];
+}
 
 // Floating point does not trap, so calculations check where a result is produced:
 // a zero divisor raises 11, a NaN (a negative base under a fractional power) raises 5 and a

@@ -55,7 +55,8 @@ void show_field(int foreground, int background, int row, int column, int width, 
     print_at(row, column, painted);
 }
 
-std::string edit_field(int foreground, int background, int row, int column, int width, std::string& text, int point) {
+std::string edit_field(int foreground, int background, int row, int column, int width, std::string& text, int point,
+                       FieldContent content) {
     play_tones(EntryTone);  // silent while the sound is off
     EditBuffer.clear();
     show_field(foreground, background, row, column, width, text, point);
@@ -90,7 +91,7 @@ std::string edit_field(int foreground, int background, int row, int column, int 
 
     if (EditBuffer.empty()) EditBuffer = text;
     if (point > 0 && EditBuffer.find('.') == std::string::npos) EditBuffer = without_leading_blanks(EditBuffer) + ".0  ";
-    if (!EditBuffer.empty() && EditBuffer.back() == '.') EditBuffer += '0';
+    if (content == FieldContent::Number && !EditBuffer.empty() && EditBuffer.back() == '.') EditBuffer += '0';
     show_field(foreground, background, row, column, width, EditBuffer, point);
     return EditBuffer;
 }

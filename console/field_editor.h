@@ -15,8 +15,13 @@ inline std::string EditBuffer;
 // A number field paints its text decimal-aligned and leaves the aligned text in `text`.
 void show_field(int foreground, int background, int row, int column, int width, std::string& text, int point);
 
+// What a field holds. An entry that may be a number ("2." typed for a pressure) gets a "0" after
+// a final point; free text (a client, a description, a name) is kept exactly as typed.
+enum class FieldContent { Number, Text };
+
 // Edits a field whose default is `text` (re-aligned in place for a number field) and returns
 // the accepted text, which is also left in EditBuffer. F1, F2 and Esc act inside read_key.
-std::string edit_field(int foreground, int background, int row, int column, int width, std::string& text, int point);
+std::string edit_field(int foreground, int background, int row, int column, int width, std::string& text, int point,
+                       FieldContent content = FieldContent::Number);
 
 }  // namespace tavlor

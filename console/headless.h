@@ -5,7 +5,6 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,9 +28,10 @@ struct HeadlessState {
 };
 inline HeadlessState Headless;
 
-// Thrown when a scenario asks for a key its script does not have: a test never hangs.
-struct ScriptExhausted : std::runtime_error {
-    ScriptExhausted() : std::runtime_error("the key script ran out: the screen flow asked for another key") {}
+// Thrown when a scenario asks for a key its script does not have: a test never hangs. It is
+// not a standard exception, so no trap of the system takes it for a run-time error.
+struct ScriptExhausted {
+    const char* what() const { return "the key script ran out: the screen flow asked for another key"; }
 };
 
 // Switches to the headless back end with a fresh screen, clock and logs and these keys.

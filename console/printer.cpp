@@ -13,7 +13,7 @@
 #include <filesystem>
 
 #include "console/headless.h"
-#include "shell/error_trap.h"
+#include "console/error_box.h"
 
 namespace tavlor {
 namespace {

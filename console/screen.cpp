@@ -78,6 +78,7 @@ void locate(int row, int column) {
 void hide_cursor() { Screen.cursor_visible = false; }
 
 Cell& cell_at(int row, int column) {
+    if (row < 1 || row > ScreenRows || column < 1 || column > ScreenColumns) throw RunTimeError{SubscriptOutOfRange};
     return Screen.cells[static_cast<std::size_t>((row - 1) * ScreenColumns + (column - 1))];
 }
 
@@ -150,8 +151,8 @@ void draw_box(std::int16_t title, std::int16_t status, std::int16_t& top, std::i
         print_at(row, left + 1, std::string(static_cast<std::size_t>(std::max(width - 2, 0)), ' '));
 
     set_colour(14, 0);
-    print_centred(MessageList[static_cast<std::size_t>(title)], "", top + 1);
-    print_centred(MessageList[static_cast<std::size_t>(status)], "", bottom - 1);
+    print_centred(checked_at(MessageList, title), "", top + 1);
+    print_centred(checked_at(MessageList, status), "", bottom - 1);
 }
 
 void draw_box(std::int16_t title, std::int16_t status, int top, std::int16_t bottom,

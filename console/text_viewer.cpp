@@ -6,7 +6,7 @@
 #include "console/files.h"
 #include "console/keys.h"
 #include "console/screen.h"
-#include "shell/error_trap.h"
+#include "console/error_box.h"
 
 namespace tavlor {
 namespace {

@@ -15,7 +15,7 @@ constexpr int FieldWidth = 32;
 
 // Edits one answer in place, then repaints it in the colours of an accepted field.
 void enter_answer(int row, std::string& answer) {
-    answer = edit_field(15, 4, row, FieldColumn, FieldWidth, answer, 0);
+    answer = edit_field(15, 4, row, FieldColumn, FieldWidth, answer, 0, FieldContent::Text);
     show_field(11, 1, row, FieldColumn, FieldWidth, answer, 0);
 }
 

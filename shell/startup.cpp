@@ -2,7 +2,6 @@
 #include "shell/startup.h"
 
 #include <array>
-#include <new>
 
 #include "console/keys.h"
 #include "console/screen.h"
@@ -71,14 +70,12 @@ void start_up() {
 void run_shell() {
     for (;;) {
         try {
-            start_up();
-            run_main_menu();
-        } catch (const RunTimeError& error) {
+            std::int16_t code = error_code_of([] {
+                start_up();
+                run_main_menu();
+            });
             RunningTrap = TrapKind::Shell;
-            trap_error(error.code);
-        } catch (const std::bad_alloc&) {
-            RunningTrap = TrapKind::Shell;
-            trap_error(OutOfMemory);
+            trap_error(code);
         } catch (const RestartShell&) {
         }
     }

@@ -27,7 +27,7 @@ StockScanEnd scan_stock_sizes(StockSizingRun& run) {
 }
 
 bool stock_row_listed(const StockSizingRun& run, int row) {
-    const float v = run.V.at(row - 1);
+    const float v = checked_at(run.V, row - 1);
     return run.Vmin <= v && v <= run.Vmax;
 }
 
@@ -40,7 +40,7 @@ float stock_factor_head_loss(float Q, float C, float D, float K) {
 
 float compute_row_head_loss(StockSizingRun& run, int row) {
     const float hl = stock_factor_head_loss(run.Q, run.C, sch10_row(row).inside_diameter, run.K);
-    run.HL.at(row - 1) = hl;
+    checked_at(run.HL, row - 1) = hl;
     return hl;
 }
 

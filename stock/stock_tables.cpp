@@ -1,6 +1,8 @@
 // Lookups into the paper-stock tables and the per-run copy of the stock factor table.
 #include "stock/stock_tables.h"
 
+#include "console/errors.h"
+
 namespace tavlor {
 
 StockFactorTable load_stock_factor_table() {
@@ -10,14 +12,14 @@ StockFactorTable load_stock_factor_table() {
     return table;
 }
 
-const Sch10StainlessRow& sch10_row(int row) { return Sch10StainlessTable.at(row - 1); }
+const Sch10StainlessRow& sch10_row(int row) { return checked_at(Sch10StainlessTable, row - 1); }
 
 const StockCoefficientRow& stock_coefficients(int stock) {
-    return StockCoefficientTable.at(stock - 1);
+    return checked_at(StockCoefficientTable, stock - 1);
 }
 
 const StockMaterialRow& stock_material(int material) {
-    return StockMaterialTable.at(material - 1);
+    return checked_at(StockMaterialTable, material - 1);
 }
 
 }  // namespace tavlor

@@ -8,6 +8,7 @@
 #include "console/screen.h"
 #include "scenario.h"
 #include "shell/error_trap.h"
+#include "stock/stock_tables.h"
 
 using namespace tavlor;
 using namespace scenario;
@@ -133,6 +134,25 @@ TEST_F(Trap, ValueErrorRestartsTheProgramThenReturns) {
     EXPECT_EQ(Runs, 2) << "run again from its beginning";
     EXPECT_EQ(box_lines()[0], "You have entered a value which this");
     EXPECT_EQ(RunningTrap, TrapKind::Shell) << "the menu's trap once the program returns";
+}
+
+// A table index the user's input moved out of range: the stock lookups raise 9 themselves, and
+// an index error of the standard library is trapped as the same code instead of ending the run.
+TEST_F(Trap, IndexOutOfRangeIsTrappedAndTheProgramRestarts) {
+    const std::vector<void (*)()> faults = {
+        [] { stock_coefficients(++Runs == 1 ? 15 : 1); },
+        [] { if (++Runs == 1) std::vector<int>().at(3); },
+        [] { if (++Runs == 1) draw_box(30, 8, 1, 24, 40); },
+        [] { if (++Runs == 1) cell_at(26, 1); },
+    };
+    for (auto fault : faults) {
+        start({"k"}, TrapKind::Shell);
+        Runs = 0;
+        run_program(TrapKind::Program, fault);
+        EXPECT_EQ(Runs, 2);
+        EXPECT_EQ(ErrorNumber, SubscriptOutOfRange);
+        EXPECT_EQ(box_lines(), (std::vector<std::string>{"", "", ""}));
+    }
 }
 
 void program_out_of_memory() { throw std::bad_alloc(); }

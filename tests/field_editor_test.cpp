@@ -121,9 +121,13 @@ TEST_F(FieldEditor, KeysThatAreNotCharactersDoNothing) {
     EXPECT_FALSE(SoundOn);
 }
 
-TEST_F(FieldEditor, TrailingPointGetsAZero) {
+TEST_F(FieldEditor, TrailingPointGetsAZeroUnlessTheFieldHoldsFreeText) {
     EXPECT_EQ(edit(scenario::script({scenario::typed("150."), {scenario::Enter}}), 8, 0), "150.0");
     EXPECT_EQ(field(8), "150.0   ");
+    headless_start(scenario::script({scenario::typed("Acme Co."), {scenario::Enter}}));
+    text.clear();
+    EXPECT_EQ(edit_field(15, 4, Row, Column, 32, text, 0, FieldContent::Text), "Acme Co.");
+    EXPECT_EQ(field(9), "Acme Co. ");
 }
 
 // Width 6, point 3: the decimal point on the third cell, three cells of decimals.

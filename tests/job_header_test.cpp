@@ -82,7 +82,7 @@ TEST_F(JobHeaderDialog, SecondRunOffersTheFirstRunsAnswers) {
     enter_job_header("DESCRIBE STEAM SYSTEM");
     EXPECT_EQ(JobHeader.client, "Acme Pulp");
     EXPECT_EQ(JobHeader.contract_number, "88-1042");
-    EXPECT_EQ(JobHeader.description, "MAIN HEADER.0");
+    EXPECT_EQ(JobHeader.description, "MAIN HEADER.");
     EXPECT_EQ(scenario::text_at(14, 15, 23), "DESCRIBE STEAM SYSTEM :");
 
     start({});
@@ -94,10 +94,10 @@ TEST_F(JobHeaderDialog, SecondRunOffersTheFirstRunsAnswers) {
     enter_job_header("DESCRIBE GAS SYSTEM");
     EXPECT_EQ(JobHeader.client, "Acme Pulp");
     EXPECT_EQ(JobHeader.contract_number, "88-1042");
-    EXPECT_EQ(JobHeader.description, "MAIN HEADER.0");
+    EXPECT_EQ(JobHeader.description, "MAIN HEADER.");
     EXPECT_EQ(scenario::text_at(8, 39, 32), "Acme Pulp" + std::string(23, ' '));
     EXPECT_EQ(scenario::text_at(11, 39, 32), "88-1042" + std::string(25, ' '));
-    EXPECT_EQ(scenario::text_at(14, 39, 32), "MAIN HEADER.0" + std::string(19, ' '));
+    EXPECT_EQ(scenario::text_at(14, 39, 32), "MAIN HEADER." + std::string(20, ' '));
     for (int row : FieldRows) EXPECT_EQ(scenario::colour_at(row, 39), (Colour{11, 1})) << row;
 }
 

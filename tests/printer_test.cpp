@@ -13,7 +13,7 @@
 #include <iterator>
 
 #include "console/printer.h"
-#include "shell/error_trap.h"
+#include "console/error_box.h"
 #include "tests/scenario.h"
 
 using namespace tavlor;

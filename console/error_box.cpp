@@ -1,0 +1,81 @@
+// The error box, its messages, and what each trap repeats.
+#include "console/error_box.h"
+
+#include <algorithm>
+#include <array>
+
+#include "console/keys.h"
+#include "console/screen.h"
+#include "console/speaker.h"
+
+namespace tavlor {
+namespace {
+
+struct ErrorMessage {
+    std::array<std::int16_t, 4> codes;  // unused places hold 0
+    std::array<const char*, 3> lines;
+    bool selection_prompt;  // entry 29 becomes the selection prompt for the screens after it
+};
+
+constexpr std::array<ErrorMessage, 6> ErrorMessages = {{
+    {{OutOfMemory}, {"Out of Memory", "Press any key to exit", nullptr}, false},
+    {{OutOfPaper}, {"OUT OF PAPER", "Load printer and press any", "key to continue"}, false},
+    {{IllegalFunctionCall, Overflow, DivisionByZero},
+     {"You have entered a value which this", "program cannot handle", "Please try again"}, true},
+    {{DeviceTimeout, DeviceFault, DeviceIoError, DeviceUnavailable},
+     {"PRINTER NOT AVAILABLE", "Make sure the printer is ON-LINE", "and has paper correctly loaded"}, true},
+    {{DiskNotReady},
+     {"DISK NOT READY", "Make sure TAVLOR diskette is properly inserted", "and press any key to continue"}, false},
+    {{FileNotFound, PathFileAccessError, PathNotFound},
+     {"PATH/FILE ERROR", "Make sure the TAVLOR files are ", "all located within this path"}, false},
+}};
+
+const ErrorMessage* message_for(std::int16_t code) {
+    for (const auto& message : ErrorMessages)
+        if (code != 0 && std::find(message.codes.begin(), message.codes.end(), code) != message.codes.end())
+            return &message;
+    return nullptr;
+}
+
+}  // namespace
+
+bool trap_repeats(TrapKind trap, std::int16_t code) {
+    static constexpr std::array<std::int16_t, 5> Printer = {DeviceTimeout, DeviceFault, OutOfPaper,
+                                                            DeviceIoError, DeviceUnavailable};
+    if (std::find(Printer.begin(), Printer.end(), code) != Printer.end()) return true;
+    // The shell and program 1 read files the user can put back; the other programs read none.
+    return code == FileNotFound && trap != TrapKind::Program;
+}
+
+void show_error_box() {
+    MessageList[29].clear();
+    const ErrorMessage* message = message_for(ErrorNumber);
+    if (message && message->selection_prompt) MessageList[29] = MessageList[7];
+    draw_box(24, 8, 7, 17, 65);
+    set_colour(11, 1);
+    for (int k = 0; message && k < 3; ++k)
+        if (message->lines[static_cast<std::size_t>(k)])
+            print_centred(message->lines[static_cast<std::size_t>(k)], "", 10 + k + 1);
+    if (ErrorNumber == OutOfMemory) {
+        read_key();
+        set_colour(7, 0);
+        clear_screen();
+        throw EndOfRun{};
+    }
+    sound_beep();
+    read_key();
+}
+
+void trap_error(std::int16_t code) {
+    F1Enabled = false;
+    ErrorNumber = code;
+    show_error_box();
+    if (RunningTrap != TrapKind::Program1) KeyHintRow = 16;
+}
+
+void repeat_or_unwind(std::int16_t code) {
+    if (!trap_repeats(RunningTrap, code)) throw RunTimeError{code};
+    trap_error(code);
+}
+
+}  // namespace tavlor

@@ -1,0 +1,56 @@
+// The error box and the trap that shows it: which part of the system is running, what its
+// trap repeats, and the loop that runs a failed file open or printer write again.
+#pragma once
+#include <cstdint>
+
+#include "console/errors.h"
+
+namespace tavlor {
+
+enum class TrapKind { Shell, Program1, Program };
+
+inline TrapKind RunningTrap = TrapKind::Shell;  // installed by the part that is running
+inline std::int16_t ErrorNumber = 0;            // the code the error box is showing
+inline std::int16_t KeyHintRow = 16;            // row of the programs' printing messages
+
+// Whether a trap runs the failed operation again for this code.
+bool trap_repeats(TrapKind trap, std::int16_t code);
+
+// The error box for ErrorNumber: waits for a key, or ends the run after out of memory.
+void show_error_box();
+
+// What every trap does first: F1 off for the box's key, the box, and the hint row.
+void trap_error(std::int16_t code);
+
+// For operations the trap may repeat (file opens, printer writes): after a failure, shows the
+// box and returns when the running trap repeats the code; otherwise raises the error again.
+void repeat_or_unwind(std::int16_t code);
+
+template <class Operation>
+auto repeat_on_error(Operation&& operation) {
+    for (;;) {
+        try {
+            return operation();
+        } catch (const RunTimeError& error) {
+            repeat_or_unwind(error.code);
+        } catch (const std::exception& error) {
+            repeat_or_unwind(library_error_code(error));
+        }
+    }
+}
+
+// Runs an operation to its end and gives the code of the run-time error that stopped it, or 0.
+// Errors of the standard library count as run-time errors, so nothing escapes a trap.
+template <class Operation>
+std::int16_t error_code_of(Operation&& operation) {
+    try {
+        operation();
+        return 0;
+    } catch (const RunTimeError& error) {
+        return error.code;
+    } catch (const std::exception& error) {
+        return library_error_code(error);
+    }
+}
+
+}  // namespace tavlor
