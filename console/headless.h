@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace tavlor {
+#include "console/errors.h"
+#include "console/speaker.h"
 
-struct Tone {
-    double frequency;  // hertz; 0 for a rest
-    double seconds;
-};
+namespace tavlor {
 
 struct HeadlessState {
     bool active = false;
@@ -27,6 +25,27 @@ struct HeadlessState {
     std::map<std::size_t, std::function<void()>> before_key;
 };
 inline HeadlessState Headless;
+
+// Makes the headless printer fail on purpose. Write attempts are counted from 1 over the run
+// (HeadlessPrinter.writes); attempts first_write .. first_write + times - 1 fail with code,
+// each after letting bytes_through bytes of its piece reach the paper.
+struct PrinterFault {
+    int first_write = 0;  // 0: no failure
+    int times = 1;        // -1: every attempt from first_write on, until first_write is cleared
+    std::int16_t code = DeviceUnavailable;
+    std::size_t bytes_through = 0;
+};
+
+// The headless back end's printer: keeps the bytes in memory. With real_spool set it stands
+// aside and the reports go to files as on a terminal, so tests can reach the real spool.
+struct HeadlessPrinterState {
+    std::string current;                // bytes of the report being printed
+    std::vector<std::string> finished;  // bytes of each ended report, in order
+    int writes = 0;                     // write attempts so far, failed ones included
+    PrinterFault fault;
+    bool real_spool = false;
+};
+inline HeadlessPrinterState HeadlessPrinter;
 
 // Thrown when a scenario asks for a key its script does not have: a test never hangs. It is
 // not a standard exception, so no trap of the system takes it for a run-time error.

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/errors.h"
-
 namespace tavlor {
 
 struct PrinterState {
@@ -25,26 +23,6 @@ inline PrinterState Printer;
 // Where the report goes when TAVLOR_PRINTER is not set: this folder of the current directory.
 inline const char* const DefaultSpoolFolder = "printout";
 
-// Makes the headless printer fail on purpose. Write attempts are counted from 1 over the run
-// (HeadlessPrinter.writes); attempts first_write .. first_write + times - 1 fail with code,
-// each after letting bytes_through bytes of its piece reach the paper.
-struct PrinterFault {
-    int first_write = 0;  // 0: no failure
-    int times = 1;        // -1: every attempt from first_write on, until first_write is cleared
-    std::int16_t code = DeviceUnavailable;
-    std::size_t bytes_through = 0;
-};
-
-// The headless back end's printer: keeps the bytes in memory. With real_spool set it stands
-// aside and the reports go to files as on a terminal, so tests can reach the real spool.
-struct HeadlessPrinterState {
-    std::string current;                // bytes of the report being printed
-    std::vector<std::string> finished;  // bytes of each ended report, in order
-    int writes = 0;                     // write attempts so far, failed ones included
-    PrinterFault fault;
-    bool real_spool = false;
-};
-inline HeadlessPrinterState HeadlessPrinter;
 
 // Starts a report of this program (the printer preparation calls it before the first byte);
 // a report still open is ended first. The destination is opened by the first write, so a

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "console/headless.h"
 #include "console/screen.h"
 #include "console/terminal.h"
 

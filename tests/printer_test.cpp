@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "console/headless.h"
 #include "console/printer.h"
 #include "console/error_box.h"
 #include "tests/scenario.h"
