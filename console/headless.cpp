@@ -1,14 +1,72 @@
-// Headless back end: scripted keys and a fresh console state for each scenario.
+// The headless back end: scripted keys, a virtual clock, logs of what would be heard, and a
+// memory printer with faults on demand (or the real spool, for tests of the spool itself).
 #include "console/headless.h"
 
+#include <algorithm>
+
 #include "console/keys.h"
+#include "console/printer.h"
 #include "console/screen.h"
+#include "console/spool.h"
 
 namespace tavlor {
+namespace {
+
+void hide_cursor() {}
+
+std::string next_key() {
+    if (auto action = Headless.before_key.find(Headless.keys_read); action != Headless.before_key.end())
+        action->second();
+    if (Headless.keys.empty()) throw ScriptExhausted();
+    ++Headless.keys_read;
+    std::string key = Headless.keys.front();
+    Headless.keys.pop_front();
+    return key;
+}
+
+void wait(int milliseconds) { Headless.clock_seconds += milliseconds / 1000.0; }
+void bell() { ++Headless.bells; }
+void play(const std::vector<Tone>& notes) { Headless.tones.insert(Headless.tones.end(), notes.begin(), notes.end()); }
+void silence() {}
+
+void print(std::string_view piece, std::size_t& through) {
+    if (HeadlessPrinter.real_spool) return spool_print(piece, through);
+    int attempt = ++HeadlessPrinter.writes;
+    const PrinterFault& fault = HeadlessPrinter.fault;
+    bool fails = fault.first_write > 0 && attempt >= fault.first_write &&
+                 (fault.times < 0 || attempt < fault.first_write + fault.times);
+    std::size_t count = piece.size() - through;
+    if (fails) count = std::min(count, fault.bytes_through);
+    HeadlessPrinter.current.append(piece.substr(through, count));
+    through += count;
+    if (fails) throw RunTimeError{fault.code};
+}
+
+void move_current(std::vector<std::string>& to) {
+    to.push_back(std::move(HeadlessPrinter.current));
+    HeadlessPrinter.current.clear();
+}
+
+void end_printing() {
+    if (HeadlessPrinter.real_spool) return spool_finish();
+    move_current(HeadlessPrinter.finished);
+}
+
+void stop_printing() {
+    if (HeadlessPrinter.real_spool) return spool_abandon();
+    move_current(HeadlessPrinter.abandoned);
+}
+
+constexpr PlatformBackEnd BackEnd = {hide_cursor, next_key, wait, bell, play, silence,
+                                     print, end_printing, stop_printing};
+
+}  // namespace
+
+const PlatformBackEnd& headless_back_end() { return BackEnd; }
 
 void headless_start(std::vector<std::string> keys) {
+    use_back_end(BackEnd);
     Headless = HeadlessState{};
-    Headless.active = true;
     Headless.keys.assign(keys.begin(), keys.end());
     Screen = ScreenState{};
     RawKeyText.clear();
@@ -20,6 +78,12 @@ void headless_start(std::vector<std::string> keys) {
 
 void headless_add_keys(const std::vector<std::string>& keys) {
     Headless.keys.insert(Headless.keys.end(), keys.begin(), keys.end());
+}
+
+void reset_printer() {
+    abandon_report();
+    Printer = PrinterState{};
+    HeadlessPrinter = HeadlessPrinterState{};
 }
 
 }  // namespace tavlor

@@ -1,5 +1,5 @@
-// The headless back end: the same cell buffer with keys from a script, a virtual clock and a
-// log of tones and bells, so that whole screen flows run in tests.
+// The headless back end of the tests: the same cell buffer with keys from a script, a virtual
+// clock, a log of tones and bells, and a printer that keeps its bytes and fails on purpose.
 #pragma once
 #include <cstddef>
 #include <deque>
@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "console/errors.h"
+#include "console/platform.h"
 #include "console/speaker.h"
 
 namespace tavlor {
 
 struct HeadlessState {
-    bool active = false;
     std::deque<std::string> keys;  // raw key texts still to be delivered
     double clock_seconds = 0;      // virtual time, advanced by pauses
     std::vector<Tone> tones;       // every tone played
@@ -41,6 +41,7 @@ struct PrinterFault {
 struct HeadlessPrinterState {
     std::string current;                // bytes of the report being printed
     std::vector<std::string> finished;  // bytes of each ended report, in order
+    std::vector<std::string> abandoned; // bytes of each report stopped short of its end
     int writes = 0;                     // write attempts so far, failed ones included
     PrinterFault fault;
     bool real_spool = false;
@@ -53,8 +54,13 @@ struct ScriptExhausted {
     const char* what() const { return "the key script ran out: the screen flow asked for another key"; }
 };
 
-// Switches to the headless back end with a fresh screen, clock and logs and these keys.
+const PlatformBackEnd& headless_back_end();
+
+// Switches to the headless back end with a fresh screen, clock and logs and these keys. The
+// printer is left as it was; reset_printer starts it afresh.
 void headless_start(std::vector<std::string> keys = {});
 void headless_add_keys(const std::vector<std::string>& keys);
+// Abandons any report and starts with a fresh printer and headless printer.
+void reset_printer();
 
 }  // namespace tavlor

@@ -3,9 +3,8 @@
 
 #include <array>
 
-#include "console/headless.h"
+#include "console/platform.h"
 #include "console/screen.h"
-#include "console/terminal.h"
 
 namespace tavlor {
 namespace {
@@ -23,21 +22,11 @@ constexpr std::array<const char*, 4> VendorCredit = {
     "For piping design engineers",
 };
 
-std::string next_key() {
-    if (!Headless.active) return terminal_next_key();
-    if (auto action = Headless.before_key.find(Headless.keys_read); action != Headless.before_key.end())
-        action->second();
-    if (Headless.keys.empty()) throw ScriptExhausted();
-    ++Headless.keys_read;
-    std::string key = Headless.keys.front();
-    Headless.keys.pop_front();
-    return key;
-}
-
 void toggle_sound() {
     if (SoundOn) {
         SoundOn = false;
         SoundLabel = "F2 - Sound ON      ";
+        platform_silence();  // a tone still sounding stops with the switch
     } else {
         SoundLabel = "F2 - Sound OFF     ";
         SoundOn = true;
@@ -68,7 +57,7 @@ void show_closing_screen() {
 }
 
 void read_key() {
-    set_key_texts(next_key());
+    set_key_texts(platform_next_key());
     if (LastKey == KeyF2) toggle_sound();
     if (LastKey == KeyEsc) {
         show_closing_screen();

@@ -1,12 +1,9 @@
 // The line printer: reports go to it as code page 437 bytes placed by print column. Each
 // report is one new spool file, or goes to the device or file that TAVLOR_PRINTER names.
 #pragma once
-#include <cstddef>
-#include <cstdint>
 #include <ctime>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tavlor {
 
@@ -22,16 +19,20 @@ inline PrinterState Printer;
 
 // Where the report goes when TAVLOR_PRINTER is not set: this folder of the current directory.
 inline const char* const DefaultSpoolFolder = "printout";
-
+// Put before ".prn" in the name of a spool file whose report has not reached its end.
+inline const char* const IncompleteMark = "-incomplete";
 
 // Starts a report of this program (the printer preparation calls it before the first byte);
-// a report still open is ended first. The destination is opened by the first write, so a
-// report that prints nothing leaves no file.
+// a report still open is abandoned first. The destination is opened by the first write, so
+// a report that prints nothing leaves no file.
 void begin_report(std::string_view program_name);
 void begin_report(std::string_view program_name, std::time_t started);
-// Ends the report. A file is synced, so the report is on disk when this returns; a device
-// has had every byte as it was written; the memory printer moves it to its finished list.
+// Ends the report. A spool file is synced and named as complete, so the report is on disk
+// when this returns; a device has had every byte as it was written.
 void end_report();
+// Stops a report short of its end (F1, Esc or a restart while it prints): its bytes are kept,
+// and a spool file's name says that it is incomplete.
+void abandon_report();
 
 // Blanks up to column n; a line already past n is ended first.
 void printer_tab(int column);
@@ -46,8 +47,5 @@ void set_printer_width(int characters);
 // The spool file name of a report: KELVIRAN-20261222-153000.prn in local time, and for the
 // copies after the first (names already taken) KELVIRAN-20261222-153000-2.prn and so on.
 std::string spool_file_name(std::string_view program_name, std::time_t started, int copy = 1);
-
-// Abandons any report without ending it and starts with a fresh printer and headless printer.
-void reset_printer();
 
 }  // namespace tavlor

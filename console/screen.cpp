@@ -5,8 +5,7 @@
 
 #include "console/errors.h"
 #include "console/files.h"
-#include "console/headless.h"
-#include "console/terminal.h"
+#include "console/platform.h"
 
 namespace tavlor {
 namespace {
@@ -75,7 +74,7 @@ void locate(int row, int column) {
     Screen.column = std::clamp(column, 1, ScreenColumns);
 }
 
-void hide_cursor() { Screen.cursor_visible = false; }
+void hide_cursor() { platform_hide_cursor(); }
 
 Cell& cell_at(int row, int column) {
     if (row < 1 || row > ScreenRows || column < 1 || column > ScreenColumns) throw RunTimeError{SubscriptOutOfRange};
@@ -167,13 +166,7 @@ void print_centred(std::string_view first, std::string_view second, int row) {
     print_at(row, std::max(column, 1), text);
 }
 
-void pause_seconds() {
-    if (Headless.active) {
-        Headless.clock_seconds += 1;
-        return;
-    }
-    terminal_wait(1000);
-}
+void pause_seconds() { platform_wait(1000); }
 
 void show_screen_image(std::string_view image) {
     constexpr std::size_t Header = 7;

@@ -24,7 +24,6 @@ struct ScreenState {
     std::uint8_t attr = 0x07;  // colour of the next write
     int row = 1;               // position of the next write, from (1, 1)
     int column = 1;
-    bool cursor_visible = false;
 };
 inline ScreenState Screen;
 

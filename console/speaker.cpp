@@ -1,13 +1,12 @@
-// Tone string parser and sound output. Tones are silent on the terminal until an audio layer
-// exists; the headless back end records them.
+// Tone string parser and sound output through the platform: the terminal's sound device, or
+// the headless back end's log of tones.
 #include "console/speaker.h"
 
 #include <cctype>
 #include <cmath>
 
-#include "console/headless.h"
+#include "console/platform.h"
 #include "console/screen.h"
-#include "console/terminal.h"
 
 namespace tavlor {
 namespace {
@@ -95,17 +94,9 @@ std::vector<Tone> parse_tones(std::string_view music) {
 }
 
 void play_tones(std::string_view music) {
-    if (!SoundOn) return;
-    std::vector<Tone> notes = parse_tones(music);
-    if (Headless.active) Headless.tones.insert(Headless.tones.end(), notes.begin(), notes.end());
+    if (SoundOn) platform_play(parse_tones(music));
 }
 
-void sound_beep() {
-    if (Headless.active) {
-        ++Headless.bells;
-        return;
-    }
-    terminal_bell();
-}
+void sound_beep() { platform_bell(); }
 
 }  // namespace tavlor

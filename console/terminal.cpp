@@ -1,63 +1,184 @@
-// The ncursesw terminal back end. Nothing else in the program includes curses: the rest of
-// the system draws into the cell buffer, and this module mirrors it and reads the keyboard.
+// The terminal back end. The screen is mirrored with ncursesw; the keyboard's bytes are read
+// and decoded here, so that every terminal's sequences, slow links and stray bytes are under
+// this module's control. Signals restore the terminal with async-signal-safe calls only.
 #include "console/terminal.h"
 
-#include <clocale>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cwchar>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
 
 #include <curses.h>
 
 #include "console/cp437.h"
-#include "console/keys.h"
+#include "console/key_decoder.h"
 #include "console/screen.h"
+#include "console/spool.h"
 
 namespace tavlor {
 namespace {
 
+// How long the rest of an escape sequence may take to arrive, over a slow link too; an Esc
+// with nothing after it for this long is the Esc key.
+constexpr int SequenceWaitMilliseconds = 100;
+
 SCREEN* Terminal = nullptr;
-bool ManyColours = false;     // the terminal has the 16 colours of the PC palette
-bool FullRedraw = true;       // the next show draws every cell
+bool ManyColours = false;  // the terminal has the 16 colours of the PC palette
+bool FullRedraw = true;    // the next show draws every cell
 bool TooSmall = false;
 std::array<Cell, ScreenRows * ScreenColumns> Shown{};
+std::string Input;         // keyboard bytes read but not yet decoded
 
-// PC colour order is black, blue, green, cyan, red, magenta, brown, white; curses follows the
-// ANSI order, in which 1 is red and 4 is blue.
-constexpr int PcToCurses[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                               COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+// For the signal handlers: what they write and set, prepared while the terminal is opened.
+termios ShellMode{}, ProgramMode{};
+char LeaveBytes[256], EnterBytes[256];
+std::size_t LeaveLength = 0, EnterLength = 0;
+int WakePipe[2] = {-1, -1};  // a resize or a return from suspension wakes the key wait
+volatile std::sig_atomic_t Resized = 0, Resumed = 0, Open = 0;
 
-short pair_for(int foreground, int background) {
-    int fg = ManyColours ? foreground : foreground & 7;
-    int pair = 1 + fg * 8 + background;
+constexpr int PcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void append_capability(char* buffer, std::size_t& length, const char* name) {
+    const char* value = tigetstr(name);
+    if (!value || value == reinterpret_cast<const char*>(-1)) return;
+    std::size_t n = std::strlen(value);
+    if (length + n < 256) std::memcpy(buffer + length, value, n), length += n;
+}
+
+void write_all(const char* bytes, std::size_t length) {
+    while (length > 0) {
+        ssize_t n = ::write(STDOUT_FILENO, bytes, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes += n;
+        length -= static_cast<std::size_t>(n);
+    }
+}
+
+// The normal screen and mode back, by async-signal-safe means. CAN first ends any control
+// sequence the screen update was in the middle of.
+void leave_full_screen() {
+    if (!Open) return;
+    write_all(LeaveBytes, LeaveLength);
+    ::tcsetattr(STDIN_FILENO, TCSADRAIN, &ShellMode);
+}
+
+void enter_full_screen() {
+    ::tcsetattr(STDIN_FILENO, TCSADRAIN, &ProgramMode);
+    write_all(EnterBytes, EnterLength);
+}
+
+void wake() {
+    char byte = 0;
+    [[maybe_unused]] ssize_t n = ::write(WakePipe[1], &byte, 1);
+}
+
+void on_fatal_signal(int signal_number) {
+    int saved = errno;
+    leave_full_screen();
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+    errno = saved;
+}
+
+void install(int signal_number, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number, &action, nullptr);
+}
+
+// Ctrl-Z: the terminal is given back, the program stops, and on fg it takes the full screen
+// again and has the screen drawn anew.
+void on_suspend(int) {
+    int saved = errno;
+    leave_full_screen();
+    install(SIGTSTP, SIG_DFL, 0);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    std::raise(SIGTSTP);
+    install(SIGTSTP, on_suspend, SA_RESTART);
+    if (Open) enter_full_screen();
+    Resumed = 1;
+    wake();
+    errno = saved;
+}
+
+void on_resize(int) {
+    int saved = errno;
+    Resized = 1;
+    wake();
+    errno = saved;
+}
+
+void install_signal_handlers() {
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        install(s, on_fatal_signal, SA_RESETHAND | SA_NODEFER);
+    install(SIGTSTP, on_suspend, SA_RESTART);
+    install(SIGWINCH, on_resize, SA_RESTART);
+}
+
+// The terminal is gone (its window closed without a hang-up reaching the program): the run
+// ends as a hang-up ends it.
+[[noreturn]] void hang_up() {
+    leave_full_screen();
+    std::signal(SIGHUP, SIG_DFL);
+    std::raise(SIGHUP);
+    std::_Exit(129);
+}
+
+// Code page 437 characters are wide characters to curses, which draws them only in a UTF-8
+// locale. A machine with no locale set runs in the C locale; its terminal is taken to speak
+// UTF-8, as terminals do today, and the characters are sent as UTF-8.
+void choose_locale() {
+    std::setlocale(LC_ALL, "");
+    const char* codeset = nl_langinfo(CODESET);
+    bool plain_ascii = std::strcmp(codeset, "ANSI_X3.4-1968") == 0 || std::strcmp(codeset, "ASCII") == 0;
+    if (plain_ascii) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+bool can_address_cursor() {
+    const char* cup = tigetstr("cup");
+    return cup && cup != reinterpret_cast<const char*>(-1);
+}
+
+short pair_for(const TerminalColour& colour) {
+    int pair = 1 + colour.foreground * 8 + (colour.background & 7);
     return static_cast<short>(pair < COLOR_PAIRS ? pair : 0);
 }
 
 void init_colours() {
     start_color();
     ManyColours = COLORS >= 16;
-    for (int fg = 0; fg < (ManyColours ? 16 : 8); ++fg)
-        for (int bg = 0; bg < 8; ++bg) {
-            short pair = pair_for(fg, bg);
-            if (pair == 0) continue;
-            short curses_fg = static_cast<short>(PcToCurses[fg & 7] + (fg >= 8 ? 8 : 0));
-            init_pair(pair, curses_fg, static_cast<short>(PcToCurses[bg]));
-        }
+    for (int attr = 0; attr < 128; ++attr) {
+        TerminalColour colour = terminal_colour(static_cast<std::uint8_t>(attr), ManyColours);
+        if (short pair = pair_for(colour)) init_pair(pair, static_cast<short>(colour.foreground),
+                                                     static_cast<short>(colour.background));
+    }
 }
 
 void draw_cell(int index, const Cell& cell) {
-    int foreground = cell.attr & 15;
-    int background = (cell.attr >> 4) & 7;
+    TerminalColour colour = terminal_colour(cell.attr, ManyColours);
     attr_t attrs = A_NORMAL;
-    if (cell.attr & 0x80) attrs |= A_BLINK;
-    if (foreground >= 8 && !ManyColours) attrs |= A_BOLD;
+    if (colour.blink) attrs |= A_BLINK;
+    if (colour.bold) attrs |= A_BOLD;
     wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), L'\0'};
     cchar_t c;
-    setcchar(&c, text, attrs, pair_for(foreground, background), nullptr);
+    setcchar(&c, text, attrs, pair_for(colour), nullptr);
     mvadd_wch(index / ScreenColumns, index % ScreenColumns, &c);
 }
 
@@ -71,130 +192,198 @@ void show_size_message() {
     erase();
     attrset(A_NORMAL);
     mvaddstr(0, 0, "TAVLOR needs a terminal of at least 80 columns and 25 rows.");
-    mvaddstr(1, 0, "Please make this window larger.");
+    mvaddstr(1, 0, "Please make this window larger, or press Esc to end the run.");
     refresh();
 }
 
-void restore_and_reraise(int signal_number) {
-    terminal_close();
-    std::signal(signal_number, SIG_DFL);
-    std::raise(signal_number);
-}
-
-void install_signal_handlers() {
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-        std::signal(s, restore_and_reraise);
-}
-
-std::string key_from_code(wint_t code) {
-    if (code >= KEY_F(1) && code <= KEY_F(10)) return extended_key(58 + static_cast<int>(code - KEY_F0));
-    if (code >= KEY_F(13) && code <= KEY_F(22)) return extended_key(84 + static_cast<int>(code - KEY_F(13)));
-    switch (code) {
-        case KEY_F(11): return extended_key(133);
-        case KEY_F(12): return extended_key(134);
-        case KEY_DC: return extended_key(83);
-        case KEY_IC: return extended_key(82);
-        case KEY_HOME: return extended_key(71);
-        case KEY_END: return extended_key(79);
-        case KEY_PPAGE: return extended_key(73);
-        case KEY_NPAGE: return extended_key(81);
-        case KEY_UP: return extended_key(72);
-        case KEY_DOWN: return extended_key(80);
-        case KEY_LEFT: return extended_key(75);
-        case KEY_RIGHT: return extended_key(77);
-        case KEY_BTAB: return extended_key(15);
-        case KEY_BACKSPACE: return "\b";
-        case KEY_ENTER: return "\r";
-        default: return {};
+// Takes what the signal handlers noted: a new window size, a return from suspension.
+void take_events() {
+    char drain[64];
+    while (::read(WakePipe[0], drain, sizeof drain) > 0) {
+    }
+    if (Resized) {
+        Resized = 0;
+        winsize size{};
+        if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+            resize_term(size.ws_row, size.ws_col);
+        FullRedraw = true;
+    }
+    if (Resumed) {
+        Resumed = 0;
+        FullRedraw = true;
     }
 }
 
-std::string key_from_char(wint_t ch) {
-    if (ch == L'\n' || ch == L'\r') return "\r";
-    if (ch == 127 || ch == 8) return "\b";
-    if (ch < 32) return std::string(1, static_cast<char>(ch));
-    int cp = unicode_to_cp437(static_cast<char32_t>(ch));
-    return cp < 0 ? std::string{} : std::string(1, static_cast<char>(cp));
-}
-
-}  // namespace
-
-bool terminal_open(std::string& reason) {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        reason = "this program needs a terminal: run it in a terminal window of at least 80x25";
-        return false;
-    }
-    std::setlocale(LC_ALL, "");
-    Terminal = newterm(nullptr, stdout, stdin);
-    if (!Terminal) {
-        const char* term = std::getenv("TERM");
-        reason = std::string("cannot use this terminal (TERM=") + (term ? term : "") + "): set TERM to your terminal's type";
-        return false;
-    }
-    set_term(Terminal);
-    cbreak();
-    noecho();
-    nonl();
-    keypad(stdscr, TRUE);
-    set_escdelay(25);  // Esc acts at once
-    curs_set(0);
-    init_colours();
-    install_signal_handlers();
-    FullRedraw = true;
-    return true;
-}
-
-void terminal_close() {
+void show() {
     if (!Terminal) return;
-    curs_set(1);
-    endwin();
-    Terminal = nullptr;
-}
-
-void terminal_show() {
-    if (!Terminal) return;
+    take_events();
     if (!large_enough()) {
         TooSmall = true;
         show_size_message();
         return;
     }
     if (TooSmall || FullRedraw) {
+        clearok(curscr, TRUE);
         erase();
         TooSmall = false;
         FullRedraw = true;
     }
-    for (int i = 0; i < ScreenRows * ScreenColumns; ++i)
-        if (FullRedraw || Shown[static_cast<std::size_t>(i)] != Screen.cells[static_cast<std::size_t>(i)]) {
-            draw_cell(i, Screen.cells[static_cast<std::size_t>(i)]);
-            Shown[static_cast<std::size_t>(i)] = Screen.cells[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < Shown.size(); ++i)
+        if (FullRedraw || Shown[i] != Screen.cells[i]) {
+            draw_cell(static_cast<int>(i), Screen.cells[i]);
+            Shown[i] = Screen.cells[i];
         }
     FullRedraw = false;
+    // A suspension in the middle of an update would leave the shell a half-sent sequence.
+    sigset_t block, saved;
+    sigemptyset(&block);
+    sigaddset(&block, SIGTSTP);
+    sigprocmask(SIG_BLOCK, &block, &saved);
     refresh();
+    sigprocmask(SIG_SETMASK, &saved, nullptr);
 }
 
-std::string terminal_next_key() {
+void hide_cursor() {
+    if (Terminal) curs_set(0);
+}
+
+// Reads what the keyboard has sent, waiting up to timeout milliseconds (-1: for ever) for the
+// first byte or an event; false when nothing came in time.
+bool read_input(int timeout) {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {WakePipe[0], POLLIN, 0}};
+    int ready = ::poll(fds, 2, timeout);
+    if (ready < 0) return errno == EINTR;
+    if (ready == 0) return false;
+    if (fds[1].revents & POLLIN) show();
+    if (fds[0].revents & POLLIN) {
+        char bytes[256];
+        ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (n > 0) Input.append(bytes, static_cast<std::size_t>(n));
+        else if (n == 0 || (errno != EINTR && errno != EAGAIN)) hang_up();
+    } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+        hang_up();
+    }
+    return true;
+}
+
+// While the window is too small, only Esc acts.
+bool accepted(const DecodedKey& decoded) {
+    return decoded.kind == DecodedKey::Key && (!TooSmall || decoded.key == "\x1b");
+}
+
+std::string next_key() {
     for (;;) {
-        terminal_show();
-        wint_t ch;
-        int kind = get_wch(&ch);
-        if (kind == ERR) continue;
-        if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
-            FullRedraw = true;
-            continue;
+        while (!Input.empty()) {
+            DecodedKey decoded = decode_key(Input, true);
+            if (decoded.kind == DecodedKey::Incomplete) break;
+            Input.erase(0, decoded.length);
+            if (accepted(decoded)) return decoded.key;
         }
-        if (TooSmall) continue;
-        std::string key = kind == KEY_CODE_YES ? key_from_code(ch) : key_from_char(ch);
-        if (!key.empty()) return key;
+        show();
+        if (!Input.empty() && !read_input(SequenceWaitMilliseconds)) {
+            DecodedKey decoded = decode_key(Input, false);
+            Input.erase(0, decoded.length);
+            if (accepted(decoded)) return decoded.key;
+        } else if (Input.empty()) {
+            read_input(-1);
+        }
     }
 }
 
-void terminal_wait(int milliseconds) {
-    terminal_show();
-    napms(milliseconds);
+// The pause keeps the screen up to date through resizes; keys typed meanwhile wait.
+void wait(int milliseconds) {
+    show();
+    using namespace std::chrono;
+    auto until = steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (auto now = steady_clock::now(); now < until; now = steady_clock::now()) {
+        pollfd events{WakePipe[0], POLLIN, 0};
+        auto left = duration_cast<std::chrono::milliseconds>(until - now).count() + 1;
+        if (::poll(&events, 1, static_cast<int>(left)) > 0) show();
+    }
 }
 
-void terminal_bell() {
+void bell() {
     if (Terminal) beep();
+}
+
+void play(const std::vector<Tone>&) {}
+void silence() {}
+
+constexpr PlatformBackEnd BackEnd = {hide_cursor, next_key, wait, bell, play, silence,
+                                     spool_print, spool_finish, spool_abandon};
+
+}  // namespace
+
+TerminalColour terminal_colour(std::uint8_t attr, bool sixteen_colours) {
+    int foreground = attr & 15;
+    bool bright = foreground >= 8;
+    int ansi = PcToAnsi[foreground & 7];
+    return {sixteen_colours && bright ? ansi + 8 : ansi, PcToAnsi[(attr >> 4) & 7], bright && !sixteen_colours,
+            (attr & 0x80) != 0};
+}
+
+const PlatformBackEnd& terminal_back_end() { return BackEnd; }
+
+bool terminal_open(std::string& reason) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        reason = "this program needs a terminal: run it in a terminal window of at least 80x25";
+        return false;
+    }
+    const char* term = std::getenv("TERM");
+    std::string term_name = term ? term : "";
+    choose_locale();
+    ::tcgetattr(STDIN_FILENO, &ShellMode);
+    if (::pipe2(WakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        reason = std::string("cannot wait for the keyboard: ") + std::strerror(errno);
+        return false;
+    }
+    // Installed before curses starts, so that curses leaves resizes and suspension to this module.
+    install_signal_handlers();
+    Terminal = newterm(nullptr, stdout, stdin);
+    if (!Terminal) {
+        reason = "cannot use this terminal (TERM=" + term_name + "): set TERM to your terminal's type";
+        return false;
+    }
+    set_term(Terminal);
+    if (!can_address_cursor()) {
+        endwin();
+        delscreen(Terminal);
+        Terminal = nullptr;
+        reason = "this terminal (TERM=" + term_name + ") cannot move the cursor: run the program in a "
+                 "terminal window such as xterm, with TERM set to its type";
+        return false;
+    }
+    cbreak();
+    noecho();
+    nonl();
+    typeahead(-1);  // draw whole screens even while keys are waiting
+    curs_set(0);
+    init_colours();
+    // Ctrl-S and Ctrl-Q are keys here, not flow control that freezes the screen.
+    termios mode{};
+    ::tcgetattr(STDIN_FILENO, &mode);
+    mode.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
+    ::tcsetattr(STDIN_FILENO, TCSADRAIN, &mode);
+    def_prog_mode();
+    ProgramMode = mode;
+    LeaveLength = EnterLength = 0;
+    LeaveBytes[LeaveLength++] = '\x18';
+    append_capability(LeaveBytes, LeaveLength, "sgr0");
+    append_capability(LeaveBytes, LeaveLength, "cnorm");
+    append_capability(LeaveBytes, LeaveLength, "rmcup");
+    append_capability(EnterBytes, EnterLength, "smcup");
+    append_capability(EnterBytes, EnterLength, "civis");
+    FullRedraw = true;
+    Open = 1;
+    return true;
+}
+
+void terminal_close() {
+    if (!Terminal) return;
+    Open = 0;
+    curs_set(1);
+    endwin();
+    Terminal = nullptr;
 }
 
 }  // namespace tavlor

@@ -36,6 +36,7 @@ int main() {
         std::fprintf(stderr, "tavlor: %s\n", reason.c_str());
         return 1;
     }
+    tavlor::use_back_end(tavlor::terminal_back_end());
     try {
         tavlor::run_shell();
     } catch (const tavlor::EndOfRun&) {

@@ -146,7 +146,6 @@ TEST_F(PrinterTest, SendsTheBytesALinePrinterGets) {
     printer_line_end();
     printer_byte(18);
     set_printer_width(137);
-    EXPECT_EQ(Printer.width, 137);
     end_report();
     ASSERT_EQ(HeadlessPrinter.finished.size(), 1u);
     EXPECT_EQ(HeadlessPrinter.finished[0], "\x0f   A\xF8 B\r\n\x0c\r\n\x12");

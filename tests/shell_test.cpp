@@ -107,7 +107,6 @@ TEST_F(Shell, MainMenuAsDrawn) {
         EXPECT_EQ(colour_at(9 + 2 * i, 28), (Colour{11, 1}));
     }
     EXPECT_EQ(colour_at(22, 28), (Colour{14, 0}));
-    EXPECT_FALSE(Screen.cursor_visible);
 }
 
 TEST_F(Shell, F2AtTheMenuRedrawsItWithTheOtherLabel) {

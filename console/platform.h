@@ -1,0 +1,41 @@
+// The platform seam: the one place that knows which back end, the real terminal or the
+// headless one of the tests, is behind the screen, keyboard, clock, speaker and printer.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/speaker.h"
+
+namespace tavlor {
+
+// What a back end does for the device modules above it. The back end is chosen once at
+// start-up; the screen, key, speaker and printer modules only call the operations below.
+struct PlatformBackEnd {
+    void (*hide_cursor)();
+    std::string (*next_key)();       // wait for one key, in the key reader's raw form
+    void (*wait)(int milliseconds);  // the pause, keeping the screen up to date
+    void (*bell)();
+    void (*play)(const std::vector<Tone>& notes);  // queued; never waits for the notes
+    void (*silence)();               // stops what is playing and what is queued
+    // Sends what is left of a report piece from `through` on and counts what got through, so
+    // that a repeat after a failure sends only the rest. Failures raise the printer codes.
+    void (*print)(std::string_view piece, std::size_t& through);
+    void (*finish_report)();         // the report reached its end
+    void (*abandon_report)();        // the report stops short of its end
+};
+
+void use_back_end(const PlatformBackEnd& back_end);
+
+void platform_hide_cursor();
+std::string platform_next_key();
+void platform_wait(int milliseconds);
+void platform_bell();
+void platform_play(const std::vector<Tone>& notes);
+void platform_silence();
+void platform_print(std::string_view piece, std::size_t& through);
+void platform_finish_report();
+void platform_abandon_report();
+
+}  // namespace tavlor

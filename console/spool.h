@@ -1,0 +1,20 @@
+// The real line printer: each report is one new spool file, or goes to the device or file
+// that TAVLOR_PRINTER names; its failures raise the printer error codes.
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+namespace tavlor {
+
+// A write to a printer that takes no byte for this long raises device timeout (24).
+inline double PrinterStallSeconds = 20;
+
+// Sends the rest of a piece from `through` on, counting what got through. The destination is
+// opened by the first write of a report.
+void spool_print(std::string_view piece, std::size_t& through);
+// The report reached its end: a spool file is synced and takes its final name.
+void spool_finish();
+// The report stopped short: a spool file keeps the name that says it is incomplete.
+void spool_abandon();
+
+}  // namespace tavlor
