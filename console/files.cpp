@@ -2,8 +2,8 @@
 #include "console/files.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "console/errors.h"
 
@@ -27,12 +27,18 @@ std::string find_data_file(std::string_view name) {
     return {};
 }
 
-std::string read_data_file(std::string_view name) {
+std::string read_data_file(std::string_view name, std::size_t limit) {
     std::string path = find_data_file(name);
     if (path.empty()) throw RunTimeError{FileNotFound};
     std::ifstream in(path, std::ios::binary);
     if (!in) throw RunTimeError{PathFileAccessError};
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    char chunk[4096];
+    while (text.size() < limit) {
+        in.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, limit - text.size())));
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
+    }
     if (in.bad()) throw RunTimeError{PathFileAccessError};
     return text;
 }

@@ -1,6 +1,7 @@
 // Data files beside the program: looked for in the current directory first, then in the
 // folder the suite's data files were installed to.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,8 @@ inline std::vector<std::string> DataFolders = default_data_folders();
 
 // The path of a data file, or an empty text when it is in none of the folders.
 std::string find_data_file(std::string_view name);
-// The whole file; a missing file raises 53, one that cannot be read raises 75.
-std::string read_data_file(std::string_view name);
+// The file's first bytes, at most `limit` of them: a data file is read no further than its
+// reader can use, however large it is. A missing file raises 53, one that cannot be read 75.
+std::string read_data_file(std::string_view name, std::size_t limit);
 
 }  // namespace tavlor

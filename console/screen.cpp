@@ -181,6 +181,9 @@ void show_screen_image(std::string_view image) {
     }
 }
 
-void load_screen_image(std::string_view file_name) { show_screen_image(read_data_file(file_name)); }
+void load_screen_image(std::string_view file_name) {
+    constexpr std::size_t LargestImage = 7 + 65535;  // the header and the most bytes it can announce
+    show_screen_image(read_data_file(file_name, LargestImage));
+}
 
 }  // namespace tavlor

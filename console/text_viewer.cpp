@@ -12,11 +12,13 @@ namespace tavlor {
 namespace {
 
 constexpr int LastBodyRow = 21;  // the row above the box's lower divider
+// 25 lines of 73 characters fit in far less: a larger file is read no further than this.
+constexpr std::size_t LongestTextFile = 32 * 1024;
 
 }  // namespace
 
 void load_text_file() {
-    std::string text = read_data_file(TextFileName);
+    std::string text = read_data_file(TextFileName, LongestTextFile);
     std::int16_t n = 0;
     std::size_t at = 0;
     while (at < text.size() && n < MaxTextLines) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/keys.h"
+#include "console/printer.h"
 #include "console/screen.h"
 #include "console/text_viewer.h"
 #include "pipedata/pipe_tables.h"
@@ -84,6 +85,7 @@ void run_main_menu() {
         try {
             run_menu_once();
         } catch (const ReturnToMenu&) {
+            abandon_report();
             locate(1, 1);
             hide_cursor();
         }

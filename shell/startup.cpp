@@ -4,6 +4,7 @@
 #include <array>
 
 #include "console/keys.h"
+#include "console/printer.h"
 #include "console/screen.h"
 #include "console/text_viewer.h"
 #include "shell/error_trap.h"
@@ -75,8 +76,10 @@ void run_shell() {
                 run_main_menu();
             });
             RunningTrap = TrapKind::Shell;
+            abandon_report();
             trap_error(code);
         } catch (const RestartShell&) {
+            abandon_report();
         }
     }
 }

@@ -38,6 +38,7 @@ public:
         write(name, text);
     }
     void remove(const std::string& name) const { std::filesystem::remove(path_ / name); }
+    const std::filesystem::path& path() const { return path_; }
 
     // The title image, the disclaimer and the six help texts.
     void write_standard_files() const {

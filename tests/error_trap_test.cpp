@@ -5,6 +5,7 @@
 
 #include "console/headless.h"
 #include "console/keys.h"
+#include "console/printer.h"
 #include "console/screen.h"
 #include "scenario.h"
 #include "shell/error_trap.h"
@@ -153,6 +154,23 @@ TEST_F(Trap, IndexOutOfRangeIsTrappedAndTheProgramRestarts) {
         EXPECT_EQ(ErrorNumber, SubscriptOutOfRange);
         EXPECT_EQ(box_lines(), (std::vector<std::string>{"", "", ""}));
     }
+}
+
+void program_stopped_while_printing() {
+    begin_report("KELVIRAN");
+    printer_text("PAGE NO. 1");
+    if (++Runs == 1) throw RunTimeError{Overflow};
+    end_report();
+}
+
+TEST_F(Trap, RestartAbandonsTheReportThatWasPrinting) {
+    start({"k"}, TrapKind::Shell);
+    reset_printer();
+    Runs = 0;
+    run_program(TrapKind::Program, program_stopped_while_printing);
+    EXPECT_EQ(HeadlessPrinter.abandoned, (std::vector<std::string>{"PAGE NO. 1"}));
+    EXPECT_EQ(HeadlessPrinter.finished, (std::vector<std::string>{"PAGE NO. 1"}));
+    reset_printer();
 }
 
 void program_out_of_memory() { throw std::bad_alloc(); }

@@ -6,15 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "console/headless.h"
 #include "console/printer.h"
 #include "console/error_box.h"
+#include "console/spool.h"
 #include "tests/scenario.h"
 
 using namespace tavlor;
@@ -338,3 +341,68 @@ TEST_F(PrinterTest, NamedFileIsAppendedToNotTruncated) {
 }
 
 }  // namespace
+
+// A report that stops short (F1, Esc or a restart while it prints) keeps its bytes, and its
+// name says it is incomplete; the next report never takes a name that passes for it.
+TEST_F(PrinterTest, ReportCutShortIsNamedIncomplete) {
+    const std::string expected = undisturbed_report();
+    HeadlessPrinter.real_spool = true;
+    fs::current_path(folder);
+    const fs::path spool = folder / DefaultSpoolFolder;
+    begin_report("KELVIRAN", Started);
+    printer_text("PAGE NO. 1");
+    printer_line_end();
+    EXPECT_EQ(Printer.path, (fs::path(DefaultSpoolFolder) / "KELVIRAN-20261222-153000-incomplete.prn").string());
+    abandon_report();
+    EXPECT_EQ(read_file(spool / "KELVIRAN-20261222-153000-incomplete.prn"), "PAGE NO. 1\r\n");
+    EXPECT_FALSE(fs::exists(spool / SpoolName));
+
+    print_sample_report();  // a new report, started in the same second, ends complete
+    EXPECT_EQ(Printer.path, (fs::path(DefaultSpoolFolder) / "KELVIRAN-20261222-153000-2.prn").string());
+    EXPECT_EQ(read_file(Printer.path), expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(spool), fs::directory_iterator()), 2);
+
+    // A report begun while another is still open abandons the first.
+    begin_report("KELDAPON", Started);
+    printer_text("X");
+    begin_report("KELFIRNE", Started);
+    EXPECT_EQ(read_file(spool / "KELDAPON-20261222-153000-incomplete.prn"), "X");
+}
+
+// A printer that takes no byte blocks no longer than the stall limit: device timeout, and after
+// the key the report goes on where it stopped once the printer takes bytes again.
+TEST_F(PrinterTest, StalledPrinterIsADeviceTimeoutAndContinues) {
+    const fs::path pipe = folder / "stalled.pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);  // open, but reading nothing yet
+    ASSERT_GE(reader, 0);
+    use_real_spool(pipe);
+    PrinterStallSeconds = 0.2;
+    headless_start({scenario::Enter});
+    std::string received;
+    std::thread drain;
+    std::atomic<bool> done{false};
+    Headless.before_key[0] = [&] {
+        drain = std::thread([&] {
+            char buffer[4096];
+            for (;;) {
+                ssize_t n = read(reader, buffer, sizeof buffer);
+                if (n > 0) received.append(buffer, static_cast<std::size_t>(n));
+                else if (done) break;
+                else usleep(1000);
+            }
+        });
+    };
+    const std::string line(99, 'x');
+    begin_report("KELVIRAN", Started);
+    for (int i = 0; i < 2000; ++i) printer_text(line);  // far more than a pipe holds
+    end_report();
+    done = true;
+    drain.join();
+    close(reader);
+    PrinterStallSeconds = 20;
+    EXPECT_TRUE(box_shows(NotAvailable));
+    EXPECT_EQ(ErrorNumber, DeviceTimeout);
+    EXPECT_EQ(Headless.bells, 1);
+    EXPECT_EQ(received.size(), 2000 * line.size());
+}

@@ -8,18 +8,36 @@ trap 'tmux kill-server 2>/dev/null; rm -rf "$WORKDIR"' EXIT
 
 fail() { echo "FAIL: $*"; echo "--- screen ---"; screen; exit 1; }
 screen() { tmux capture-pane -p -t "$SESSION" 2>/dev/null; }
+# The screen with its colours as SGR sequences.
+screen_colours() { tmux capture-pane -p -e -t "$SESSION" 2>/dev/null; }
 
 # Starts the program in a terminal of the given size; its exit status lands in $WORKDIR/status.
+# TERM_TYPE sets the terminal type; EMPTY_ENV=1 starts it with only TERM, HOME and PATH, as on
+# a fresh machine with no locale; OWN_SESSION=1 starts it in a session of its own, which no
+# hang-up of the window reaches, and writes its process number to $WORKDIR/pid.
 start() {
   local columns=${1:-80} rows=${2:-25}
-  # The wrapper outlives an interrupt of the program, so its exit status can be read.
+  write_run_script
+  tmux -f /dev/null new-session -d -s "$SESSION" -x "$columns" -y "$rows" -c "$WORKDIR" "bash '$WORKDIR/run.sh'"
+}
+
+# The script that start runs in the terminal: $WORKDIR/run.sh.
+write_run_script() {
+  local term=${TERM_TYPE:-xterm-256color} command
+  command="env TERM=$term \"$TAVLOR\""
+  [ "${EMPTY_ENV:-0}" = 1 ] && command="env -i TERM=$term HOME=\"$HOME\" PATH=/usr/bin:/bin \"$TAVLOR\""
+  [ "${OWN_SESSION:-0}" = 1 ] && command="setsid sh -c 'echo \$\$ > \"$WORKDIR/pid\"; exec $command'"
+  # The wrapper outlives an interrupt of the program, so its exit status can be read, and it
+  # notes the terminal's mode before and after.
   cat > "$WORKDIR/run.sh" <<RUN
 trap : INT
-TERM=${TERM_TYPE:-xterm-256color} "$TAVLOR" 2>"$WORKDIR/stderr"
+stty -g > "$WORKDIR/stty.before"
+$command 2>"$WORKDIR/stderr"
 echo \$? > "$WORKDIR/status"
+stty -g > "$WORKDIR/stty.after"
 sleep 30
 RUN
-  tmux -f /dev/null new-session -d -s "$SESSION" -x "$columns" -y "$rows" -c "$WORKDIR" "bash '$WORKDIR/run.sh'"
+  rm -f "$WORKDIR/status" "$WORKDIR/pid" "$WORKDIR/stty.after"
 }
 
 # Waits until the screen shows the text (a fixed string), for up to 10 seconds.
@@ -32,6 +50,8 @@ wait_for() {
 }
 
 keys() { tmux send-keys -t "$SESSION" "$@"; }
+# Raw bytes as the terminal would send them, in hexadecimal.
+bytes() { tmux send-keys -t "$SESSION" -H "$@"; }
 
 wait_for_exit() {
   for _ in $(seq 100); do
@@ -41,8 +61,17 @@ wait_for_exit() {
   fail "the program did not end"
 }
 
-# After the run the terminal is back on its normal screen with the cursor shown.
+# The program is still running and the screen still shows the text after a moment.
+still_shows() {
+  sleep 0.3
+  [ -f "$WORKDIR/status" ] && fail "the run ended (status $(cat "$WORKDIR/status")) where it should go on: $2"
+  screen | grep -qF -- "$1" || fail "no longer shows \"$1\": $2"
+}
+
+# After the run the terminal is back on its normal screen, in its own mode, with the cursor shown.
 check_restored() {
   [ "$(tmux display -p -t "$SESSION" '#{alternate_on}')" = 0 ] || fail "still on the full-screen view"
   [ "$(tmux display -p -t "$SESSION" '#{cursor_flag}')" = 1 ] || fail "cursor left hidden"
+  for _ in $(seq 20); do [ -s "$WORKDIR/stty.after" ] && break; sleep 0.1; done
+  cmp -s "$WORKDIR/stty.before" "$WORKDIR/stty.after" || fail "terminal mode not restored"
 }

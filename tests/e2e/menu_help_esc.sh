@@ -1,9 +1,12 @@
 # Start-up to the main menu, a help text, back to the menu, and Esc to the closing screen,
-# which stays readable on the normal screen after the run.
+# which stays readable on the normal screen after the run. Started as on a fresh machine,
+# with no locale: the frames and the title picture are drawn all the same, in their colours.
 source "$(dirname "$0")/common.bash"
-start
+EMPTY_ENV=1 start
 wait_for "Press Any Key to Continue"
 wait_for "T A V L O R  -  Version 3.00"
+screen | grep -qF "╔═════" || fail "title frame"
+screen | grep -qF "████" || fail "title picture"
 keys x
 wait_for "W A R N I N G"
 keys x
@@ -12,6 +15,11 @@ keys x
 wait_for "1 - K E L S U M O   - A"
 wait_for "Enter Your Selection :"
 screen | grep -qF "╟─────" || fail "menu divider"
+# Body text light cyan on blue, bars yellow on black, the screen around the box red.
+screen_colours | grep -qF $'\e[96m\e[44m You may run the program' || fail "body colours"
+title_bar=$(screen_colours | grep -F "T A V L O R")
+[[ $title_bar == *$'\e[40m'*$'\e[93mT A V L O R'* ]] || fail "title bar colours"
+screen_colours | grep -q $'\e\[41m *$' || fail "red screen around the box"
 keys F2
 wait_for "F2 - Sound ON"
 keys b
