@@ -17,12 +17,13 @@ setup:
 # keeps its own job count and prints no directory lines.
 define quiet_build
 mkdir -p $(1); \
-if (unset MAKEFLAGS MFLAGS MAKELEVEL; cmake -S . -B $(1) $(2) && cmake --build $(1) -j $(JOBS)) \
-     >$(1)/build.log 2>&1; then \
-  if grep -qE '(warning|error):|CMake (Warning|Error|Deprecation)' $(1)/build.log; then cat $(1)/build.log; fi; \
-else \
-  cat $(1)/build.log; echo "The build in $(1) failed; its output is in $(1)/build.log." >&2; exit 1; \
-fi
+(unset MAKEFLAGS MFLAGS MAKELEVEL; cmake -S . -B $(1) $(2) && cmake --build $(1) -j $(JOBS)) \
+  >$(1)/build.log 2>&1; \
+status=$$?; \
+if [ $$status != 0 ] || grep -qE '(warning|error):|CMake (Warning|Error|Deprecation)' $(1)/build.log; then \
+  cat $(1)/build.log; \
+fi; \
+exit $$status
 endef
 
 build: setup
@@ -34,10 +35,9 @@ build-asan: setup
 run: build
 	@$(BUILD)/tavlor
 
-# The two builds go side by side in a make of their own (a make started with -j would
-# otherwise warn about the forced job count); --output-sync keeps what each has to say in one
-# piece. The tests run in both builds even when the first set fails, so one run shows every
-# failure.
+# The two builds go side by side in a make of their own, which keeps what each has to say in
+# one piece (and warns of no forced job count under make -j). The tests run in both builds
+# even when the first set fails, so that one run shows every failure.
 test:
 	@env -u MAKEFLAGS $(MAKE) --no-print-directory -j2 --output-sync \
 	  BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) build build-asan
