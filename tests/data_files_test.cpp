@@ -2,15 +2,17 @@
 // disclaimer and help texts, the pipe specification file, and the tool that makes the images.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -30,6 +32,29 @@ std::string read_file(const fs::path& path) {
 }
 
 std::string data_file(const std::string& name) { return read_file(fs::path(TAVLOR_DATA_DIR) / name); }
+
+// The lines of a text file with CR LF line ends; every line, the last too, must end so.
+std::vector<std::string> crlf_lines(const std::string& content) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < content.size();) {
+        const std::size_t end = content.find("\r\n", start);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "the last line does not end with CR LF";
+            break;
+        }
+        lines.push_back(content.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// A number written in full, as the data files hold it.
+std::optional<double> number(std::string_view text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 constexpr std::uint8_t colour(int foreground, int background) {
     return static_cast<std::uint8_t>(foreground | (background << 4));
@@ -144,16 +169,8 @@ class TextFiles : public ::testing::TestWithParam<TextFileCase> {};
 
 TEST_P(TextFiles, KeepWithinTheViewerLimits) {
     const TextFileCase& file = GetParam();
-    const std::string content = data_file(file.name);
-    ASSERT_GE(content.size(), 2u);
-    ASSERT_EQ(content.substr(content.size() - 2), "\r\n") << "the last line must end with CR LF";
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < content.size();) {
-        const std::size_t end = content.find("\r\n", start);
-        lines.push_back(content.substr(start, end - start));
-        start = end + 2;
-    }
-    EXPECT_GE(lines.size(), 2u);
+    const std::vector<std::string> lines = crlf_lines(data_file(file.name));
+    ASSERT_GE(lines.size(), 2u);
     EXPECT_LE(lines.size(), file.max_lines);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_LE(lines[i].size(), 73u) << "line " << i + 1;
@@ -180,80 +197,32 @@ INSTANTIATE_TEST_SUITE_P(DataFiles, TextFiles,
                              return n.substr(0, n.find('.'));
                          });
 
-// Items after the first line of SPEC1.DAT, separated by commas or line ends; a label may be
-// quoted. Returns nothing when the layout is broken.
-std::optional<std::vector<std::string>> spec_items(const std::string& rest) {
-    std::vector<std::string> items;
-    std::size_t i = 0;
-    while (i < rest.size()) {
-        while (i < rest.size() && rest[i] == ' ') ++i;
-        std::string item;
-        if (i < rest.size() && rest[i] == '"') {
-            const std::size_t close = rest.find('"', i + 1);
-            if (close == std::string::npos) return std::nullopt;
-            item = rest.substr(i + 1, close - i - 1);
-            i = close + 1;
-            while (i < rest.size() && rest[i] == ' ') ++i;
-        } else {
-            const std::size_t end = rest.find_first_of(",\r\n", i);
-            item = rest.substr(i, end == std::string::npos ? std::string::npos : end - i);
-            i = end == std::string::npos ? rest.size() : end;
-            item.erase(item.find_last_not_of(' ') + 1);
-        }
-        if (item.empty()) return std::nullopt;  // an empty line or an empty item
-        items.push_back(item);
-        if (i == rest.size()) return std::nullopt;  // the last item lacks its line end
-        if (rest[i] == ',') {
-            ++i;
-        } else if (rest.compare(i, 2, "\r\n") == 0) {
-            i += 2;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return items;
-}
-
-std::optional<double> number(const std::string& text) {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0') return std::nullopt;
-    return value;
-}
-
+// SPEC1.DAT as shipped: a title line, the roughness in feet, then one quoted label and its
+// inside diameter per line, with nothing after the last pair but its line end.
 TEST(PipeSpecFile, HoldsRoughnessThenAscendingSizePairs) {
-    const std::string content = data_file("SPEC1.DAT");
-    const std::size_t first_end = content.find("\r\n");
-    ASSERT_NE(first_end, std::string::npos);
-    const auto items = spec_items(content.substr(first_end + 2));
-    ASSERT_TRUE(items) << "SPEC1.DAT does not follow its layout";
-    ASSERT_EQ(items->size() % 2, 1u) << "a label without its diameter";
-    const auto roughness = number(items->front());
-    ASSERT_TRUE(roughness);
+    const std::vector<std::string> lines = crlf_lines(data_file("SPEC1.DAT"));
+    ASSERT_GE(lines.size(), 3u);
+    const auto roughness = number(lines[1]);
+    ASSERT_TRUE(roughness) << "line 2 is not a number: " << lines[1];
     EXPECT_GT(*roughness, 0.0);
     EXPECT_LT(*roughness, 0.01) << "the roughness is in feet";
 
-    const std::size_t pairs = (items->size() - 1) / 2;
-    EXPECT_GE(pairs, 1u);
-    EXPECT_LE(pairs, 27u);
+    EXPECT_LE(lines.size() - 2, 27u) << "more pairs than the size table holds";
+    const std::regex pair(R"re("([^"]+)",([^,]+))re");
+    std::string label;
     double previous = 0.0;
-    for (std::size_t k = 0; k < pairs; ++k) {
-        const std::string& label = (*items)[1 + 2 * k];
-        const auto diameter = number((*items)[2 + 2 * k]);
-        ASSERT_TRUE(diameter) << "pair " << k + 1 << " (" << label << ") has no diameter";
-        EXPECT_GT(*diameter, previous) << "pair " << k + 1 << " (" << label << ") is out of order";
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        std::smatch item;
+        ASSERT_TRUE(std::regex_match(lines[i], item, pair)) << "line " << i + 1 << ": " << lines[i];
+        label = item.str(1);
+        const auto diameter = number(item.str(2));
+        ASSERT_TRUE(diameter) << "line " << i + 1 << " (" << label << ") has no diameter";
+        EXPECT_GT(*diameter, previous) << "line " << i + 1 << " (" << label << ") is out of order";
         previous = *diameter;
     }
     // The sizing program names 48 inch as the largest size on file and warns above 47.25 in.
-    EXPECT_EQ((*items)[items->size() - 2], "48");
+    EXPECT_EQ(label, "48");
     EXPECT_DOUBLE_EQ(previous, 47.25);
-}
-
-TEST(PipeSpecFileLayout, RejectsWhatTheReaderRefuses) {
-    EXPECT_TRUE(spec_items("0.00015\r\n\"1 1/4\",1.38\r\n2 1/2 , 2.469\r\n"));
-    EXPECT_FALSE(spec_items("0.00015\r\n\"1/2\",0.622\r\n\r\n"));  // an empty line after the last pair
-    EXPECT_FALSE(spec_items("0.00015\r\n\"1/2\",0.622"));          // no line end after the last pair
-    EXPECT_FALSE(spec_items("0.00015\r\n\"1/2,0.622\r\n"));          // an open quote
 }
 
 // A source the tool accepts, line by line: three colours, the text grid, the colour grid.
@@ -270,12 +239,14 @@ std::vector<std::string> valid_source() {
 class ScreenTool : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tavlor-screen-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
+        std::string name = (fs::temp_directory_path() / "tavlor-screen-XXXXXX").string();
+        ASSERT_NE(mkdtemp(name.data()), nullptr) << "cannot make a folder in " << fs::temp_directory_path();
+        dir = name;
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        std::error_code ignored;
+        if (!dir.empty()) fs::remove_all(dir, ignored);
+    }
 
     // Runs the tool on the given source; returns its exit status.
     int run(const std::vector<std::string>& lines) {

@@ -13,7 +13,9 @@ if [ "$(id -u)" -eq 0 ]; then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 else
-  echo "These packages are needed; install them with:" >&2
-  echo "  sudo apt-get install ${missing[*]}" >&2
+  echo "The build needs these Debian packages, which are not installed: ${missing[*]}" >&2
+  echo "Install them with (as root, without sudo):" >&2
+  echo "  sudo apt-get update && sudo apt-get install ${missing[*]}" >&2
+  echo "then run make run or make test again." >&2
   exit 1
 fi
