@@ -6,7 +6,13 @@ WORKDIR=$(mktemp -d)
 export TMUX_TMPDIR=$WORKDIR   # a private tmux server, so tests never meet a user's sessions
 trap 'tmux kill-server 2>/dev/null; rm -rf "$WORKDIR"' EXIT
 
-fail() { echo "FAIL: $*"; echo "--- screen ---"; screen; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen ---"
+  screen
+  [ -s "$WORKDIR/stderr" ] && { echo "--- the program's error output ---"; cat "$WORKDIR/stderr"; }
+  exit 1
+}
 screen() { tmux capture-pane -p -t "$SESSION" 2>/dev/null; }
 # The screen with its colours as SGR sequences.
 screen_colours() { tmux capture-pane -p -e -t "$SESSION" 2>/dev/null; }
