@@ -46,3 +46,13 @@ check_restored() {
   [ "$(tmux display -p -t "$SESSION" '#{alternate_on}')" = 0 ] || fail "still on the full-screen view"
   [ "$(tmux display -p -t "$SESSION" '#{cursor_flag}')" = 1 ] || fail "cursor left hidden"
 }
+
+# From the title image through the notice and the disclaimer to the main menu.
+to_main_menu() {
+  wait_for "T A V L O R  -  Version 3.00"
+  local next
+  for next in "W A R N I N G" "D I S C L A I M E R" "1 - K E L S U M O   - A"; do
+    keys x
+    wait_for "$next"
+  done
+}

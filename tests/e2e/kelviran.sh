@@ -3,13 +3,7 @@
 source "$(dirname "$0")/common.bash"
 unset TAVLOR_PRINTER
 start
-wait_for "T A V L O R  -  Version 3.00"
-keys x
-wait_for "W A R N I N G"
-keys x
-wait_for "D I S C L A I M E R"
-keys x
-wait_for "2 - K E L V I R A N - B"
+to_main_menu
 keys 2
 wait_for "I N S I D E   D I A M E T E R   O P T I O N S"
 keys N
