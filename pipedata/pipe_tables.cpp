@@ -1,5 +1,8 @@
-// Loading the standard sizes into the run's size table.
+// Loading the standard sizes into the run's size table, and the pipe specification a run of
+// the pressure-drop tables starts from.
 #include "pipedata/pipe_tables.h"
+
+#include "console/format.h"
 
 namespace tavlor {
 
@@ -14,5 +17,18 @@ void load_standard_pipe_table() {
         PipeSizeTable[k + 1].inside_diameter = StandardPipeTable[k].inside_diameter;
     }
 }
+
+void start_standard_pipe_spec() {
+    PipeSpec.Roughness = DefaultRoughness;
+    if (PipeSpec.spec_name.empty()) PipeSpec.spec_name = DefaultSpecName;
+    // The text form of .00015 ft reads back as the same number and fits the 7-cell field.
+    if (PipeSpec.roughness_text.empty()) PipeSpec.roughness_text = number_text(PipeSpec.Roughness);
+}
+
+void load_run_pipe_sizes() {
+    if (is_standard_spec_name(PipeSpec.spec_name)) load_standard_pipe_table();
+}
+
+void take_roughness_from_text() { PipeSpec.Roughness = read_number(PipeSpec.roughness_text); }
 
 }  // namespace tavlor

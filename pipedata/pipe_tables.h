@@ -20,7 +20,8 @@ using PipeSizes = std::array<PipeSizeEntry, 28>;
 inline PipeSizes PipeSizeTable{};
 
 // The run's pipe specification. The menu empties spec_name, roughness_text and FluidKind before
-// every program, so changes on the line specification screen last for one run.
+// every program, so changes on the line specification screen last for one run; a program
+// restarted after an error keeps them.
 struct PipeSpecification {
     std::string spec_name;       // at most 19 characters
     std::string roughness_text;  // at most 7 characters, as the user sees and edits it
@@ -28,6 +29,10 @@ struct PipeSpecification {
     std::string FluidKind;       // "Liq" while the liquid table runs, empty otherwise
 };
 inline PipeSpecification PipeSpec{};
+
+// What the steam and gas tables start from: carbon steel, standard weight.
+inline constexpr std::string_view DefaultSpecName = "CS - STD WT";
+inline constexpr float DefaultRoughness = 0.00015f;
 
 // A compiled size: nominal label and inside diameter in inches.
 struct CompiledPipeSize {
@@ -70,5 +75,17 @@ bool is_standard_spec_name(std::string_view spec_name);
 // Copies StandardPipeTable into entries 1 to 21 of PipeSizeTable; entry 0 is set empty again
 // and entries 22 to 27 are left as they are.
 void load_standard_pipe_table();
+
+// The start of a run of the steam and gas tables: Roughness 0.00015 ft, and the default spec
+// name and the text of that roughness where the run has none yet.
+void start_standard_pipe_spec();
+
+// The start of a run of the three tables: the standard sizes, unless the spec name says that
+// the diameters the user changed in this run carry over (a restart after an error).
+void load_run_pipe_sizes();
+
+// After the inside-diameter options of the steam and gas tables: the roughness the
+// calculation uses is the number the roughness text stands for.
+void take_roughness_from_text();
 
 }  // namespace tavlor

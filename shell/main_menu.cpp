@@ -10,6 +10,7 @@
 #include "console/text_viewer.h"
 #include "pipedata/pipe_tables.h"
 #include "shell/error_trap.h"
+#include "tables/steam_table.h"
 
 namespace tavlor {
 namespace {
@@ -22,7 +23,7 @@ struct ProgramChoice {
 
 constexpr std::array<ProgramChoice, 6> Programs = {{
     {"1 - K E L S U M O   - A", TrapKind::Program1, nullptr},
-    {"2 - K E L V I R A N - B", TrapKind::Program, nullptr},
+    {"2 - K E L V I R A N - B", TrapKind::Program, run_steam_table},
     {"3 - K E L D A P O N - C", TrapKind::Program, nullptr},
     {"4 - K E L M O S A 1 - D", TrapKind::Program, nullptr},
     {"5 - K E L M O S A 2 - E", TrapKind::Program, nullptr},

@@ -1,7 +1,8 @@
-// The run's size table loaded from the standard sizes, spec names that reload it, and the
-// materials of the liquid table.
+// The run's size table loaded from the standard sizes, spec names that reload it, the start of
+// a run of the tables, the text forms of diameters and roughness, and the materials.
 #include <gtest/gtest.h>
 
+#include "console/format.h"
 #include "pipedata/pipe_tables.h"
 
 using namespace tavlor;
@@ -59,4 +60,50 @@ TEST(PipeTables, MaterialsAreNumberedFromOne) {
     EXPECT_EQ(brass.roughness, 0.000005f);
     EXPECT_EQ(MaterialTable[1 - 1].roughness, 0.00015f);
     EXPECT_EQ(MaterialTable[8 - 1].name, "Cast Iron - Cement Lined");
+}
+
+// The start of a run of the steam and gas tables: defaults where the run has none, what the
+// user gave kept (a restart after an error), and 0.00015 ft until the options are answered.
+TEST(PipeTables, StartOfAStandardRun) {
+    PipeSpec = {};
+    PipeSpec.Roughness = 0.5f;
+    start_standard_pipe_spec();
+    EXPECT_EQ(PipeSpec.spec_name, "CS - STD WT");
+    EXPECT_EQ(PipeSpec.roughness_text, ".00015");
+    EXPECT_EQ(PipeSpec.Roughness, 0.00015f);
+    EXPECT_EQ(read_number(PipeSpec.roughness_text), PipeSpec.Roughness) << "reads back as the same number";
+
+    PipeSpec.spec_name = "MILL SPEC          ";
+    PipeSpec.roughness_text = ".0002";
+    start_standard_pipe_spec();
+    EXPECT_EQ(PipeSpec.spec_name, "MILL SPEC          ");
+    EXPECT_EQ(PipeSpec.roughness_text, ".0002");
+    EXPECT_EQ(PipeSpec.Roughness, 0.00015f);
+    take_roughness_from_text();
+    EXPECT_EQ(PipeSpec.Roughness, 0.0002f);
+}
+
+TEST(PipeTables, RunSizesReloadOnlyForTheStandardSpecName) {
+    for (const char* name : {"", "CS - STD WT        ", "MILL SPEC"}) {
+        load_standard_pipe_table();
+        PipeSizeTable[10].inside_diameter = 6.5f;
+        PipeSpec.spec_name = name;
+        load_run_pipe_sizes();
+        EXPECT_EQ(PipeSizeTable[10].inside_diameter, is_standard_spec_name(name) ? 6.065f : 6.5f) << name;
+    }
+}
+
+// The text forms the line specification screen shows: no zero before the point, at most 7
+// significant digits, and every one reads back as the value it was made from.
+TEST(PipeTables, TextFormsReadBackAsTheSameNumber) {
+    EXPECT_EQ(number_text(StandardPipeTable[0].inside_diameter), ".622");
+    EXPECT_EQ(number_text(StandardPipeTable[12].inside_diameter), "12");
+    EXPECT_EQ(number_text(0.000005f), ".000005");
+    for (const auto& size : StandardPipeTable)
+        EXPECT_EQ(read_number(number_text(size.inside_diameter)), size.inside_diameter) << size.label;
+    for (const auto& material : MaterialTable) {
+        const std::string text = number_text(material.roughness);
+        EXPECT_LE(text.size(), 7u) << material.name;
+        EXPECT_EQ(read_number(text), material.roughness) << material.name;
+    }
 }

@@ -81,3 +81,13 @@ check_restored() {
   for _ in $(seq 20); do [ -s "$WORKDIR/stty.after" ] && break; sleep 0.1; done
   cmp -s "$WORKDIR/stty.before" "$WORKDIR/stty.after" || fail "terminal mode not restored"
 }
+
+# From the title image through the notice and the disclaimer to the main menu.
+to_main_menu() {
+  wait_for "T A V L O R  -  Version 3.00"
+  local next
+  for next in "W A R N I N G" "D I S C L A I M E R" "1 - K E L S U M O   - A"; do
+    keys x
+    wait_for "$next"
+  done
+}

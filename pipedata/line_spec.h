@@ -1,0 +1,21 @@
+// The inside-diameter options and the line specification screen of the pressure-drop tables:
+// the spec name, the roughness and the 21 inside diameters, changed for one run.
+#pragma once
+#include <string>
+
+namespace tavlor {
+
+// The answer last given to "Is the above correct (Y/N)?": it is offered again for the whole run
+// of the suite (empty the very first time).
+inline std::string LineSpecAnswer;
+
+// Explains where the inside diameters come from and asks whether to change them; on Y runs
+// the line specification screen over PipeSpec. A shell screen: its errors go to the shell's
+// trap. Called once PipeSizeTable holds the run's sizes.
+void ask_inside_diameter_options();
+
+// The line specification screen over SPECSCRN.BSV, asked again until confirmed. With FluidKind
+// "Liq" the spec name and roughness are only shown. Diameters change in PipeSizeTable.
+void edit_line_spec(std::string& spec_name, std::string& roughness_text);
+
+}  // namespace tavlor

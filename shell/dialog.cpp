@@ -1,0 +1,42 @@
+// The shared dialog idioms.
+#include "shell/dialog.h"
+
+#include "console/keys.h"
+#include "console/screen.h"
+
+namespace tavlor {
+
+void draw_dialog(std::int16_t title, int top, int bottom, int width, int hint_row) {
+    draw_box(title, 29, top, static_cast<std::int16_t>(bottom), static_cast<std::int16_t>(width));
+    print_centred(MenuHint, "", hint_row);
+    set_colour(11, 1);
+}
+
+void print_prompt(std::string_view first, int row, std::string_view second) {
+    set_colour(11, 1);
+    print_centred(first, second, row);
+}
+
+void enter_field(int row, int column, int width, std::string& text, FieldContent content) {
+    text = edit_field(15, 4, row, column, width, text, 0, content);
+    show_field(11, 1, row, column, width, text, 0);
+}
+
+std::string upper_case(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return folded;
+}
+
+void ask_yes_no(int row, int column, int width, std::string& answer) {
+    do answer = upper_case(edit_field(14, 0, row, column, width, answer, 0, FieldContent::Text));
+    while (answer != "Y" && answer != "N");
+}
+
+void wait_for_key(std::uint16_t key) {
+    do read_key();
+    while (LastKey != key);
+}
+
+}  // namespace tavlor

@@ -1,0 +1,47 @@
+// The shared report idioms over the printer spool.
+#include "shell/report.h"
+
+#include "console/error_box.h"
+#include "console/printer.h"
+#include "console/screen.h"
+
+namespace tavlor {
+
+void print_report_line(const ReportLine& line) {
+    for (const ReportItem& item : line) {
+        printer_tab(item.column);
+        printer_text(item.text);
+    }
+    printer_line_end();
+}
+
+void print_report_lines(const std::vector<ReportLine>& lines) {
+    for (const ReportLine& line : lines) print_report_line(line);
+}
+
+void show_printer_message(std::string_view message) {
+    set_colour(14, 0);
+    print_centred(std::string(60, ' '), "", KeyHintRow);
+    print_centred(message, "", KeyHintRow);
+}
+
+void prepare_printer(std::string_view program_name, int control_byte, int width) {
+    show_printer_message("Make sure your printer is on-line");
+    begin_report(program_name);
+    printer_byte(control_byte);  // a failed byte is sent again after the error box
+    set_printer_width(width);
+    show_printer_message("Now printing report...");
+}
+
+void page_break() {
+    printer_byte(12);
+    printer_line_end();
+}
+
+void finish_report() {
+    page_break();
+    page_break();
+    end_report();
+}
+
+}  // namespace tavlor

@@ -1,0 +1,39 @@
+// Report idioms the programs share: the printer preparation with its messages on KeyHintRow,
+// report lines made of items placed by print column, page breaks and the closing form feeds.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavlor {
+
+// The vendor credit line of the report headers.
+inline constexpr std::string_view ReportCreditText = "TAVLOR PIPE-FLOW CALCULATION SUITE FOR PIPING DESIGN";
+
+// One item of a report line: its text, printed from this print column.
+struct ReportItem {
+    int column;
+    std::string text;
+};
+// A line of items in the order printed; an empty line is just a line end.
+using ReportLine = std::vector<ReportItem>;
+
+void print_report_line(const ReportLine& line);
+void print_report_lines(const std::vector<ReportLine>& lines);
+
+// A printing message centred on KeyHintRow in 14 on 0, over 60 blanks that clear the last one.
+void show_printer_message(std::string_view message);
+
+// The start of a report: "Make sure your printer is on-line", a new report of this program
+// (its spool file), the first control byte (18 condensed off, 15 on) and the line width, then
+// "Now printing report...". KeyHintRow is read for each message: after a printer error the
+// second message is on the error box's status row.
+void prepare_printer(std::string_view program_name, int control_byte, int width);
+
+// A form feed as its own line: byte 12 and a line end.
+void page_break();
+
+// Two form feeds, the second ejecting a blank sheet, and the end of the report.
+void finish_report();
+
+}  // namespace tavlor

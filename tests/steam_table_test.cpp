@@ -1,0 +1,361 @@
+// KELVIRAN as the menu runs it, on the headless back end: the dialog and its refusals, the
+// properties screen, the printed table against the worked examples, the end screens, a
+// printer fault in the middle of the table, and a value error restarting the program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console/error_box.h"
+#include "console/format.h"
+#include "console/headless.h"
+#include "console/printer.h"
+#include "data_fixture.h"
+#include "pipedata/line_spec.h"
+#include "pipedata/pipe_tables.h"
+#include "scenario.h"
+#include "shell/error_trap.h"
+#include "shell/job_header.h"
+#include "shell/report.h"
+#include "shell/startup.h"
+#include "tables/steam_table.h"
+
+using namespace tavlor;
+using namespace scenario;
+
+namespace {
+
+// A report line built from items placed by print column, the way a line printer tabs.
+std::string line(std::initializer_list<std::pair<int, std::string>> items) {
+    std::string text;
+    for (const auto& [column, item] : items) {
+        text.resize(static_cast<std::size_t>(column - 1), ' ');
+        text += item;
+    }
+    return text;
+}
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", from)) != std::string::npos; from = end + 2)
+        lines.push_back(bytes.substr(from, end - from));
+    EXPECT_EQ(from, bytes.size()) << "the report ends with a line end";
+    return lines;
+}
+
+// A printed table: the lines of each page, split at the form feeds.
+struct PrintedTable {
+    std::vector<std::vector<std::string>> pages;
+    explicit PrintedTable(const std::string& bytes) {
+        pages.emplace_back();
+        for (const std::string& text : lines_of(bytes)) {
+            if (text == "\f") pages.emplace_back();
+            else pages.back().push_back(text);
+        }
+    }
+};
+
+constexpr std::size_t HeaderLines = 14;
+
+// The header of the worked examples' reports, page by page.
+std::vector<std::string> worked_header(int page, const std::string& max_drop) {
+    const std::string rule(74, '+');
+    return {
+        line({{35, "PAGE NO. " + std::to_string(page) + " "}}),
+        line({{35, date_text()}}),
+        "",
+        line({{8, "THE SOFTWARE USED FOR THESE RESULTS WAS <KELVIRAN>, VERSION 3.00"}}),
+        line({{4, std::string(ReportCreditText)}}),
+        line({{4, rule}}),
+        line({{4, "CLIENT - Acme Pulp"}, {46, "CONTRACT NO. - 88-1042"}}),
+        line({{4, "PIPE = CS - STD WT"}, {46, "ABS ROUGHNESS = .00015"}}),
+        "   PRESS = 125.00 PSIG  TEMP = 345.00 DEG F  MAX ALL PRESS DROP/100' =" + max_drop + "PSI",
+        line({{4, "CALCULATED VALUES    SPEC VOL = 3.1827 CF/LB"}, {49, "   VISC = 0.0169 CPS"}}),
+        line({{4, rule}}),
+        line({{10, "FLOW RATE"}, {24, "NOM DIA"}, {41, "ID s"}, {54, "PRESS DROP"}, {70, "VELOCITY"}}),
+        line({{10, "LBS/HR"}, {26, "IN."}, {41, "IN."}, {54, "PSI/100 FT"}, {71, "FT/MIN"}}),
+        "",
+    };
+}
+
+// The rows of a page: the lines below its header.
+std::vector<std::string> rows_of(const std::vector<std::string>& page) {
+    return {page.begin() + static_cast<long>(HeaderLines), page.end()};
+}
+
+std::vector<std::string> dialog_keys(const std::string& P, const std::string& t, const std::string& max_drop) {
+    return script({typed(P), {Enter}, typed(t), {Enter}, typed(max_drop), {Enter}});
+}
+
+// No to the options, the job header, the worked example's steam, Enter on the properties
+// screen and a key on the end screen.
+std::vector<std::string> worked_example(const std::string& max_drop) {
+    return script({{"N"}, typed("Acme Pulp"), {Enter}, typed("88-1042"), {Enter}, typed("MAIN HEADER"), {Enter},
+                   dialog_keys("125", "345", max_drop), {Enter, "k"}});
+}
+
+class SteamTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_printer();
+        JobHeader = {};
+        SteamTableFields = {};
+        PipeSpec = {};
+        LineSpecAnswer.clear();
+        RunningTrap = TrapKind::Shell;
+    }
+    void TearDown() override {
+        reset_printer();
+        RunningTrap = TrapKind::Shell;
+    }
+    // Runs the program as the menu does; false when the key script ran out on the way.
+    bool run(std::vector<std::string> keys) {
+        headless_start(std::move(keys));
+        try {
+            run_program(TrapKind::Program, run_steam_table);
+        } catch (const ScriptExhausted&) {
+            return false;
+        }
+        return true;
+    }
+    std::string report() const {
+        EXPECT_EQ(HeadlessPrinter.finished.size(), 1u);
+        return HeadlessPrinter.finished.empty() ? std::string() : HeadlessPrinter.finished.front();
+    }
+};
+
+TEST_F(SteamTable, DialogAsDrawnAndItsRefusals) {
+    std::vector<std::string> keys = script({{"N", Enter, Enter, Enter}, typed("-5"), {Enter}});
+    const std::size_t pressure_again = keys.size();
+    keys = script({keys, typed("0"), {Enter}, typed("0"), {Enter}, typed("abc"), {Enter}});
+    const std::size_t temperature_again = keys.size();
+    keys = script({keys, typed("345"), {Enter}, typed("0"), {Enter}, typed(".75"), {Enter}});
+
+    headless_start(keys);
+    Headless.before_key[4] = [] {
+        EXPECT_EQ(cell_at(2, 2).ch, 0xC9) << "a box of width 76 from column 2";
+        EXPECT_EQ(cell_at(22, 77).ch, 0xBC);
+        EXPECT_EQ(text_at(3, 20, 40), "T E C H N I C A L   D A T A   E N T R Y ");
+        EXPECT_EQ(text_at(21, 10, 61), "F1 - Return to Menu                       Esc - Exit Program ");
+        EXPECT_EQ(colour_at(21, 10), (Colour{14, 0}));
+        EXPECT_EQ(text_at(8, 21, 38), "Enter INITIAL STEAM PRESSURE in PSIG. ");
+        EXPECT_EQ(colour_at(8, 21), (Colour{11, 1}));
+        EXPECT_EQ(text_at(11, 3, 74), std::string(74, ' ')) << "the next prompt comes with its field";
+        EXPECT_EQ(cell_at(9, 35).ch, 22);
+        EXPECT_EQ(colour_at(9, 35), (Colour{31, 4}));
+        EXPECT_EQ(colour_at(9, 42), (Colour{15, 4}));
+        EXPECT_EQ(colour_at(9, 43), (Colour{11, 1}));
+    };
+    Headless.before_key[pressure_again] = [] {
+        EXPECT_EQ(text_at(9, 35, 8), "-5      ") << "asked again from the text typed";
+        EXPECT_EQ(colour_at(9, 35), (Colour{31, 4}));
+        EXPECT_EQ(text_at(11, 3, 74), std::string(74, ' ')) << "no message";
+    };
+    Headless.before_key[temperature_again] = [] {
+        EXPECT_EQ(text_at(11, 21, 38), "Enter STEAM TEMPERATURE in DEGREES F. ");
+        EXPECT_EQ(text_at(9, 35, 8), "0       ") << "0 psig is accepted";
+        EXPECT_EQ(colour_at(9, 35), (Colour{11, 1}));
+        EXPECT_EQ(text_at(12, 35, 8), "abc     ");
+    };
+    Headless.before_key[keys.size() - 4] = [] {
+        EXPECT_EQ(text_at(14, 11, 58), "Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE ");
+        EXPECT_EQ(text_at(15, 35, 8), "0       ");
+        EXPECT_EQ(Headless.clock_seconds, 1.0) << "only the options' pause so far";
+    };
+    EXPECT_THROW(run_program(TrapKind::Program, run_steam_table), ScriptExhausted);
+    EXPECT_EQ(Headless.keys_read, keys.size());
+    EXPECT_EQ(Headless.clock_seconds, 2.0) << "a second's pause after the third input";
+    EXPECT_EQ(SteamTableFields.pressure, "0");
+    EXPECT_EQ(SteamTableFields.temperature, "345");
+    EXPECT_EQ(SteamTableFields.max_pressure_drop, ".75");
+    EXPECT_EQ(text_at(9, 13, 54), "I have calculated the following steam characteristics:");
+}
+
+// Each field offers the entry last accepted in it: a second run takes Enter for all three.
+TEST_F(SteamTable, FieldsOfferThePreviousRunsEntries) {
+    EXPECT_TRUE(run(worked_example(".75")));
+    reset_printer();
+    EXPECT_TRUE(run({"N", Enter, Enter, Enter, Enter, Enter, Enter, Enter, "k"}));
+    EXPECT_EQ(PrintedTable(report()).pages.size(), 4u) << "the same complete table";
+}
+
+TEST_F(SteamTable, PropertiesScreenWaitsForEnter) {
+    std::vector<std::string> keys = script({worked_example(".75")});
+    keys.insert(keys.end() - 2, {"x", "P", F2, " "});
+    const std::size_t enter = keys.size() - 2;
+    headless_start(keys);
+    Headless.before_key[enter] = [] {
+        EXPECT_EQ(cell_at(5, 1).ch, 0xC9) << "a box of width 79 from column 1";
+        EXPECT_EQ(cell_at(20, 79).ch, 0xBC);
+        EXPECT_EQ(text_at(6, 2, 77), std::string(77, ' '));
+        EXPECT_EQ(text_at(19, 20, 40), "If your printer is ready, press <ENTER> ");
+        EXPECT_EQ(text_at(16, 8, 65), "F1 - Return to Main Menu                      Esc - Exit Program ");
+        EXPECT_EQ(colour_at(16, 8), (Colour{11, 1}));
+        EXPECT_EQ(text_at(9, 13, 55), "I have calculated the following steam characteristics: ");
+        EXPECT_EQ(text_at(11, 26, 31), "SPECIFIC VOLUME =  3.1827  CF/#");
+        EXPECT_EQ(text_at(12, 26, 30), "VISCOSITY       =  0.0169 CPS ");
+        EXPECT_EQ(colour_at(12, 26), (Colour{11, 1}));
+        EXPECT_EQ(text_at(14, 3, 75),
+                  "Check printer to insure that it is ready with printer head at top of paper ");
+        EXPECT_EQ(HeadlessPrinter.writes, 0) << "nothing printed before Enter";
+    };
+    run_program(TrapKind::Program, run_steam_table);
+    EXPECT_EQ(Headless.keys_read, keys.size());
+}
+
+// 125 psig, 345 °F and 0.75 psi per 100 ft: all 88 flow rates, 45 on page 1 and 43 under a
+// second header, and the 1,000,000 #/HR end message.
+TEST_F(SteamTable, CompleteSeriesOnTwoPages) {
+    headless_start(worked_example(".75"));
+    Headless.before_key[Headless.keys.size() - 1] = [] {
+        EXPECT_EQ(cell_at(7, 6).ch, 0xC9) << "a box of width 69 from column 6";
+        EXPECT_EQ(cell_at(15, 74).ch, 0xBC);
+        EXPECT_EQ(text_at(11, 7, 66), " My data sets go no higher than 1,000,000 #/HR. Table is complete ");
+        EXPECT_EQ(colour_at(11, 7), (Colour{11, 1}));
+        EXPECT_EQ(text_at(14, 27, 25), "Press Any Key to Continue");
+        EXPECT_EQ(HeadlessPrinter.finished.size(), 1u) << "the report is closed before the key";
+    };
+    run_program(TrapKind::Program, run_steam_table);
+
+    const std::string bytes = report();
+    ASSERT_EQ(bytes.substr(0, 1), "\x12") << "condensed print off first, with no line end";
+    EXPECT_EQ(bytes.substr(bytes.size() - 6), "\f\r\n\f\r\n");
+    PrintedTable table(bytes.substr(1));
+    ASSERT_EQ(table.pages.size(), 4u) << "two pages, then the two closing form feeds";
+    EXPECT_TRUE(table.pages[2].empty() && table.pages[3].empty());
+    // The first line is one character shorter: the control byte took its first column.
+    EXPECT_EQ(table.pages[0][0], std::string(33, ' ') + "PAGE NO. 1 ");
+    table.pages[0][0] = " " + table.pages[0][0];
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page + 1);
+        ASSERT_GT(table.pages[page].size(), HeaderLines);
+        const std::vector<std::string> header(table.pages[page].begin(), table.pages[page].begin() + HeaderLines);
+        EXPECT_EQ(header, worked_header(page + 1, " .75 "));
+    }
+    const std::vector<std::string> first = rows_of(table.pages[0]), second = rows_of(table.pages[1]);
+    ASSERT_EQ(first.size(), 45u);
+    ASSERT_EQ(second.size(), 43u);
+    EXPECT_EQ(first[0], "            10           1/2           0.622            0.05            252");
+    EXPECT_EQ(first[2], line({{8, "     50"}, {26, "3/4"}, {39, " 0.824"}, {53, "    0.21"}, {71, "  717"}}))
+        << "50 lb/h is the first to need the 3/4 in. pipe";
+    EXPECT_EQ(first[44].substr(7, 7), "   9500");
+    EXPECT_EQ(second[0].substr(7, 7), "  10000") << "row 46 starts page 2";
+    EXPECT_EQ(second[42], line({{8, "1000000"}, {26, "30"}, {39, "29.250"}, {53, "    0.56"}, {71, "11383"}}));
+}
+
+// The same steam with 0.05 psi per 100 ft: 82 rows, the last 700,000 lb/h in the 42 in. pipe,
+// and the 42 INCH end message.
+TEST_F(SteamTable, LargestSizeExceeded) {
+    headless_start(worked_example(".05"));
+    Headless.before_key[Headless.keys.size() - 1] = [] {
+        EXPECT_EQ(text_at(11, 8, 64), " My data sets go no larger than 42 INCH pipe. Table is complete ");
+        EXPECT_EQ(colour_at(11, 8), (Colour{11, 1}));
+    };
+    run_program(TrapKind::Program, run_steam_table);
+    PrintedTable table(report().substr(1));
+    ASSERT_EQ(table.pages.size(), 4u);
+    EXPECT_EQ(table.pages[0][8],
+              "   PRESS = 125.00 PSIG  TEMP = 345.00 DEG F  MAX ALL PRESS DROP/100' = .05 PSI");
+    EXPECT_EQ(rows_of(table.pages[0]).size(), 45u);
+    const std::vector<std::string> second = rows_of(table.pages[1]);
+    ASSERT_EQ(second.size(), 37u);
+    EXPECT_EQ(second.back().substr(0, 44), line({{8, " 700000"}, {26, "42"}, {39, "41.250"}}));
+}
+
+// A client and a contract number of 32 characters are cut to 26 and 18; the spec name and
+// the roughness the line specification screen gave are printed in full, and the roughness is
+// the one the rows are computed with.
+TEST_F(SteamTable, HeaderCutsTheClientAndContractNumber) {
+    const auto keys = script({{"Y"}, typed("MILL SPEC"), {Enter}, typed(".0002"), {Enter},
+                              std::vector<std::string>(21, Enter), {"Y"},
+                              typed("NORTHERN KRAFT PULP AND PAPER CO"), typed("CONTRACT-2026-0001-ABCDEFGHIJKLMN"),
+                              {Enter}, dialog_keys("125", "345", ".75"), {Enter, "k"}});
+    EXPECT_TRUE(run(keys));
+    EXPECT_EQ(PipeSpec.Roughness, 0.0002f);
+    const PrintedTable table(report().substr(1));
+    EXPECT_EQ(table.pages[0][6],
+              line({{4, "CLIENT - NORTHERN KRAFT PULP AND PA"}, {46, "CONTRACT NO. - CONTRACT-2026-0001"}}));
+    EXPECT_EQ(table.pages[0][7], line({{4, "PIPE = MILL SPEC          "}, {46, "ABS ROUGHNESS = .0002"}}));
+}
+
+// The printer fails twice in the middle of the table: the box each time, and after the keys
+// the finished report is byte for byte the undisturbed one.
+TEST_F(SteamTable, PrinterFaultInTheMiddleOfTheTable) {
+    EXPECT_TRUE(run(worked_example(".75")));
+    const std::string undisturbed = report();
+    const int writes = HeadlessPrinter.writes;
+    reset_printer();
+
+    HeadlessPrinter.fault = PrinterFault{writes / 2, 2, DeviceUnavailable, 3};
+    std::vector<std::string> keys = worked_example(".75");
+    keys.insert(keys.end() - 1, {"k", "k"});
+    headless_start(keys);
+    for (std::size_t box : {keys.size() - 3, keys.size() - 2})
+        Headless.before_key[box] = [undisturbed] {
+            EXPECT_EQ(text_at(8, 29, 21), "***   E R R O R   ***");
+            EXPECT_EQ(text_at(11, 29, 21), "PRINTER NOT AVAILABLE");
+            EXPECT_LT(HeadlessPrinter.current.size(), undisturbed.size());
+            EXPECT_EQ(undisturbed.substr(0, HeadlessPrinter.current.size()), HeadlessPrinter.current);
+        };
+    run_program(TrapKind::Program, run_steam_table);
+    EXPECT_EQ(Headless.keys_read, keys.size());
+    EXPECT_EQ(Headless.bells, 2);
+    EXPECT_EQ(report(), undisturbed);
+    EXPECT_EQ(KeyHintRow, 16);
+}
+
+// A diameter of 0 typed on the line specification screen divides by zero in the first row:
+// the value error box, then the program starts again with its spec name, roughness text and
+// diameters (the name is not the standard one, so the table is not loaded again).
+TEST_F(SteamTable, ValueErrorRestartsTheProgramKeepingTheSpecification) {
+    std::vector<std::string> keys = script({{"Y"}, typed("MILL SPEC"), {Enter}, typed(".0002"), {Enter},
+                                            typed("0"), {Enter}, std::vector<std::string>(20, Enter), {"Y"},
+                                            {Enter, Enter, Enter}, dialog_keys("125", "345", ".75"), {Enter}});
+    const std::size_t box = keys.size();
+    keys = script({keys, {"k"}});
+    headless_start(keys);
+    Headless.before_key[box] = [] {
+        EXPECT_EQ(text_at(11, 22, 35), "You have entered a value which this");
+        EXPECT_EQ(ErrorNumber, DivisionByZero);
+    };
+    EXPECT_THROW(run_program(TrapKind::Program, run_steam_table), ScriptExhausted);
+    EXPECT_EQ(text_at(6, 17, 11), "I N S I D E") << "the start of a run, not the menu";
+    EXPECT_EQ(PipeSpec.spec_name, "MILL SPEC          ");
+    EXPECT_EQ(PipeSpec.roughness_text, ".0002");
+    EXPECT_EQ(PipeSizeTable[1].inside_diameter, 0.0f);
+    EXPECT_EQ(KeyHintRow, 19) << "set again by the new run";
+}
+
+// From the main menu: a diameter changed on the line specification screen is used for that
+// run only; the next run of program 2 starts from the standard sizes and spec name again.
+TEST_F(SteamTable, FromTheMenuAChangedDiameterLastsOneRun) {
+    DataFolder data;
+    data.write_standard_files();
+    std::filesystem::copy_file(std::filesystem::path(TAVLOR_DATA_DIR) / "SPECSCRN.BSV",
+                               std::filesystem::path(DataFolders.front()) / "SPECSCRN.BSV");
+    const auto keys = script({{"x", "x", "x", "2", "Y", Enter, Enter}, typed(".5"), {Enter},
+                              std::vector<std::string>(20, Enter), {"Y", Enter, Enter, Enter},
+                              dialog_keys("125", "345", ".75"), {Enter, "k"}, {"2", "Y", Enter, Enter}});
+    headless_start(keys);
+    PipeSpec = {"OLD SPEC", ".9", 0.9f, "Liq"};
+    Headless.before_key[4] = [] {
+        EXPECT_EQ(PipeSpec.spec_name, "CS - STD WT") << "emptied by the menu";
+        EXPECT_EQ(PipeSpec.roughness_text, ".00015");
+        EXPECT_EQ(PipeSpec.FluidKind, "");
+    };
+    Headless.before_key[keys.size() - 3] = [] {
+        EXPECT_EQ(PipeSpec.spec_name, "CS - STD WT") << "the menu emptied it and the program set its default";
+        EXPECT_EQ(text_at(6, 17, 11), "I N S I D E");
+    };
+    EXPECT_THROW(run_shell(), ScriptExhausted);
+    EXPECT_EQ(Headless.keys_read, keys.size());
+    EXPECT_EQ(PipeSizeTable[1].inside_diameter, 0.622f);
+    EXPECT_EQ(text_at(7, 30, 6), "\x16 .622");
+    EXPECT_EQ(RunningTrap, TrapKind::Shell);
+    const PrintedTable table(report().substr(1));
+    EXPECT_EQ(rows_of(table.pages[0])[0].substr(0, 44), line({{8, "     10"}, {26, "1/2"}, {39, " 0.500"}}));
+}
+
+}  // namespace
