@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,8 @@ std::vector<LayoutCase> layout_cases() {
         {"NoBreakSpaceIsABlank", "A\xff" "B\r\n", {{"A B"}}},
     };
 }
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
 
 class SheetLayout : public ::testing::TestWithParam<LayoutCase> {};
 
