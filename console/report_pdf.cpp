@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <strings.h>
 
 #include "console/cp437.h"
@@ -54,8 +53,9 @@ std::string read_spool(const std::string& path, std::string& bytes) {
 // ascent and descent fill one line, as a printer's type does.
 struct ReportFont {
     cairo_font_face_t* face = nullptr;
-    double advance = 0;           // x advance at size 1
-    double ascent = 0, descent = 0;
+    double advance = 0;   // x advance at size 1
+    double size = 0;      // points from the lowest descender to the highest ascender: a line
+    double ascent = 0;    // points from the top of the line to the baseline
 };
 
 // Outline metrics, not hinted ones: hinting would round them to whole pixels.
@@ -84,8 +84,8 @@ std::string measure_font(ReportFont& font) {
     cairo_surface_destroy(surface);
     if (!ok) return "the font " + std::string(FontFamily) + " cannot be used: " + reason;
     font.advance = zero.x_advance / Size;
-    font.ascent = extents.ascent / Size;
-    font.descent = extents.descent / Size;
+    font.size = LineHeight * Size / (extents.ascent + extents.descent);
+    font.ascent = extents.ascent * font.size / Size;
     return {};
 }
 
@@ -157,22 +157,20 @@ cairo_status_t write_to_sink(void* closure, const unsigned char* data, unsigned 
 
 void set_pitch(cairo_t* cr, const ReportFont& font, bool condensed) {
     double pitch = (condensed ? CondensedPitch : PicaPitch) * PointsPerUnit;
-    double size = LineHeight / (font.ascent + font.descent);
     cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, pitch / font.advance, size);
+    cairo_matrix_init_scale(&matrix, pitch / font.advance, font.size);
     cairo_set_font_matrix(cr, &matrix);
 }
 
 // One run: characters of one line and pitch side by side. The text goes with its glyphs, so
 // the PDF's text is the report's own; each glyph is set at its exact head position.
-void draw_run(cairo_t* cr, const Paper& paper, const ReportFont& font, const PrintedChar* first,
-              std::size_t count) {
+cairo_status_t draw_run(cairo_t* cr, const Paper& paper, const ReportFont& font, const PrintedChar* first,
+                        std::size_t count) {
     std::string codes;
     for (std::size_t k = 0; k < count; ++k) codes += static_cast<char>(first[k].code);
     std::string text = cp437_to_utf8(codes);
     set_pitch(cr, font, first->condensed);
-    double size = LineHeight / (font.ascent + font.descent);
-    double baseline = paper.top + first->line * LineHeight + font.ascent * size;
+    double baseline = paper.top + first->line * LineHeight + font.ascent;
     cairo_glyph_t* glyphs = nullptr;
     cairo_text_cluster_t* clusters = nullptr;
     int glyph_count = 0, cluster_count = 0;
@@ -180,8 +178,8 @@ void draw_run(cairo_t* cr, const Paper& paper, const ReportFont& font, const Pri
     cairo_status_t status = cairo_scaled_font_text_to_glyphs(
         cairo_get_scaled_font(cr), 0, 0, text.data(), static_cast<int>(text.size()), &glyphs,
         &glyph_count, &clusters, &cluster_count, &flags);
-    if (status != CAIRO_STATUS_SUCCESS) return;  // the surface's status reports it
-    // The font has one glyph for every character, so glyph k is character k.
+    if (status != CAIRO_STATUS_SUCCESS) return status;
+    // The font maps every character to one glyph, so glyph k is character k.
     for (int k = 0; k < glyph_count && static_cast<std::size_t>(k) < count; ++k) {
         glyphs[k].x = paper.left + first[k].x * PointsPerUnit;
         glyphs[k].y = baseline;
@@ -190,6 +188,7 @@ void draw_run(cairo_t* cr, const Paper& paper, const ReportFont& font, const Pri
                            clusters, cluster_count, flags);
     cairo_glyph_free(glyphs);
     cairo_text_cluster_free(clusters);
+    return cairo_status(cr);
 }
 
 bool continues(const PrintedChar& before, const PrintedChar& next) {
@@ -197,18 +196,18 @@ bool continues(const PrintedChar& before, const PrintedChar& next) {
     return next.line == before.line && next.condensed == before.condensed && next.x == before.x + pitch;
 }
 
-void draw_sheet(cairo_t* cr, const Paper& paper, const ReportFont& font, const Sheet& sheet) {
+cairo_status_t draw_sheet(cairo_t* cr, const Paper& paper, const ReportFont& font, const Sheet& sheet) {
     const std::vector<PrintedChar>& chars = sheet.chars;
-    for (std::size_t start = 0; start < chars.size();) {
-        std::size_t end = start + 1;
-        while (end < chars.size() && continues(chars[end - 1], chars[end])) ++end;
-        draw_run(cr, paper, font, &chars[start], end - start);
-        start = end;
+    for (std::size_t start = 0, end; start < chars.size(); start = end) {
+        for (end = start + 1; end < chars.size() && continues(chars[end - 1], chars[end]);) ++end;
+        cairo_status_t status = draw_run(cr, paper, font, &chars[start], end - start);
+        if (status != CAIRO_STATUS_SUCCESS) return status;
     }
     cairo_show_page(cr);
+    return cairo_status(cr);
 }
 
-// Draws every sheet into the sink; false with the reason when cairo or the sink failed.
+// Draws every sheet into the sink: an empty text, or why cairo or the sink failed.
 std::string draw_pdf(Sink& sink, const std::vector<Sheet>& sheets, const ReportFont& font,
                      const std::string& title) {
     Paper paper = paper_from_environment();
@@ -219,8 +218,9 @@ std::string draw_pdf(Sink& sink, const std::vector<Sheet>& sheets, const ReportF
     cairo_set_font_face(cr, font.face);
     set_unhinted(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    for (const Sheet& sheet : sheets) draw_sheet(cr, paper, font, sheet);
-    cairo_status_t status = cairo_status(cr);
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    for (std::size_t k = 0; k < sheets.size() && status == CAIRO_STATUS_SUCCESS; ++k)
+        status = draw_sheet(cr, paper, font, sheets[k]);
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
@@ -295,3 +295,7 @@ std::string pdf_path_for(const std::string& spool_path) {
 }
 
 }  // namespace tavlor
+
+// fontconfig loses a block of its own while it parses its configuration files, once a run.
+// Sanitizer builds are told so, and report only the suite's own leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
