@@ -37,7 +37,8 @@ struct Sheet {
 //   it is (the spool always sends both); text after CR alone prints over the line (overstrike).
 // - FF (12) feeds to the top of the next sheet, head at the line's start.
 // - 15 switches condensed print on and 18 switches it off, each taking no room on the line.
-// - Other control bytes (0 to 31) print nothing and take no room; 32 to 255 are characters.
+// - Other control bytes (0 to 31) print nothing and take no room; 32 to 255 are characters
+//   (32 and 255, the no-break space, are blanks).
 // - A feed past the 66th line goes on at the top of the next sheet.
 // - A character that would pass the right edge of the carriage is printed at the start of
 //   the next line instead, as a printer's automatic line feed does; blanks past the edge are
