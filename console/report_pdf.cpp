@@ -1,0 +1,301 @@
+// The PDF writer: the sheets of a spool file drawn with cairo in DejaVu Sans Mono, each run
+// of characters placed glyph by glyph at its head position, into a file renamed when done.
+#include "console/report_pdf.h"
+
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fcntl.h>
+#include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <strings.h>
+
+#include "console/cp437.h"
+#include "console/print_sheets.h"
+
+namespace tavlor {
+namespace {
+
+constexpr const char* FontFamily = "DejaVu Sans Mono";
+constexpr double PointsPerUnit = 72.0 / UnitsPerInch;
+constexpr double LineHeight = 72.0 / LinesPerInch;
+
+std::string system_reason(const std::string& what, const std::string& path, int error) {
+    return what + " " + path + ": " + std::strerror(error);
+}
+
+std::string read_spool(const std::string& path, std::string& bytes) {
+    int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return system_reason("cannot read", path, errno);
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got > 0) bytes.append(buffer, static_cast<std::size_t>(got));
+        else if (got == 0) break;
+        else if (errno != EINTR) {
+            int error = errno;
+            ::close(descriptor);
+            return system_reason("cannot read", path, error);
+        }
+    }
+    ::close(descriptor);
+    return {};
+}
+
+// The glyph metrics that turn the font into printer type: the font is stretched or squeezed
+// across so that its advance is exactly one character at the pitch, and sized down so that
+// ascent and descent fill one line, as a printer's type does.
+struct ReportFont {
+    cairo_font_face_t* face = nullptr;
+    double advance = 0;   // x advance at size 1
+    double size = 0;      // points from the lowest descender to the highest ascender: a line
+    double ascent = 0;    // points from the top of the line to the baseline
+};
+
+// Outline metrics, not hinted ones: hinting would round them to whole pixels.
+void set_unhinted(cairo_t* cr) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+}
+
+std::string measure_font(ReportFont& font) {
+    constexpr double Size = 1000;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_font_face(cr, font.face);
+    set_unhinted(cr);
+    cairo_set_font_size(cr, Size);
+    cairo_font_extents_t extents;
+    cairo_font_extents(cr, &extents);
+    cairo_text_extents_t zero;
+    cairo_text_extents(cr, "0", &zero);
+    std::string reason = cairo_status_to_string(cairo_status(cr));
+    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS && zero.x_advance > 0;
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    if (!ok) return "the font " + std::string(FontFamily) + " cannot be used: " + reason;
+    font.advance = zero.x_advance / Size;
+    font.size = LineHeight * Size / (extents.ascent + extents.descent);
+    font.ascent = extents.ascent * font.size / Size;
+    return {};
+}
+
+// The font is looked up once and kept for the run: every report uses the same one.
+std::string report_font(ReportFont& font) {
+    static ReportFont loaded;
+    if (loaded.face) {
+        font = loaded;
+        return {};
+    }
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(FontFamily));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    FcChar8* family = nullptr;
+    bool found = match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                 ::strcasecmp(reinterpret_cast<const char*>(family), FontFamily) == 0;
+    if (!found) {
+        if (match) FcPatternDestroy(match);
+        return "the font " + std::string(FontFamily) + " is not installed (Debian package fonts-dejavu-core)";
+    }
+    ReportFont candidate;
+    candidate.face = cairo_ft_font_face_create_for_pattern(match);
+    FcPatternDestroy(match);
+    std::string reason = measure_font(candidate);
+    if (!reason.empty()) {
+        cairo_font_face_destroy(candidate.face);
+        return reason;
+    }
+    font = loaded = candidate;
+    return {};
+}
+
+// Where cairo's bytes go: the temporary file, with the injected fault of the tests.
+struct Sink {
+    int descriptor = -1;
+    std::size_t written = 0;
+    int error = 0;
+};
+
+cairo_status_t write_to_sink(void* closure, const unsigned char* data, unsigned int length) {
+    auto& sink = *static_cast<Sink*>(closure);
+    std::size_t count = length;
+    bool fault = false;
+    if (PdfFault.active) {
+        std::size_t room = PdfFault.bytes_through - std::min(PdfFault.bytes_through, sink.written);
+        fault = room < count;
+        count = std::min(count, room);
+    }
+    while (count > 0) {
+        ssize_t put = ::write(sink.descriptor, data, count);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            sink.error = put < 0 ? errno : EIO;
+            return CAIRO_STATUS_WRITE_ERROR;
+        }
+        data += put;
+        count -= static_cast<std::size_t>(put);
+        sink.written += static_cast<std::size_t>(put);
+    }
+    if (fault) {
+        sink.error = ENOSPC;
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void set_pitch(cairo_t* cr, const ReportFont& font, bool condensed) {
+    double pitch = (condensed ? CondensedPitch : PicaPitch) * PointsPerUnit;
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, pitch / font.advance, font.size);
+    cairo_set_font_matrix(cr, &matrix);
+}
+
+// One run: characters of one line and pitch side by side. The text goes with its glyphs, so
+// the PDF's text is the report's own; each glyph is set at its exact head position.
+cairo_status_t draw_run(cairo_t* cr, const Paper& paper, const ReportFont& font, const PrintedChar* first,
+                        std::size_t count) {
+    std::string codes;
+    for (std::size_t k = 0; k < count; ++k) codes += static_cast<char>(first[k].code);
+    std::string text = cp437_to_utf8(codes);
+    set_pitch(cr, font, first->condensed);
+    double baseline = paper.top + first->line * LineHeight + font.ascent;
+    cairo_glyph_t* glyphs = nullptr;
+    cairo_text_cluster_t* clusters = nullptr;
+    int glyph_count = 0, cluster_count = 0;
+    cairo_text_cluster_flags_t flags{};
+    cairo_status_t status = cairo_scaled_font_text_to_glyphs(
+        cairo_get_scaled_font(cr), 0, 0, text.data(), static_cast<int>(text.size()), &glyphs,
+        &glyph_count, &clusters, &cluster_count, &flags);
+    if (status != CAIRO_STATUS_SUCCESS) return status;
+    // The font maps every character to one glyph, so glyph k is character k.
+    for (int k = 0; k < glyph_count && static_cast<std::size_t>(k) < count; ++k) {
+        glyphs[k].x = paper.left + first[k].x * PointsPerUnit;
+        glyphs[k].y = baseline;
+    }
+    cairo_show_text_glyphs(cr, text.data(), static_cast<int>(text.size()), glyphs, glyph_count,
+                           clusters, cluster_count, flags);
+    cairo_glyph_free(glyphs);
+    cairo_text_cluster_free(clusters);
+    return cairo_status(cr);
+}
+
+bool continues(const PrintedChar& before, const PrintedChar& next) {
+    int pitch = before.condensed ? CondensedPitch : PicaPitch;
+    return next.line == before.line && next.condensed == before.condensed && next.x == before.x + pitch;
+}
+
+cairo_status_t draw_sheet(cairo_t* cr, const Paper& paper, const ReportFont& font, const Sheet& sheet) {
+    const std::vector<PrintedChar>& chars = sheet.chars;
+    for (std::size_t start = 0, end; start < chars.size(); start = end) {
+        for (end = start + 1; end < chars.size() && continues(chars[end - 1], chars[end]);) ++end;
+        cairo_status_t status = draw_run(cr, paper, font, &chars[start], end - start);
+        if (status != CAIRO_STATUS_SUCCESS) return status;
+    }
+    cairo_show_page(cr);
+    return cairo_status(cr);
+}
+
+// Draws every sheet into the sink: an empty text, or why cairo or the sink failed.
+std::string draw_pdf(Sink& sink, const std::vector<Sheet>& sheets, const ReportFont& font,
+                     const std::string& title) {
+    Paper paper = paper_from_environment();
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(write_to_sink, &sink, paper.width, paper.height);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "TAVLOR");
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_font_face(cr, font.face);
+    set_unhinted(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    for (std::size_t k = 0; k < sheets.size() && status == CAIRO_STATUS_SUCCESS; ++k)
+        status = draw_sheet(cr, paper, font, sheets[k]);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (sink.error) return std::strerror(sink.error);
+    if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
+    return {};
+}
+
+// A new file beside the PDF, under a hidden name no report has.
+std::string open_temporary(const std::string& pdf_path, std::string& temporary, int& descriptor) {
+    std::filesystem::path target(pdf_path);
+    std::filesystem::path folder = target.parent_path();
+    std::string stem = "." + target.filename().string() + ".partial-" + std::to_string(::getpid());
+    for (int copy = 1; copy <= 9999;) {
+        temporary = (folder / (stem + "-" + std::to_string(copy))).string();
+        descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0) return {};
+        if (errno == EEXIST) ++copy;
+        else if (errno != EINTR) return system_reason("cannot write", pdf_path, errno);
+    }
+    return "cannot write " + pdf_path + ": no free temporary name";
+}
+
+// The finished file's bytes and then its name reach the disk, as the spool file's do.
+std::string put_in_place(int descriptor, const std::string& temporary, const std::string& pdf_path) {
+    if (::fsync(descriptor) != 0) return system_reason("cannot write", pdf_path, errno);
+    if (::rename(temporary.c_str(), pdf_path.c_str()) != 0) return system_reason("cannot write", pdf_path, errno);
+    std::string folder = std::filesystem::path(pdf_path).parent_path().string();
+    int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
+    return {};
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+    struct stat first {}, second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
+std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path) {
+    std::string bytes;
+    std::string reason = read_spool(spool_path, bytes);
+    if (!reason.empty()) return reason;
+    if (same_file(spool_path, pdf_path)) return "the PDF " + pdf_path + " would replace the spool file";
+    ReportFont font;
+    reason = report_font(font);
+    if (!reason.empty()) return reason;
+    std::string temporary;
+    Sink sink;
+    reason = open_temporary(pdf_path, temporary, sink.descriptor);
+    if (!reason.empty()) return reason;
+    std::string title = std::filesystem::path(spool_path).filename().string();
+    reason = draw_pdf(sink, print_sheets(bytes), font, title);
+    if (!reason.empty()) reason = "cannot write " + pdf_path + ": " + reason;
+    else reason = put_in_place(sink.descriptor, temporary, pdf_path);
+    ::close(sink.descriptor);
+    if (!reason.empty()) ::unlink(temporary.c_str());
+    return reason;
+}
+
+std::string pdf_path_for(const std::string& spool_path) {
+    std::size_t size = spool_path.size();
+    if (size > 4 && ::strcasecmp(spool_path.c_str() + size - 4, ".prn") == 0)
+        return spool_path.substr(0, size - 4) + ".pdf";
+    return spool_path + ".pdf";
+}
+
+}  // namespace tavlor
+
+// fontconfig loses a block of its own while it parses its configuration files, once a run.
+// Sanitizer builds are told so, and report only the suite's own leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }

@@ -1,0 +1,50 @@
+// tavlor-pdf: writes the PDF of a spool file, laid out as the line printer prints it, for
+// reports printed before the suite wrote PDFs itself and for spool files copied from elsewhere.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/report_pdf.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: tavlor-pdf SPOOLFILE [PDFFILE]\n"
+    "Writes the report in SPOOLFILE (the bytes a line printer receives, as the suite spools\n"
+    "them) as a PDF laid out as the printer prints it, one page per sheet.\n"
+    "PDFFILE defaults to SPOOLFILE with .pdf in place of .prn (or .pdf appended).\n"
+    "The paper is US Letter, or A4 when TAVLOR_PAPER=a4.\n"
+    "Exit status: 0 done, 1 the spool file cannot be read or the PDF cannot be written,\n"
+    "2 bad usage.\n";
+
+int bad_usage(const std::string& problem) {
+    std::fprintf(stderr, "tavlor-pdf: %s\n%s", problem.c_str(), Usage);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> files;
+    bool options_end = false;
+    for (int k = 1; k < argc; ++k) {
+        std::string_view argument = argv[k];
+        if (!options_end && (argument == "--help" || argument == "-h")) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (!options_end && argument == "--") options_end = true;
+        else if (!options_end && argument.size() > 1 && argument[0] == '-')
+            return bad_usage("unknown option " + std::string(argument));
+        else files.emplace_back(argument);
+    }
+    if (files.empty()) return bad_usage("no spool file named");
+    if (files.size() > 2) return bad_usage("too many arguments");
+    if (files[0].empty() || (files.size() == 2 && files[1].empty())) return bad_usage("an empty file name");
+    std::string pdf = files.size() == 2 ? files[1] : tavlor::pdf_path_for(files[0]);
+    std::string reason = tavlor::write_report_pdf(files[0], pdf);
+    if (reason.empty()) return 0;
+    std::fprintf(stderr, "tavlor-pdf: %s\n", reason.c_str());
+    return 1;
+}
