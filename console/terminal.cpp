@@ -67,11 +67,18 @@ void write_all(const char* bytes, std::size_t length) {
 }
 
 // The normal screen and mode back, by async-signal-safe means. CAN first ends any control
-// sequence the screen update was in the middle of.
+// sequence the screen update was in the middle of. On Ctrl-Z the shell may already have taken
+// the terminal back: SIGTTOU is held off, or setting the mode would stop the program a second
+// time and take a second fg to bring it back.
 void leave_full_screen() {
     if (!Open) return;
     write_all(LeaveBytes, LeaveLength);
+    sigset_t hold, saved;
+    sigemptyset(&hold);
+    sigaddset(&hold, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &hold, &saved);
     ::tcsetattr(STDIN_FILENO, TCSADRAIN, &ShellMode);
+    sigprocmask(SIG_SETMASK, &saved, nullptr);
 }
 
 void enter_full_screen() {

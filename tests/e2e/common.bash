@@ -11,6 +11,9 @@ fail() {
   echo "--- screen ---"
   screen
   [ -s "$WORKDIR/stderr" ] && { echo "--- the program's error output ---"; cat "$WORKDIR/stderr"; }
+  local pane
+  pane=$(tmux display -p -t "$SESSION" '#{pane_pid}' 2>/dev/null) &&
+    { echo "--- processes of the terminal ---"; ps -o pid,pgid,stat,wchan:20,args -s "$pane"; }
   exit 1
 }
 screen() { tmux capture-pane -p -t "$SESSION" 2>/dev/null; }

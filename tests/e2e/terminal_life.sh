@@ -46,8 +46,12 @@ keys "bash '$WORKDIR/run.sh'" Enter
 wait_for "T A V L O R  -  Version 3.00"
 keys x
 wait_for "W A R N I N G"
+# The shell may report its job stopped before the program has given the terminal back (its
+# message then lands on the full screen the program leaves), so the program's own state tells.
+program=$(pgrep -P "$(pgrep -P "$(tmux display -p -t "$SESSION" '#{pane_pid}')")")
 keys C-z
-wait_for "Stopped"
+for _ in $(seq 50); do [[ $(ps -o stat= -p "$program") == T* ]] && break; sleep 0.1; done
+[[ $(ps -o stat= -p "$program") == T* ]] || fail "Ctrl-Z did not suspend the program"
 [ "$(tmux display -p -t "$SESSION" '#{alternate_on}')" = 0 ] || fail "suspended: still on the full-screen view"
 [ "$(tmux display -p -t "$SESSION" '#{cursor_flag}')" = 1 ] || fail "suspended: cursor hidden"
 keys "fg" Enter
