@@ -30,7 +30,7 @@ constexpr unsigned WantedRate = 48000;
 constexpr unsigned BufferMicroseconds = 80000;
 constexpr unsigned PeriodMicroseconds = 10000;
 constexpr double ChunkSeconds = 0.005;  // the player looks for silence between chunks
-constexpr double LeadSeconds = 0.005;   // how far ahead of the clock an unpaced device is fed
+constexpr auto Lead = std::chrono::milliseconds(5);  // how far ahead of the clock an unpaced device is fed
 constexpr auto RetryWait = std::chrono::milliseconds(2);
 constexpr std::int16_t Amplitude = 8000;
 
@@ -162,7 +162,8 @@ void synthesize(Output& out, const Playing& p, snd_pcm_uframes_t count) {
     }
 }
 
-// An underrun (the queue ran dry) or a suspend; false when the device cannot go on.
+// A full device, an underrun (the queue ran dry) or a suspend; false when the device cannot
+// go on.
 bool recover(Output& out, snd_pcm_sframes_t error) {
     if (error == -EAGAIN) return true;
     if (error == -ESTRPIPE && snd_pcm_resume(out.pcm) == 0) return true;
@@ -179,17 +180,15 @@ bool holds_samples(const Output& out) {
 // has failed.
 std::optional<Clock::time_point> feed(Output& out, Playing& p) {
     const auto now = Clock::now();
+    const auto retry = std::optional(now + RetryWait);
     snd_pcm_sframes_t room = snd_pcm_avail(out.pcm);
-    if (room < 0) return recover(out, room) ? std::optional(now + RetryWait) : std::nullopt;
-    if (static_cast<snd_pcm_uframes_t>(room) < out.chunk_frames) return now + RetryWait;
-    if (!out.paces) {
-        auto lead = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(LeadSeconds));
-        if (auto due = frame_time(out, out.frames) - lead; due > now) return due;
-    }
+    if (room < 0) return recover(out, room) ? retry : std::nullopt;
+    if (static_cast<snd_pcm_uframes_t>(room) < out.chunk_frames) return retry;
+    if (auto due = frame_time(out, out.frames) - Lead; !out.paces && due > now) return due;
     auto count = static_cast<snd_pcm_uframes_t>(std::min<std::uint64_t>(out.chunk_frames, p.length - p.done));
     synthesize(out, p, count);
     snd_pcm_sframes_t written = snd_pcm_writei(out.pcm, out.samples.data(), count);
-    if (written < 0) return recover(out, written) ? std::optional(now + RetryWait) : std::nullopt;
+    if (written <= 0) return written == 0 || recover(out, written) ? retry : std::nullopt;
     p.done += static_cast<std::uint64_t>(written);
     out.frames += static_cast<std::uint64_t>(written);
     out.paces = out.paces || holds_samples(out);
