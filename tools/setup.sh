@@ -3,7 +3,7 @@
 # missing ones when run as root, otherwise names them and stops.
 set -euo pipefail
 packages=(g++ make cmake pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
-  libcairo2-dev fonts-dejavu-core poppler-utils)
+  libcairo2-dev fonts-dejavu-core poppler-utils libasound2-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
