@@ -21,6 +21,7 @@
 
 #include <curses.h>
 
+#include "console/audio.h"
 #include "console/cp437.h"
 #include "console/key_decoder.h"
 #include "console/screen.h"
@@ -313,10 +314,7 @@ void bell() {
     if (Terminal) beep();
 }
 
-void play(const std::vector<Tone>&) {}
-void silence() {}
-
-constexpr PlatformBackEnd BackEnd = {hide_cursor, next_key, wait, bell, play, silence,
+constexpr PlatformBackEnd BackEnd = {hide_cursor, next_key, wait, bell, audio_play, audio_silence,
                                      spool_print, spool_finish, spool_abandon};
 
 }  // namespace
@@ -386,6 +384,7 @@ bool terminal_open(std::string& reason) {
 }
 
 void terminal_close() {
+    audio_close();  // no tone thread outlives the terminal
     if (!Terminal) return;
     Open = 0;
     curs_set(1);

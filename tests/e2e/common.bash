@@ -4,6 +4,10 @@ TAVLOR=$(readlink -f "$1")
 SESSION=tavlor-e2e-$$-$RANDOM
 WORKDIR=$(mktemp -d)
 export TMUX_TMPDIR=$WORKDIR   # a private tmux server, so tests never meet a user's sessions
+# A sound configuration whose default device cannot be opened: every machine runs the tests
+# as one without a sound device does, and silently.
+echo 'pcm.!default { type hw card 99 }' > "$WORKDIR/asound.conf"
+export ALSA_CONFIG_PATH=$WORKDIR/asound.conf
 trap 'tmux kill-server 2>/dev/null; rm -rf "$WORKDIR"' EXIT
 
 fail() {
