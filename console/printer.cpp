@@ -5,13 +5,23 @@
 #include <algorithm>
 
 #include "console/error_box.h"
+#include "console/keys.h"
 #include "console/platform.h"
+#include "console/screen.h"
 
 namespace tavlor {
 namespace {
 
 // The name of a report printed without a program having begun one.
 constexpr std::string_view UnnamedProgram = "TAVLOR";
+
+// The report itself is safe; only its copy as a PDF is missing, so the user is told and goes on.
+void tell_pdf_failure() {
+    set_colour(14, 0);
+    print_centred("The report is printed, but its PDF could not be written. Press any key", "", KeyHintRow);
+    print_centred(Printer.pdf_failure.substr(0, 78), "", KeyHintRow + 1 <= ScreenRows ? KeyHintRow + 1 : KeyHintRow - 1);
+    read_key();
+}
 
 void send(std::string_view piece) {
     if (piece.empty()) return;
@@ -45,8 +55,10 @@ void begin_report(std::string_view program_name, std::time_t started) {
 
 void end_report() {
     if (!Printer.in_report) return;
+    Printer.pdf_failure.clear();
     repeat_on_error([] { platform_finish_report(); });
     Printer.in_report = false;
+    if (!Printer.pdf_failure.empty()) tell_pdf_failure();
 }
 
 void abandon_report() {

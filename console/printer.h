@@ -14,6 +14,7 @@ struct PrinterState {
     std::string program;      // the program printing, which names the spool file
     std::time_t started = 0;  // when the report started printing, which names it too
     std::string path;         // where the current or last report went (empty in memory)
+    std::string pdf_failure;  // why the last report's PDF could not be written, if it could not
 };
 inline PrinterState Printer;
 
@@ -28,7 +29,9 @@ inline const char* const IncompleteMark = "-incomplete";
 void begin_report(std::string_view program_name);
 void begin_report(std::string_view program_name, std::time_t started);
 // Ends the report. A spool file is synced and named as complete, so the report is on disk
-// when this returns; a device has had every byte as it was written.
+// when this returns, and its PDF is written beside it (a PDF that cannot be written is told
+// on KeyHintRow and waits for a key; the spool file stays as it is); a device has had every
+// byte as it was written.
 void end_report();
 // Stops a report short of its end (F1, Esc or a restart while it prints): its bytes are kept,
 // and a spool file's name says that it is incomplete.

@@ -1,6 +1,6 @@
 // Spool files and printer devices. A spool file is written under a name that says it is
 // incomplete and renamed when the report ends, so a report cut short (F1, Esc, a restart, a
-// crash) can never pass for a finished one.
+// crash) can never pass for a finished one; the finished one gets its PDF beside it.
 #include "console/spool.h"
 
 #include <fcntl.h>
@@ -18,6 +18,7 @@
 
 #include "console/errors.h"
 #include "console/printer.h"
+#include "console/report_pdf.h"
 
 namespace tavlor {
 namespace {
@@ -54,11 +55,17 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0;
 }
 
+// A copy number is taken by a finished report, or by the PDF one left behind.
+bool taken(int copy) {
+    std::string complete = spool_path(copy, true);
+    return exists(complete) || exists(pdf_path_for(complete));
+}
+
 // A new file in the folder, under a copy number whose finished name is free too; a name
 // already there is never touched.
 int open_spool_file() {
     for (int copy = 1; copy <= 9999; ++copy) {
-        if (exists(spool_path(copy, true))) continue;
+        if (taken(copy)) continue;
         std::string path = spool_path(copy, false);
         int descriptor;
         do descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -139,8 +146,8 @@ void sync_destination() {
 // have taken it meanwhile), and the name reaches the disk as well as the bytes.
 void name_as_complete() {
     for (int copy = Spool.copy; !Spool.named && copy <= 9999; ++copy) {
+        if (taken(copy)) continue;
         std::string complete = spool_path(copy, true);
-        if (exists(complete)) continue;
         if (::rename(Printer.path.c_str(), complete.c_str()) != 0) throw RunTimeError{write_error(errno)};
         Printer.path = complete;
         Spool.named = true;
@@ -174,12 +181,15 @@ void spool_print(std::string_view piece, std::size_t& through) {
 }
 
 void spool_finish() {
+    bool spooled = Spool.descriptor >= 0 && !Spool.folder.empty();
     if (Spool.descriptor >= 0) {
         sync_destination();
-        if (!Spool.folder.empty()) name_as_complete();
+        if (spooled) name_as_complete();
     }
     close_descriptor();
     Spool = Destination{};
+    // A spool file gets its PDF beside it; a device or a file the user named gets the bytes only.
+    if (spooled) Printer.pdf_failure = write_report_pdf(Printer.path, pdf_path_for(Printer.path));
 }
 
 void spool_abandon() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <ctime>
@@ -17,6 +18,7 @@
 #include "console/headless.h"
 #include "console/printer.h"
 #include "console/error_box.h"
+#include "console/report_pdf.h"
 #include "console/spool.h"
 #include "tests/scenario.h"
 
@@ -78,6 +80,15 @@ std::string read_file(const fs::path& path) {
 
 void write_file(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The names in a folder that end so, in order.
+std::vector<std::string> names_ending(const fs::path& folder, std::string_view ending) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().ends_with(ending)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // Whether the error box shows these message lines, each centred on its row from row 11.
@@ -326,7 +337,11 @@ TEST_F(PrinterTest, SpoolFilesAreNewAndNeverOverwritten) {
     EXPECT_EQ(read_file(spool / "KELVIRAN-20261222-153000-2.prn"), expected);
     EXPECT_EQ(read_file(third), "an earlier report");
     EXPECT_EQ(read_file(spool / "KELVIRAN-20261222-153000-4.prn"), expected);
-    EXPECT_EQ(std::distance(fs::directory_iterator(spool), fs::directory_iterator()), 4);
+    EXPECT_EQ(names_ending(spool, ".prn").size(), 4u);
+    // Each finished report has its PDF beside it; the earlier report put there by hand has none.
+    EXPECT_EQ(names_ending(spool, ".pdf"), (std::vector<std::string>{"KELVIRAN-20261222-153000-2.pdf",
+                                                                   "KELVIRAN-20261222-153000-4.pdf",
+                                                                   "KELVIRAN-20261222-153000.pdf"}));
 }
 
 TEST_F(PrinterTest, NamedFileIsAppendedToNotTruncated) {
@@ -360,7 +375,8 @@ TEST_F(PrinterTest, ReportCutShortIsNamedIncomplete) {
     print_sample_report();  // a new report, started in the same second, ends complete
     EXPECT_EQ(Printer.path, (fs::path(DefaultSpoolFolder) / "KELVIRAN-20261222-153000-2.prn").string());
     EXPECT_EQ(read_file(Printer.path), expected);
-    EXPECT_EQ(std::distance(fs::directory_iterator(spool), fs::directory_iterator()), 2);
+    EXPECT_EQ(names_ending(spool, ".prn").size(), 2u);
+    EXPECT_EQ(names_ending(spool, ".pdf"), (std::vector<std::string>{"KELVIRAN-20261222-153000-2.pdf"}));
 
     // A report begun while another is still open abandons the first.
     begin_report("KELDAPON", Started);
@@ -405,4 +421,27 @@ TEST_F(PrinterTest, StalledPrinterIsADeviceTimeoutAndContinues) {
     EXPECT_EQ(ErrorNumber, DeviceTimeout);
     EXPECT_EQ(Headless.bells, 1);
     EXPECT_EQ(received.size(), 2000 * line.size());
+}
+
+// A PDF that cannot be written (here a full disk, injected) loses nothing of the report: the
+// spool file is as without the fault, no partial PDF is left, and the user is told.
+TEST_F(PrinterTest, PdfThatCannotBeWrittenLeavesTheReportAndSaysSo) {
+    const std::string expected = undisturbed_report();
+    HeadlessPrinter.real_spool = true;
+    fs::current_path(folder);
+    const fs::path spool = folder / DefaultSpoolFolder;
+    headless_start({"k"});
+    PdfFault = {true, 100};
+    print_sample_report();
+    PdfFault = {};
+    EXPECT_EQ(read_file(spool / SpoolName), expected);
+    EXPECT_EQ(names_ending(spool, ""), (std::vector<std::string>{SpoolName}));
+    EXPECT_NE(scenario::text_at(19, 1, 80).find("its PDF could not be written"), std::string::npos);
+    EXPECT_FALSE(scenario::text_at(20, 1, 80).find_first_not_of(' ') == std::string::npos);
+    EXPECT_TRUE(Headless.keys.empty()) << "the message waits for a key";
+
+    // A device or a file named by TAVLOR_PRINTER gets no PDF.
+    use_real_spool(folder / "lpt1.txt");
+    print_sample_report();
+    EXPECT_EQ(names_ending(folder, ".pdf"), std::vector<std::string>{});
 }
