@@ -6,9 +6,9 @@
 
 namespace tavlor {
 
-void draw_dialog(std::int16_t title, int top, int bottom, int width, int hint_row) {
+void draw_dialog(std::int16_t title, int top, int bottom, int width, int hint_row, std::string_view hint) {
     draw_box(title, 29, top, static_cast<std::int16_t>(bottom), static_cast<std::int16_t>(width));
-    print_centred(MenuHint, "", hint_row);
+    print_centred(hint, "", hint_row);
     set_colour(11, 1);
 }
 
@@ -20,6 +20,23 @@ void print_prompt(std::string_view first, int row, std::string_view second) {
 void enter_field(int row, int column, int width, std::string& text, FieldContent content) {
     text = edit_field(15, 4, row, column, width, text, 0, content);
     show_field(11, 1, row, column, width, text, 0);
+}
+
+std::int16_t ask_choice(int row, int column, int width, std::string& text, int last, RefusedChoice refused) {
+    for (;;) {
+        text = edit_field(14, 0, row, column, width, text, 0);
+        show_field(14, 0, row, column, width, text, 0);
+        float value = read_number(text);
+        if (refused == RefusedChoice::Blanked && !(value >= 1 && value <= last)) {
+            text.assign(static_cast<std::size_t>(width), ' ');
+            value = 0;
+        }
+        // Only a number near the list is rounded, so no typed number can overflow the rounding.
+        if (value >= 0.5f && value <= last + 0.5f) {
+            const std::int16_t choice = round_to_integer(value);
+            if (choice >= 1 && choice <= last) return choice;
+        }
+    }
 }
 
 std::string upper_case(std::string_view text) {

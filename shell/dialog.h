@@ -19,9 +19,10 @@ inline constexpr std::string_view MainMenuHint =
 inline constexpr int NumberFieldColumn = 35;
 inline constexpr int NumberFieldWidth = 8;
 
-// An input dialog: the box with this title (a MessageList index) and a blank status, MenuHint
-// centred on hint_row in the status colours, then the colours of the prompts (11 on 1).
-void draw_dialog(std::int16_t title, int top, int bottom, int width, int hint_row);
+// An input dialog: the box with this title (a MessageList index) and a blank status, the key
+// hint centred on hint_row in the status colours, then the colours of the prompts (11 on 1).
+void draw_dialog(std::int16_t title, int top, int bottom, int width, int hint_row,
+                 std::string_view hint = MenuHint);
 
 // A prompt centred on its row in 11 on 1; a second text follows the first after one blank.
 void print_prompt(std::string_view first, int row, std::string_view second = {});
@@ -30,16 +31,34 @@ void print_prompt(std::string_view first, int row, std::string_view second = {})
 void enter_field(int row, int column, int width, std::string& text,
                  FieldContent content = FieldContent::Number);
 
-// A number field of a dialog on this row, edited until refused(value) is false. A refused
-// value is asked again without a message, from the text just typed.
+// A number field at (row, column), edited until refused(value) is false. A refused value is
+// asked again without a message, from the text just typed.
 template <class Refused>
-float ask_number(int row, std::string& text, Refused refused) {
+float ask_number_at(int row, int column, int width, std::string& text, Refused refused) {
     for (;;) {
-        enter_field(row, NumberFieldColumn, NumberFieldWidth, text);
+        enter_field(row, column, width, text);
         const float value = read_number(text);
         if (!refused(value)) return value;
     }
 }
+
+// A number field of a dialog on this row, in the dialogs' usual place.
+template <class Refused>
+float ask_number(int row, std::string& text, Refused refused) {
+    return ask_number_at(row, NumberFieldColumn, NumberFieldWidth, text, refused);
+}
+
+// What a numbered choice does with a number outside the list: keeps it in the field, or
+// empties the field to blanks.
+enum class RefusedChoice { Kept, Blanked };
+
+// A numbered choice typed in 14 on 0 behind a status text and shown there again: the number
+// rounded to the nearest integer, halves to the even neighbour, asked again without a message
+// until it is from 1 to last. Kept: only the rounded number must be in the list (0.6 is 1).
+// Blanked: the typed number itself must lie from 1 to last (0.6 is refused), and a refused
+// one leaves blanks in the field.
+std::int16_t ask_choice(int row, int column, int width, std::string& text, int last,
+                        RefusedChoice refused = RefusedChoice::Kept);
 
 // A one-key answer in 14 on 0, asked again until it is Y or N; kept in capitals, so a lower
 // case y or n answers too.

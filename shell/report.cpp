@@ -7,11 +7,15 @@
 
 namespace tavlor {
 
-void print_report_line(const ReportLine& line) {
+void print_report_items(const ReportLine& line) {
     for (const ReportItem& item : line) {
         printer_tab(item.column);
         printer_text(item.text);
     }
+}
+
+void print_report_line(const ReportLine& line) {
+    print_report_items(line);
     printer_line_end();
 }
 

@@ -9,6 +9,9 @@ namespace tavlor {
 
 // The vendor credit line of the report headers.
 inline constexpr std::string_view ReportCreditText = "TAVLOR PIPE-FLOW CALCULATION SUITE FOR PIPING DESIGN";
+// The vendor credit where it completes a line of the report's own text ("... FROM THE TAVLOR
+// SUITE"), short enough to keep that line within 80 columns.
+inline constexpr std::string_view ReportShortCreditText = "THE TAVLOR SUITE";
 
 // One item of a report line: its text, printed from this print column.
 struct ReportItem {
@@ -19,6 +22,9 @@ struct ReportItem {
 using ReportLine = std::vector<ReportItem>;
 
 void print_report_line(const ReportLine& line);
+// The items of a line without its line end: what is printed next continues the line, and an
+// item tabbed back to a column already passed starts a new one.
+void print_report_items(const ReportLine& line);
 void print_report_lines(const std::vector<ReportLine>& lines);
 
 // A printing message centred on KeyHintRow in 14 on 0, over 60 blanks that clear the last one.

@@ -104,8 +104,8 @@ inline constexpr std::array<StockMaterialRow, StockMaterialCount> StockMaterialT
     {"2. PVC", "PVC", 1.0f},
 }};
 
-// Rows by their 1-based numbers as the menus show them; a number outside the table throws
-// std::out_of_range (the screens only pass numbers they have accepted).
+// Rows by their 1-based numbers as the menus show them; a number outside the table raises 9
+// (subscript out of range), though the screens only pass numbers they have accepted.
 const Sch10StainlessRow& sch10_row(int row);
 const StockCoefficientRow& stock_coefficients(int stock);
 const StockMaterialRow& stock_material(int material);

@@ -98,3 +98,13 @@ to_main_menu() {
     wait_for "$next"
   done
 }
+
+# The one spool file the reports of program $1 left in printout/, in $spool; it starts with
+# byte 18, as every report does.
+find_spool() {
+  shopt -s nullglob
+  local spools=("$WORKDIR"/printout/"$1"-*.prn)
+  [ "${#spools[@]}" = 1 ] || fail "expected one spool file of $1, found ${#spools[@]}"
+  spool=${spools[0]}
+  [ "$(head -c 1 "$spool" | od -An -tx1 | tr -d ' ')" = 12 ] || fail "the report does not start with byte 18"
+}

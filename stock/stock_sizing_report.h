@@ -1,0 +1,16 @@
+// KELMOSA1's result list of the sizes inside the velocity band, the hard-copy question and
+// the printed report.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "stock/stock_sizing_calc.h"
+
+namespace tavlor {
+
+// The listed sizes with their velocity and head loss, each row's loss computed as the row is
+// shown; then the hard-copy question in `answer`, where Y prints the report and N returns.
+// The run has been scanned and lists sizes.
+void show_stock_sizes(StockSizingRun& run, std::string_view stock_name, std::string& answer);
+
+}  // namespace tavlor
