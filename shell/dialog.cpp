@@ -34,6 +34,27 @@ void ask_yes_no(int row, int column, int width, std::string& answer) {
     while (answer != "Y" && answer != "N");
 }
 
+std::int16_t ask_selection(int row, int column, int width, std::string& text, int count) {
+    for (;;) {
+        text = edit_field(14, 0, row, column, width, text, 0);
+        show_field(14, 0, row, column, width, text, 0);
+        const float value = read_number(text);
+        // Far outside the list the rounding itself would overflow; such a value is refused too.
+        if (value <= -1 || value >= count + 1) continue;
+        const std::int16_t choice = round_to_integer(value);
+        if (choice >= 1 && choice <= count) return choice;
+    }
+}
+
+void show_print_hint(int row) {
+    set_colour(14, 0);
+    print_centred(PrintHint, "", row);
+    set_colour(11, 0);
+    print_at(row, 11, "F1");
+    print_at(row, 38, "P");
+    print_at(row, 50, "Esc");
+}
+
 void wait_for_key(std::uint16_t key) {
     do read_key();
     while (LastKey != key);
