@@ -10,6 +10,7 @@
 #include "console/text_viewer.h"
 #include "pipedata/pipe_tables.h"
 #include "shell/error_trap.h"
+#include "tables/liquid_table.h"
 #include "tables/steam_table.h"
 
 namespace tavlor {
@@ -24,7 +25,7 @@ struct ProgramChoice {
 constexpr std::array<ProgramChoice, 6> Programs = {{
     {"1 - K E L S U M O   - A", TrapKind::Program1, nullptr},
     {"2 - K E L V I R A N - B", TrapKind::Program, run_steam_table},
-    {"3 - K E L D A P O N - C", TrapKind::Program, nullptr},
+    {"3 - K E L D A P O N - C", TrapKind::Program, run_liquid_table},
     {"4 - K E L M O S A 1 - D", TrapKind::Program, nullptr},
     {"5 - K E L M O S A 2 - E", TrapKind::Program, nullptr},
     {"6 - K E L F I R N E - F", TrapKind::Program, nullptr},
