@@ -10,6 +10,7 @@
 #include "console/text_viewer.h"
 #include "pipedata/pipe_tables.h"
 #include "shell/error_trap.h"
+#include "tables/gas_table.h"
 #include "tables/liquid_table.h"
 #include "tables/steam_table.h"
 
@@ -28,7 +29,7 @@ constexpr std::array<ProgramChoice, 6> Programs = {{
     {"3 - K E L D A P O N - C", TrapKind::Program, run_liquid_table},
     {"4 - K E L M O S A 1 - D", TrapKind::Program, nullptr},
     {"5 - K E L M O S A 2 - E", TrapKind::Program, nullptr},
-    {"6 - K E L F I R N E - F", TrapKind::Program, nullptr},
+    {"6 - K E L F I R N E - F", TrapKind::Program, run_gas_table},
 }};
 
 void empty_line_spec() {
