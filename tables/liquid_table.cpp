@@ -46,7 +46,6 @@ const Material& select_material() {
     for (std::size_t k = 1; k <= MaterialTable.size(); ++k)
         print_at(static_cast<int>(k) + 9, 25,
                  format_picture("##. ", static_cast<double>(k)) + std::string(MaterialTable[k - 1].name));
-    set_colour(14, 0);
     const std::int16_t s = ask_selection(22, 51, 2, LiquidTableFields.material, static_cast<int>(MaterialTable.size()));
     pause_seconds();
     const Material& material = MaterialTable[static_cast<std::size_t>(s - 1)];
