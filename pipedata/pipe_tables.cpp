@@ -29,6 +29,12 @@ void load_run_pipe_sizes() {
     if (is_standard_spec_name(PipeSpec.spec_name)) load_standard_pipe_table();
 }
 
+void take_material(const Material& material) {
+    PipeSpec.Roughness = material.roughness;
+    PipeSpec.spec_name = material.name.substr(0, 17);
+    PipeSpec.roughness_text = number_text(material.roughness);
+}
+
 void take_roughness_from_text() { PipeSpec.Roughness = read_number(PipeSpec.roughness_text); }
 
 }  // namespace tavlor

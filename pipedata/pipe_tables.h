@@ -84,6 +84,11 @@ void start_standard_pipe_spec();
 // the diameters the user changed in this run carry over (a restart after an error).
 void load_run_pipe_sizes();
 
+// The liquid table's material: its roughness, and the first 17 characters of its name as the
+// spec name. The roughness text follows it, so that the line specification screen shows the
+// roughness the rows are computed with, also in a run restarted after an error.
+void take_material(const Material& material);
+
 // After the inside-diameter options of the steam and gas tables: the roughness the
 // calculation uses is the number the roughness text stands for.
 void take_roughness_from_text();

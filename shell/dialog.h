@@ -14,6 +14,8 @@ namespace tavlor {
 inline constexpr std::string_view MenuHint = "F1 - Return to Menu                       Esc - Exit Program";
 inline constexpr std::string_view MainMenuHint =
     "F1 - Return to Main Menu                      Esc - Exit Program";
+// The key hint of the screens that offer printing.
+inline constexpr std::string_view PrintHint = "F1 - Return to Main Menu   P - Print   Esc - Exit Program";
 
 // Where the dialogs put their number fields.
 inline constexpr int NumberFieldColumn = 35;
@@ -66,6 +68,9 @@ void ask_yes_no(int row, int column, int width, std::string& answer);
 
 // The text in capitals, as the key reader folds letters.
 std::string upper_case(std::string_view text);
+
+// PrintHint centred on this row in 14 on 0, its three key names picked out in 11 on 0.
+void show_print_hint(int row);
 
 // Reads keys until this one (LastKey; a letter in capitals). F1, F2 and Esc keep their meaning.
 void wait_for_key(std::uint16_t key);

@@ -12,6 +12,8 @@
 #include "shell/error_trap.h"
 #include "stock/stock_friction.h"
 #include "stock/stock_sizing.h"
+#include "tables/gas_table.h"
+#include "tables/liquid_table.h"
 #include "tables/steam_table.h"
 
 namespace tavlor {
@@ -26,10 +28,10 @@ struct ProgramChoice {
 constexpr std::array<ProgramChoice, 6> Programs = {{
     {"1 - K E L S U M O   - A", TrapKind::Program1, nullptr},
     {"2 - K E L V I R A N - B", TrapKind::Program, run_steam_table},
-    {"3 - K E L D A P O N - C", TrapKind::Program, nullptr},
+    {"3 - K E L D A P O N - C", TrapKind::Program, run_liquid_table},
     {"4 - K E L M O S A 1 - D", TrapKind::Program, run_stock_sizing},
     {"5 - K E L M O S A 2 - E", TrapKind::Program, run_stock_friction},
-    {"6 - K E L F I R N E - F", TrapKind::Program, nullptr},
+    {"6 - K E L F I R N E - F", TrapKind::Program, run_gas_table},
 }};
 
 void empty_line_spec() {

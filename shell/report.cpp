@@ -1,11 +1,18 @@
 // The shared report idioms over the printer spool.
 #include "shell/report.h"
 
+#include <algorithm>
+
 #include "console/error_box.h"
 #include "console/printer.h"
 #include "console/screen.h"
 
 namespace tavlor {
+
+ReportItem centred_item(std::string text) {
+    const int column = (81 - static_cast<int>(text.size())) / 2;
+    return {std::max(column, 1), std::move(text)};
+}
 
 void print_report_items(const ReportLine& line) {
     for (const ReportItem& item : line) {

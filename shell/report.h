@@ -21,6 +21,10 @@ struct ReportItem {
 // A line of items in the order printed; an empty line is just a line end.
 using ReportLine = std::vector<ReportItem>;
 
+// An item centred on the 80-column line: L characters start at column ceil((80 - L) / 2), so
+// an odd blank goes to the right.
+ReportItem centred_item(std::string text);
+
 void print_report_line(const ReportLine& line);
 // The items of a line without its line end: what is printed next continues the line, and an
 // item tabbed back to a column already passed starts a new one.

@@ -44,8 +44,8 @@ StockScanEnd scan_stock_sizes(StockSizingRun& run);
 // Whether row (1 to 15) is on the result list: Vmin <= V <= Vmax.
 bool stock_row_listed(const StockSizingRun& run, int row);
 
-// Friction head loss in ft per 100 ft of pipe by the University of Maine correlation of the
-// Brecht and Heller data, times the stock factor: Q^0.364 * C^1.893 / D^2.063 * 9.1508 * K.
+// Friction head loss in ft per 100 ft of pipe by the stock correlation, times the stock
+// factor: Q^0.364 * C^1.893 / D^2.063 * 9.1508 * K.
 // Raises 5 for a negative flow, consistency or diameter, 11 for a zero diameter and 6 when
 // the loss leaves single precision.
 float stock_factor_head_loss(float Q, float C, float D, float K);

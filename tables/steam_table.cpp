@@ -7,7 +7,6 @@
 #include "pipedata/pipe_tables.h"
 #include "shell/dialog.h"
 #include "shell/job_header.h"
-#include "shell/startup.h"
 #include "tables/table_program.h"
 #include "tables/table_report.h"
 
@@ -50,32 +49,24 @@ void show_steam_properties(const SteamTableSearch& steam) {
 }
 
 TableReport steam_report(const SteamCriteria& c, const SteamTableSearch& steam) {
-    const std::string rule(74, '+');
     return TableReport{
         "KELVIRAN",
         45,
-        {
-            {},
-            {{8, "THE SOFTWARE USED FOR THESE RESULTS WAS <KELVIRAN>, VERSION " + VersionText}},
-            {{4, std::string(ReportCreditText)}},
-            {{4, rule}},
-            {{4, "CLIENT - " + JobHeader.client.substr(0, 26)},
-             {46, "CONTRACT NO. - " + JobHeader.contract_number.substr(0, 18)}},
-            {{4, "PIPE = " + PipeSpec.spec_name}, {46, "ABS ROUGHNESS = " + PipeSpec.roughness_text}},
-            {{4, "PRESS =" + format_picture("####.##", c.pressure) + " PSIG" + "  TEMP =" +
-                     format_picture("####.##", c.temperature) + " DEG F" +
-                     "  MAX ALL PRESS DROP/100' =" + format_free(c.max_pressure_drop) + "PSI"}},
-            {{4, "CALCULATED VALUES    SPEC VOL =" + format_picture("##.####", steam.specific_volume) +
-                     " CF/LB"},
-             {49, "   VISC =" + format_picture("##.####", steam.viscosity) + " CPS"}},
-            {{4, rule}},
-            {{10, "FLOW RATE"}, {24, "NOM DIA"}, {41, "ID s"}, {54, "PRESS DROP"}, {70, "VELOCITY"}},
-            {{10, "LBS/HR"}, {26, "IN."}, {41, "IN."}, {54, "PSI/100 FT"}, {71, "FT/MIN"}},
-            {},
-        },
+        pressure_drop_header(
+            "KELVIRAN",
+            {
+                {{4, "CLIENT - " + JobHeader.client.substr(0, 26)},
+                 {46, "CONTRACT NO. - " + JobHeader.contract_number.substr(0, 18)}},
+                {{4, "PIPE = " + PipeSpec.spec_name}, {46, "ABS ROUGHNESS = " + PipeSpec.roughness_text}},
+                {{4, "PRESS =" + format_picture("####.##", c.pressure) + " PSIG" + "  TEMP =" +
+                         format_picture("####.##", c.temperature) + " DEG F" +
+                         "  MAX ALL PRESS DROP/100' =" + format_free(c.max_pressure_drop) + "PSI"}},
+                {{4, "CALCULATED VALUES    SPEC VOL =" + format_picture("##.####", steam.specific_volume) +
+                         " CF/LB"},
+                 {49, "   VISC =" + format_picture("##.####", steam.viscosity) + " CPS"}},
+            },
+            "LBS/HR"),
         {8, "#######"},
-        26,
-        {39, "##.###"},
         {53, "#####.##"},
         {71, "#####"},
     };
@@ -89,8 +80,8 @@ void run_steam_table() {
     SteamTableSearch search = start_steam_table(criteria.pressure, criteria.temperature,
                                                 criteria.max_pressure_drop, PipeSpec.Roughness);
     show_steam_properties(search);
-    const TableEnd end = print_table(search, steam_report(criteria, search));
-    show_table_end(end, " My data sets go no higher than 1,000,000 #/HR. Table is complete");
+    show_table_end(print_table(search, steam_report(criteria, search)),
+                   " My data sets go no higher than 1,000,000 #/HR. Table is complete");
 }
 
 }  // namespace tavlor

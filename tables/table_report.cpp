@@ -4,8 +4,28 @@
 #include "console/format.h"
 #include "console/printer.h"
 #include "pipedata/pipe_tables.h"
+#include "shell/startup.h"
 
 namespace tavlor {
+
+std::vector<ReportLine> pressure_drop_header(std::string_view program, std::vector<ReportLine> criteria,
+                                             std::string_view flow_unit) {
+    const std::string rule(74, '+');
+    std::vector<ReportLine> header{
+        {},
+        {{8, "THE SOFTWARE USED FOR THESE RESULTS WAS <" + std::string(program) + ">, VERSION " + VersionText}},
+        {{4, std::string(ReportCreditText)}},
+        {{4, rule}},
+    };
+    header.insert(header.end(), criteria.begin(), criteria.end());
+    header.insert(header.end(), {
+        {{4, rule}},
+        {{10, "FLOW RATE"}, {24, "NOM DIA"}, {41, "ID s"}, {54, "PRESS DROP"}, {70, "VELOCITY"}},
+        {{10, std::string(flow_unit)}, {26, "IN."}, {41, "IN."}, {54, "PSI/100 FT"}, {71, "FT/MIN"}},
+        {},
+    });
+    return header;
+}
 
 void print_table_page_header(int page, const TableReport& report) {
     print_report_line({{35, "PAGE NO." + format_free(static_cast<float>(page))}});

@@ -21,10 +21,17 @@ struct TableReport {
     std::string_view program;        // names the spool file
     int rows_per_page;               // a new page starts before row rows_per_page + 1
     std::vector<ReportLine> header;  // the page header below the page number and the date
-    RowColumn flow;
-    int label_column;                // the nominal size label, printed as text
-    RowColumn diameter, loss, velocity;
+    RowColumn flow, loss, velocity;
+    // The three tables print the nominal size label (as text) and the inside diameter alike.
+    int label_column = 26;
+    RowColumn diameter{39, "##.###"};
 };
+
+// The header of the steam and gas reports below the date: the program and its version, the
+// vendor credit, the program's criteria lines between two rules, and the column heads with
+// the flow rate's unit.
+std::vector<ReportLine> pressure_drop_header(std::string_view program, std::vector<ReportLine> criteria,
+                                             std::string_view flow_unit);
 
 // The page number and the date at column 35, then the program's header lines.
 void print_table_page_header(int page, const TableReport& report);

@@ -15,6 +15,7 @@
 #include "pipedata/line_spec.h"
 #include "pipedata/pipe_tables.h"
 #include "scenario.h"
+#include "table_program_fixture.h"
 #include "shell/error_trap.h"
 #include "shell/job_header.h"
 #include "shell/report.h"
@@ -25,37 +26,6 @@ using namespace tavlor;
 using namespace scenario;
 
 namespace {
-
-// A report line built from items placed by print column, the way a line printer tabs.
-std::string line(std::initializer_list<std::pair<int, std::string>> items) {
-    std::string text;
-    for (const auto& [column, item] : items) {
-        text.resize(static_cast<std::size_t>(column - 1), ' ');
-        text += item;
-    }
-    return text;
-}
-
-std::vector<std::string> lines_of(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", from)) != std::string::npos; from = end + 2)
-        lines.push_back(bytes.substr(from, end - from));
-    EXPECT_EQ(from, bytes.size()) << "the report ends with a line end";
-    return lines;
-}
-
-// A printed table: the lines of each page, split at the form feeds.
-struct PrintedTable {
-    std::vector<std::vector<std::string>> pages;
-    explicit PrintedTable(const std::string& bytes) {
-        pages.emplace_back();
-        for (const std::string& text : lines_of(bytes)) {
-            if (text == "\f") pages.emplace_back();
-            else pages.back().push_back(text);
-        }
-    }
-};
 
 constexpr std::size_t HeaderLines = 14;
 
@@ -96,33 +66,11 @@ std::vector<std::string> worked_example(const std::string& max_drop) {
                    dialog_keys("125", "345", max_drop), {Enter, "k"}});
 }
 
-class SteamTable : public ::testing::Test {
+class SteamTable : public TableProgramTest<run_steam_table> {
 protected:
     void SetUp() override {
-        reset_printer();
-        JobHeader = {};
+        TableProgramTest::SetUp();
         SteamTableFields = {};
-        PipeSpec = {};
-        LineSpecAnswer.clear();
-        RunningTrap = TrapKind::Shell;
-    }
-    void TearDown() override {
-        reset_printer();
-        RunningTrap = TrapKind::Shell;
-    }
-    // Runs the program as the menu does; false when the key script ran out on the way.
-    bool run(std::vector<std::string> keys) {
-        headless_start(std::move(keys));
-        try {
-            run_program(TrapKind::Program, run_steam_table);
-        } catch (const ScriptExhausted&) {
-            return false;
-        }
-        return true;
-    }
-    std::string report() const {
-        EXPECT_EQ(HeadlessPrinter.finished.size(), 1u);
-        return HeadlessPrinter.finished.empty() ? std::string() : HeadlessPrinter.finished.front();
     }
 };
 
@@ -283,43 +231,17 @@ TEST_F(SteamTable, HeaderCutsTheClientAndContractNumber) {
 // The printer fails twice in the middle of the table: the box each time, and after the keys
 // the finished report is byte for byte the undisturbed one.
 TEST_F(SteamTable, PrinterFaultInTheMiddleOfTheTable) {
-    EXPECT_TRUE(run(worked_example(".75")));
-    const std::string undisturbed = report();
-    const int writes = HeadlessPrinter.writes;
-    reset_printer();
-
-    HeadlessPrinter.fault = PrinterFault{writes / 2, 2, DeviceUnavailable, 3};
-    std::vector<std::string> keys = worked_example(".75");
-    keys.insert(keys.end() - 1, {"k", "k"});
-    headless_start(keys);
-    for (std::size_t box : {keys.size() - 3, keys.size() - 2})
-        Headless.before_key[box] = [undisturbed] {
-            EXPECT_EQ(text_at(8, 29, 21), "***   E R R O R   ***");
-            EXPECT_EQ(text_at(11, 29, 21), "PRINTER NOT AVAILABLE");
-            EXPECT_LT(HeadlessPrinter.current.size(), undisturbed.size());
-            EXPECT_EQ(undisturbed.substr(0, HeadlessPrinter.current.size()), HeadlessPrinter.current);
-        };
-    run_program(TrapKind::Program, run_steam_table);
-    EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(Headless.bells, 2);
-    EXPECT_EQ(report(), undisturbed);
-    EXPECT_EQ(KeyHintRow, 16);
+    expect_printer_fault_mended(worked_example(".75"), DeviceUnavailable, 2, "PRINTER NOT AVAILABLE");
 }
 
 // A diameter of 0 typed on the line specification screen divides by zero in the first row:
 // the value error box, then the program starts again with its spec name, roughness text and
 // diameters (the name is not the standard one, so the table is not loaded again).
 TEST_F(SteamTable, ValueErrorRestartsTheProgramKeepingTheSpecification) {
-    std::vector<std::string> keys = script({{"Y"}, typed("MILL SPEC"), {Enter}, typed(".0002"), {Enter},
-                                            typed("0"), {Enter}, std::vector<std::string>(20, Enter), {"Y"},
-                                            {Enter, Enter, Enter}, dialog_keys("125", "345", ".75"), {Enter}});
-    const std::size_t box = keys.size();
-    keys = script({keys, {"k"}});
-    headless_start(keys);
-    Headless.before_key[box] = [] {
-        EXPECT_EQ(text_at(11, 22, 35), "You have entered a value which this");
-        EXPECT_EQ(ErrorNumber, DivisionByZero);
-    };
+    start_into_value_error(script({{"Y"}, typed("MILL SPEC"), {Enter}, typed(".0002"), {Enter}, typed("0"), {Enter},
+                                   std::vector<std::string>(20, Enter), {"Y"}, {Enter, Enter, Enter},
+                                   dialog_keys("125", "345", ".75"), {Enter}}),
+                           DivisionByZero);
     EXPECT_THROW(run_program(TrapKind::Program, run_steam_table), ScriptExhausted);
     EXPECT_EQ(text_at(6, 17, 11), "I N S I D E") << "the start of a run, not the menu";
     EXPECT_EQ(PipeSpec.spec_name, "MILL SPEC          ");

@@ -104,7 +104,34 @@ to_main_menu() {
 find_spool() {
   shopt -s nullglob
   local spools=("$WORKDIR"/printout/"$1"-*.prn)
+  shopt -u nullglob
   [ "${#spools[@]}" = 1 ] || fail "expected one spool file of $1, found ${#spools[@]}"
   spool=${spools[0]}
   [ "$(head -c 1 "$spool" | od -An -tx1 | tr -d ' ')" = 12 ] || fail "the report does not start with byte 18"
+}
+
+# The same, checked to end with two form feeds; its text, without the carriage returns, is
+# left in $report.
+read_spool() {
+  find_spool "$1"
+  [ "$(tail -c 6 "$spool" | od -An -tx1 | tr -d ' ')" = 0c0d0a0c0d0a ] || fail "no closing form feeds"
+  report=$(tr -d '\r' < "$spool")
+}
+# The report read by read_spool has this line, exactly.
+report_has() { grep -qxF -- "$1" <<<"$report" || fail "the report has no line \"$1\""; }
+# The report has this many lines that match the extended regular expression.
+report_counts() {
+  local found
+  found=$(grep -cE -- "$1" <<<"$report")
+  [ "$found" = "$2" ] || fail "expected $2 lines matching $1 in the report, found $found"
+}
+
+# Esc at the main menu ends the run with status 0 and the terminal as it was.
+exit_from_menu() {
+  wait_for "1 - K E L S U M O   - A"
+  keys Escape
+  wait_for_exit
+  [ "$(cat "$WORKDIR/status")" = 0 ] || fail "exit status $(cat "$WORKDIR/status")"
+  check_restored
+  echo "PASS"
 }

@@ -40,9 +40,4 @@ grep -qxF "       1000000           30           29.250            0.56         
 [ "$(grep -c $'^\f$' <<<"$text")" = 3 ] || fail "expected a page break and two closing form feeds"
 
 keys x
-wait_for "1 - K E L S U M O   - A"
-keys Escape
-wait_for_exit
-[ "$(cat "$WORKDIR/status")" = 0 ] || fail "exit status $(cat "$WORKDIR/status")"
-check_restored
-echo "PASS"
+exit_from_menu

@@ -1,0 +1,93 @@
+// KELFIRNE's screens and the contents of its report.
+#include "tables/gas_table.h"
+
+#include "console/format.h"
+#include "console/screen.h"
+#include "pipedata/pipe_tables.h"
+#include "shell/dialog.h"
+#include "shell/job_header.h"
+#include "tables/table_program.h"
+#include "tables/table_report.h"
+
+namespace tavlor {
+namespace {
+
+// The gas system as the user gave it; the report prints these gauge values as entered.
+struct GasCriteria {
+    float pressure;           // P, psig
+    float temperature;        // t, °F
+    float specific_gravity;   // SG
+    float viscosity;          // μ, cP
+    float max_pressure_drop;  // psi per 100 equivalent feet
+};
+
+bool is_zero(float value) { return value == 0; }
+
+GasCriteria ask_gas_criteria() {
+    draw_dialog(18, 2, 22, 76, 21);
+    GasTableFieldTexts& f = GasTableFields;
+    GasCriteria c{};
+    print_prompt("Enter INITIAL GAS PRESSURE in PSIG.", 6);
+    c.pressure = ask_number(7, f.pressure, [](float P) { return P < 0; });
+    print_prompt("Enter GAS TEMPERATURE in DEGREES F.", 9);
+    c.temperature = ask_number(10, f.temperature, is_zero);
+    print_prompt("Enter GAS SPECIFIC GRAVITY ", 12);
+    c.specific_gravity = ask_number(13, f.specific_gravity, is_zero);
+    print_prompt("Enter VISCOSITY in CENTIPOISE", 15);
+    c.viscosity = ask_number(16, f.viscosity, is_zero);
+    print_prompt("Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE", 18);
+    c.max_pressure_drop = ask_number(19, f.max_pressure_drop, is_zero);
+    pause_seconds();
+    return c;
+}
+
+// Offers printing; F1 returns to the menu and Esc ends the suite from here, silently.
+void show_ready_screen() {
+    draw_box(13, 29, 6, 17, 65);
+    set_colour(11, 1);
+    print_centred("Please check to insure that your printer is ready", "", 11);
+    print_centred("The printing head must be at the top of the sheet", "", 12);
+    show_print_hint(16);
+    wait_for_key('P');
+}
+
+TableReport gas_report(const GasCriteria& c) {
+    return TableReport{
+        "KELFIRNE",
+        45,
+        pressure_drop_header(
+            "KELFIRNE",
+            {
+                {{4, "CLIENT - " + JobHeader.client}, {46, "CONTRACT NO. " + JobHeader.contract_number.substr(0, 18)}},
+                {},
+                {{4, "TABLE FOR " + JobHeader.description + " BASED ON FOLLOWING CRITERIA"}},
+                {{4, "SPEC USED            = " + PipeSpec.spec_name.substr(0, 18)},
+                 {46, "ABS ROUGHNESS = " + PipeSpec.roughness_text}},
+                {{4, "GAS PRESSURE         =" + format_free(c.pressure) + " PSIG"},
+                 {46, "GAS TEMP      = " + format_free(c.temperature) + " DEGREES F"}},
+                {{4, "GAS SPECIFIC GRAVITY =" + format_free(c.specific_gravity)},
+                 {46, "GAS VISCOSITY = " + format_free(c.viscosity) + " CPS"}},
+                {{4, "        MAXIMUM PRESSURE DROP PER 100 FEET ALLOWED =" + format_free(c.max_pressure_drop) +
+                         " PSI"}},
+                {},
+            },
+            "SCFH/HR"),
+        {9, "#######"},
+        {55, "##.###"},
+        {71, "#####"},
+    };
+}
+
+}  // namespace
+
+void run_gas_table() {
+    start_pipe_table_run(16, "1.00", "DESCRIBE GAS SYSTEM");
+    const GasCriteria c = ask_gas_criteria();
+    GasTableSearch search = start_gas_table(c.pressure, c.temperature, c.specific_gravity, c.viscosity,
+                                            c.max_pressure_drop, PipeSpec.Roughness);
+    show_ready_screen();
+    show_table_end(print_table(search, gas_report(c)),
+                   " My data sets go no higher than 6,000,000 CFHR. Table is complete");
+}
+
+}  // namespace tavlor
