@@ -7,7 +7,13 @@
 # Folders that were there before the install are never noted, so an uninstall leaves them; the
 # folders an earlier install made stay noted as long as they exist.
 
+# A relative DESTDIR is taken from the folder the install runs in, as the files are; it is
+# noted as a full path, so that the uninstall finds them from any folder.
 set(destdir "$ENV{DESTDIR}")
+if(NOT destdir STREQUAL "")
+  cmake_path(ABSOLUTE_PATH destdir NORMALIZE)
+  string(REGEX REPLACE "(.)/$" "\\1" destdir "${destdir}")
+endif()
 set(made)
 foreach(destination IN LISTS TAVLOR_INSTALL_FOLDERS)
   if(IS_ABSOLUTE "${destination}")
@@ -16,7 +22,7 @@ foreach(destination IN LISTS TAVLOR_INSTALL_FOLDERS)
     set(folder "${destdir}${CMAKE_INSTALL_PREFIX}/${destination}")
   endif()
   cmake_path(ABSOLUTE_PATH folder NORMALIZE)
-  string(REGEX REPLACE "(.)/$" "\\1" folder "${folder}")  # a separator NORMALIZE may leave
+  string(REGEX REPLACE "(.)/$" "\\1" folder "${folder}")
   while(NOT EXISTS "${folder}")
     list(APPEND made "${folder}")
     cmake_path(GET folder PARENT_PATH folder)

@@ -18,6 +18,8 @@ namespace {
 constexpr const char* Usage = "Usage: tavlor [--help | --version]\n";
 
 void print_help() {
+    // Only the current directory when the program cannot tell where it is itself.
+    std::string data_folder = tavlor::DataFolders.size() > 1 ? tavlor::DataFolders.back() : "";
     std::printf(
         "%s"
         "Runs TAVLOR, six pipe-flow calculation programs for piping design engineers, full\n"
@@ -28,7 +30,7 @@ void print_help() {
         "  -h, --help     show this text and exit\n"
         "      --version  show the version and exit\n"
         "\n"
-        "Data files are looked for in the current directory, then in %s.\n"
+        "Data files are looked for in the current directory%s%s.\n"
         "Reports are written to the folder printout/ of the current directory, each as a\n"
         "printer spool file (.prn) with a PDF beside it.\n"
         "\n"
@@ -37,7 +39,7 @@ void print_help() {
         "(no sound device).\n"
         "Exit status: 0 the run ended with Esc, 1 no usable terminal or out of memory, 2 bad\n"
         "usage. The manual page tavlor(1) tells more.\n",
-        Usage, tavlor::DataFolders.back().c_str());
+        Usage, data_folder.empty() ? "" : ", then in ", data_folder.c_str());
 }
 
 // The exit status of a run answered by its options, or nothing when the suite is to run.

@@ -14,12 +14,15 @@ LOG=$WORKDIR/install.log
 # The install writes its lists into the build folder; the lists of a user's own last install
 # are put back afterwards, so that make uninstall still removes that install.
 LISTS=(install_manifest.txt install_folders.txt install_destdir.txt)
+# They are moved, not copied: those of an install made with sudo are root's, and could not be
+# written over.
 for list in "${LISTS[@]}"; do
-  [ -f "$BUILD/$list" ] && cp -p "$BUILD/$list" "$WORKDIR/saved-$list"
+  [ -f "$BUILD/$list" ] && mv "$BUILD/$list" "$WORKDIR/saved-$list"
 done
 restore_lists() {
   for list in "${LISTS[@]}"; do
-    if [ -f "$WORKDIR/saved-$list" ]; then cp -p "$WORKDIR/saved-$list" "$BUILD/$list"; else rm -f "$BUILD/$list"; fi
+    rm -f "$BUILD/$list"
+    [ -f "$WORKDIR/saved-$list" ] && mv "$WORKDIR/saved-$list" "$BUILD/$list"
   done
 }
 trap 'restore_lists; tmux kill-server 2>/dev/null; rm -rf "$WORKDIR"' EXIT
@@ -96,14 +99,16 @@ bash "$SOURCE/packaging/uninstall.sh" "$BUILD" >>"$LOG" 2>&1 || install_fail "th
 cmp -s "$WORKDIR/before" "$WORKDIR/after" ||
   install_fail "the prefix is not as it was: $(diff "$WORKDIR/before" "$WORKDIR/after" | grep '^[<>]' | tr '\n' ' ')"
 
-# A staged install (DESTDIR) is removed from its staging folder only: the file at the same
-# place outside it, another install's program, stays.
+# A staged install (DESTDIR, here relative to the folder it runs in) is removed from its
+# staging folder only, from any folder: the file at the same place outside it, another
+# install's program, stays.
 STAGE=$WORKDIR/stage
 mkdir -p "$PREFIX/bin"
 echo "another install" >"$PREFIX/bin/tavlor"
-DESTDIR=$STAGE cmake --install "$BUILD" --prefix "$PREFIX" >>"$LOG" 2>&1 || install_fail "the staged install failed"
+(cd "$WORKDIR" && DESTDIR=stage cmake --install "$BUILD" --prefix "$PREFIX") >>"$LOG" 2>&1 ||
+  install_fail "the staged install failed"
 [ -x "$STAGE$PREFIX/bin/tavlor" ] || install_fail "the staged install is not in $STAGE"
-bash "$SOURCE/packaging/uninstall.sh" "$BUILD" >>"$LOG" 2>&1 || install_fail "the staged uninstall failed"
+(cd / && bash "$SOURCE/packaging/uninstall.sh" "$BUILD") >>"$LOG" 2>&1 || install_fail "the staged uninstall failed"
 [ "$(cat "$PREFIX/bin/tavlor")" = "another install" ] || install_fail "the staged uninstall removed a file outside it"
 [ ! -e "$STAGE" ] || install_fail "left in the staging folder: $(cd "$STAGE" && find . -mindepth 1 | tr '\n' ' ')"
 echo "PASS"
