@@ -1,10 +1,14 @@
 # make run  - set up, build and start the suite
 # make test - set up, build and run every test, in the normal build and in the sanitizer build
+# make install [PREFIX=/usr/local] [DESTDIR=] - build and install; make uninstall removes it
+# make deb  - build the Debian package build-deb/tavlor_VERSION_ARCH.deb and check it
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+DEB_BUILD ?= build-deb
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all setup build build-asan run test bench clean
+.PHONY: all setup build build-asan run test bench install uninstall deb clean
 
 all: build
 
@@ -50,5 +54,38 @@ test:
 bench: build
 	$(BUILD)/bench/tavlor_bench
 
+# Builds first, unless the build folder belongs to another user: sudo make install installs
+# what make build made, and leaves no file of root's in the build that would stop the next
+# make build. The install manifest and the list of the folders the install made stay in
+# $(BUILD), so that make uninstall removes exactly what the last install put there.
+install:
+	@if [ ! -d $(BUILD) ] || [ -O $(BUILD) ]; then \
+	  env -u MAKEFLAGS $(MAKE) --no-print-directory BUILD=$(BUILD) JOBS=$(JOBS) build; \
+	fi
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	@bash packaging/uninstall.sh $(BUILD)
+
+# The package is built in a folder of its own, for /usr and with the Debian build flags, by
+# debhelper; its log is shown when the build fails or warns. The check that follows looks at
+# its contents and control fields and installs it into a throwaway root, never onto this
+# machine.
+deb:
+	@bash tools/setup.sh deb
+	@mkdir -p $(DEB_BUILD); rm -f debian/debhelper-build-stamp; \
+	(unset MAKEFLAGS MFLAGS MAKELEVEL; \
+	  DEB_BUILD_OPTIONS="nocheck noautodbgsym parallel=$(JOBS)" \
+	  debian/rules binary DEB_BUILD_FOLDER=$(DEB_BUILD) DEB_DESTDIR=$(DEB_BUILD)) \
+	  >$(DEB_BUILD)/build.log 2>&1; \
+	status=$$?; \
+	if [ $$status != 0 ] || grep -qE '(warning|error):|CMake (Warning|Error|Deprecation)' $(DEB_BUILD)/build.log; then \
+	  cat $(DEB_BUILD)/build.log; \
+	fi; \
+	[ $$status = 0 ] || exit $$status; \
+	bash packaging/check_deb.sh \
+	  $(DEB_BUILD)/tavlor_$$(dpkg-parsechangelog -S Version)_$$(dpkg --print-architecture).deb
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(DEB_BUILD) debian/tavlor debian/.debhelper debian/files \
+	  debian/tavlor.substvars debian/debhelper-build-stamp

@@ -1,20 +1,50 @@
 // Data file look-up and reading.
 #include "console/files.h"
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "console/errors.h"
 
 namespace tavlor {
 
+namespace {
+
+// The kernel names a program that was replaced while it ran "PATH (deleted)"; its folder is
+// still the one it was started from.
+std::string_view without_deleted_mark(std::string_view path) {
+    constexpr std::string_view Mark = " (deleted)";
+    if (path.ends_with(Mark)) path.remove_suffix(Mark.size());
+    return path;
+}
+
+bool within(std::string_view path, std::string_view folder) {
+    return !folder.empty() && path.starts_with(folder) &&
+           (path.size() == folder.size() || path[folder.size()] == '/');
+}
+
+}  // namespace
+
+std::string data_folder_for(std::string_view program_path, std::string_view build_folder,
+                            std::string_view installed_data) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(without_deleted_mark(program_path)).parent_path();
+    if (within(folder.native(), build_folder)) return (fs::path(build_folder) / "data").string();
+    return (folder / installed_data).lexically_normal().string();
+}
+
+// The data folder follows the program, found through the real path the kernel gives for it:
+// an installed tree works at any prefix, and a build folder's programs (the suite, its tests
+// and benchmarks) read that build's data only while they are where they were built, so a
+// copy of a build folder, or an installed program, never reads a build folder's files. Only
+// the build folder's name is compared; nothing in it is looked at unless the program is in it.
 std::vector<std::string> default_data_folders() {
-#ifdef TAVLOR_DATA_DIR
-    return {".", TAVLOR_DATA_DIR};
-#else
-    return {"."};
-#endif
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {"."};
+    return {".", data_folder_for(program.native(), TAVLOR_BUILD_FOLDER, TAVLOR_INSTALLED_DATA)};
 }
 
 std::string find_data_file(std::string_view name) {

@@ -8,6 +8,12 @@
 
 namespace tavlor {
 
+// The data folder of the program at program_path: build_folder's "data" for a program of that
+// build folder (build_folder is the build's real path, empty when there is none), otherwise
+// installed_data relative to the program's folder (as bin/../share/tavlor is for bin/tavlor).
+std::string data_folder_for(std::string_view program_path, std::string_view build_folder,
+                            std::string_view installed_data);
+// "." and the data folder of the running program.
 std::vector<std::string> default_data_folders();
 inline std::vector<std::string> DataFolders = default_data_folders();
 

@@ -1,15 +1,66 @@
-// The program entry: runs the suite in the terminal and leaves the closing text readable on
-// the normal screen after the run.
+// The program entry: answers --help and --version, or runs the suite in the terminal and
+// leaves the closing text readable on the normal screen after the run.
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/cp437.h"
+#include "console/error_box.h"
+#include "console/files.h"
 #include "console/keys.h"
 #include "console/screen.h"
 #include "console/terminal.h"
 #include "shell/startup.h"
 
 namespace {
+
+constexpr const char* Usage = "Usage: tavlor [--help | --version]\n";
+
+void print_help() {
+    // Only the current directory when the program cannot tell where it is itself.
+    std::string data_folder = tavlor::DataFolders.size() > 1 ? tavlor::DataFolders.back() : "";
+    std::printf(
+        "%s"
+        "Runs TAVLOR, six pipe-flow calculation programs for piping design engineers, full\n"
+        "screen in a terminal of at least 80 columns and 25 rows. Without an option the suite\n"
+        "starts at its title screen: F1 goes back to the main menu, F2 switches the sound off\n"
+        "or on, Esc ends the run.\n"
+        "\n"
+        "  -h, --help     show this text and exit\n"
+        "      --version  show the version and exit\n"
+        "\n"
+        "Data files are looked for in the current directory%s%s.\n"
+        "Reports are written to the folder printout/ of the current directory, each as a\n"
+        "printer spool file (.prn) with a PDF beside it.\n"
+        "\n"
+        "Environment: TAVLOR_PRINTER (a folder for the reports, or a printer device or file\n"
+        "to append them to), TAVLOR_PAPER=a4 (A4 PDFs instead of US Letter), TAVLOR_SOUND=off\n"
+        "(no sound device).\n"
+        "Exit status: 0 the run ended with Esc, 1 no usable terminal or out of memory, 2 bad\n"
+        "usage. The manual page tavlor(1) tells more.\n",
+        Usage, data_folder.empty() ? "" : ", then in ", data_folder.c_str());
+}
+
+// The exit status of a run answered by its options, or nothing when the suite is to run.
+std::optional<int> answer_options(int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    std::string_view option = argv[1];
+    if (argc == 2 && (option == "--help" || option == "-h")) {
+        print_help();
+        return 0;
+    }
+    if (argc == 2 && option == "--version") {
+        std::printf("tavlor %s\n", tavlor::VersionText.c_str());
+        return 0;
+    }
+    if (argc > 2)
+        std::fprintf(stderr, "tavlor: one option at most\n");
+    else
+        std::fprintf(stderr, "tavlor: unknown option %s\n", argv[1]);
+    std::fprintf(stderr, "%sWithout an option the suite starts; tavlor --help tells more.\n", Usage);
+    return 2;
+}
 
 // The rows of the last screen that hold text, as they stood, for the normal screen.
 std::string last_screen_text() {
@@ -30,7 +81,8 @@ std::string last_screen_text() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (auto status = answer_options(argc, argv)) return *status;
     std::string reason;
     if (!tavlor::terminal_open(reason)) {
         std::fprintf(stderr, "tavlor: %s\n", reason.c_str());
@@ -47,5 +99,10 @@ int main() {
     std::string closing = last_screen_text();
     tavlor::terminal_close();
     std::fputs(closing.c_str(), stdout);
+    // Out of memory ends the run after its message, as a failure.
+    if (tavlor::ErrorNumber == tavlor::OutOfMemory) {
+        std::fprintf(stderr, "tavlor: the run ended: out of memory\n");
+        return 1;
+    }
     return 0;
 }

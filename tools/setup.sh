@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build and the tests need are present: installs the
-# missing ones when run as root, otherwise names them and stops.
+# missing ones when run as root, otherwise names them and stops. With the argument deb, also
+# those that build and check the Debian package (make deb).
 set -euo pipefail
 packages=(g++ make cmake pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
-  libcairo2-dev fonts-dejavu-core poppler-utils libasound2-dev)
+  libcairo2-dev fonts-dejavu-core poppler-utils libasound2-dev groff-base)
+if [ "${1:-}" = deb ]; then packages+=(dpkg-dev debhelper fakeroot); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -17,6 +19,6 @@ else
   echo "The build needs these Debian packages, which are not installed: ${missing[*]}" >&2
   echo "Install them with (as root, without sudo):" >&2
   echo "  sudo apt-get update && sudo apt-get install ${missing[*]}" >&2
-  echo "then run make run or make test again." >&2
+  echo "then run the make command again." >&2
   exit 1
 fi

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "console/report_pdf.h"
+#include "shell/startup.h"
 
 namespace {
 
 constexpr const char* Usage =
     "Usage: tavlor-pdf SPOOLFILE [PDFFILE]\n"
+    "       tavlor-pdf --help | --version\n"
     "Writes the report in SPOOLFILE (the bytes a line printer receives, as the suite spools\n"
     "them) as a PDF laid out as the printer prints it, one page per sheet.\n"
     "PDFFILE defaults to SPOOLFILE with .pdf in place of .prn (or .pdf appended).\n"
@@ -32,6 +34,10 @@ int main(int argc, char** argv) {
         std::string_view argument = argv[k];
         if (!options_end && (argument == "--help" || argument == "-h")) {
             std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (!options_end && argument == "--version") {
+            std::printf("tavlor-pdf %s\n", tavlor::VersionText.c_str());
             return 0;
         }
         if (!options_end && argument == "--") options_end = true;

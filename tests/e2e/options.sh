@@ -1,0 +1,50 @@
+# The options of the suite's commands: --help and --version answer without a terminal, and
+# anything else is refused with the usage on stderr and status 2.
+set -u
+TAVLOR=$(readlink -f "$1")
+DATA=$(readlink -f "$2")
+PDF_TOOL=$(dirname "$TAVLOR")/tavlor-pdf
+OUT=$(mktemp -d)
+trap 'rm -rf "$OUT"' EXIT
+fail() { echo "FAIL: $*"; echo "--- stdout ---"; cat "$OUT/out"; echo "--- stderr ---"; cat "$OUT/err"; exit 1; }
+
+# Runs a command with no terminal and no TERM; its status lands in $status.
+run() { env -u TERM "$@" </dev/null >"$OUT/out" 2>"$OUT/err"; status=$?; }
+
+for option in --help -h; do
+  run "$TAVLOR" "$option"
+  [ "$status" = 0 ] || fail "$option: status $status"
+  [ ! -s "$OUT/err" ] || fail "$option: wrote errors"
+  head -1 "$OUT/out" | grep -qxF "Usage: tavlor [--help | --version]" || fail "$option: no usage line"
+  # The build's own program names the build's data folder.
+  grep -qF "then in $DATA." "$OUT/out" || fail "$option: does not name the data folder $DATA"
+  for setting in TAVLOR_PRINTER TAVLOR_PAPER TAVLOR_SOUND "tavlor(1)"; do
+    grep -qF "$setting" "$OUT/out" || fail "$option: does not name $setting"
+  done
+done
+
+for command in "$TAVLOR" "$PDF_TOOL"; do
+  run "$command" --version
+  [ "$status" = 0 ] || fail "$command --version: status $status"
+  [ "$(cat "$OUT/out")" = "$(basename "$command") 3.00" ] || fail "$command --version: wrong text"
+done
+
+# Refused: what is not an option, an option with something after it, an empty argument.
+for arguments in "-x" "--helpx" "help" "--version --help" "--help extra" ""; do
+  read -ra words <<<"$arguments"
+  [ -n "$arguments" ] || words=("")
+  run "$TAVLOR" "${words[@]}"
+  [ "$status" = 2 ] || fail "'$arguments': status $status"
+  [ ! -s "$OUT/out" ] || fail "'$arguments': wrote to stdout"
+  grep -qxF "Usage: tavlor [--help | --version]" "$OUT/err" || fail "'$arguments': no usage on stderr"
+  [ "$(wc -l <"$OUT/err")" -le 3 ] || fail "'$arguments': more than a short usage message"
+done
+run "$TAVLOR" -x
+grep -qxF "tavlor: unknown option -x" "$OUT/err" || fail "-x is not named"
+run "$TAVLOR" --help extra
+grep -qxF "tavlor: one option at most" "$OUT/err" || fail "two arguments: no reason"
+
+# Without an option the suite starts, which needs a terminal: the status is that of no terminal.
+run "$TAVLOR"
+[ "$status" = 1 ] || fail "no option, no terminal: status $status"
+echo "PASS"
