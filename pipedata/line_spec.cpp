@@ -57,8 +57,8 @@ void draw_picture() {
 }
 
 // The spec name and the roughness, each typed over row 2. A roughness that reads as 0 keeps
-// the one the run had. Both are held to their field widths so the summary line and the report
-// columns keep their places, even after blanks typed inside a field carried it past its width.
+// the one the run had. Both are kept as typed, also when blanks typed after a point carried
+// an entry past its field; the summary line and the report then print them in full.
 void enter_name_and_roughness(std::string& spec_name, std::string& roughness_text) {
     set_colour(14, 0);
     print_at(2, 16, "Spec Name : ");
@@ -67,14 +67,14 @@ void enter_name_and_roughness(std::string& spec_name, std::string& roughness_tex
     print_at(2, 16, RowBlanks);
     print_at(2, 16, "Enter the ROUGHNESS FACTOR : ");
     roughness_text = edit_field(0, 7, 2, 45, RoughnessWidth, roughness_text, 0);
-    if (roughness_text.size() > RoughnessWidth) roughness_text.resize(RoughnessWidth);
     if (read_number(roughness_text) == 0) roughness_text = number_text(PipeSpec.Roughness);
 }
 
 void show_summary(std::string& spec_name, const std::string& roughness_text) {
     set_colour(14, 0);
     print_at(2, 16, RowBlanks);
-    spec_name.resize(SpecNameWidth, ' ');  // the stored name keeps the blanks
+    // The stored name keeps the blanks; a longer one stays whole.
+    if (spec_name.size() < SpecNameWidth) spec_name.resize(SpecNameWidth, ' ');
     print_centred("SPEC = " + spec_name, "   Roughness :" + roughness_text, 2);
 }
 
@@ -132,7 +132,7 @@ void ask_inside_diameter_options() {
     run_shell_screen([] {
         draw_options_screen();
         std::string answer;
-        ask_yes_no(21, 63, 1, answer);
+        ask_yes_no(21, 63, 1, answer, RefusedAnswer::AsTyped);
         show_field(14, 0, 21, 63, 1, answer, 0);
         pause_seconds();
         if (answer == "Y") edit_line_spec(PipeSpec.spec_name, PipeSpec.roughness_text);

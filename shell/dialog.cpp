@@ -46,9 +46,13 @@ std::string upper_case(std::string_view text) {
     return folded;
 }
 
-void ask_yes_no(int row, int column, int width, std::string& answer) {
-    do answer = upper_case(edit_field(14, 0, row, column, width, answer, 0, FieldContent::Text));
-    while (answer != "Y" && answer != "N");
+void ask_yes_no(int row, int column, int width, std::string& answer, RefusedAnswer refused) {
+    for (;;) {
+        std::string typed = edit_field(14, 0, row, column, width, answer, 0, FieldContent::Text);
+        answer = upper_case(typed);
+        if (answer == "Y" || answer == "N") return;
+        if (refused == RefusedAnswer::AsTyped) answer = typed;
+    }
 }
 
 void show_print_hint(int row) {

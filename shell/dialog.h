@@ -62,9 +62,13 @@ enum class RefusedChoice { Kept, Blanked };
 std::int16_t ask_choice(int row, int column, int width, std::string& text, int last,
                         RefusedChoice refused = RefusedChoice::Kept);
 
+// How a refused Y/N answer is offered again: in capitals, or as it was typed.
+enum class RefusedAnswer { InCapitals, AsTyped };
+
 // A one-key answer in 14 on 0, asked again until it is Y or N; kept in capitals, so a lower
 // case y or n answers too.
-void ask_yes_no(int row, int column, int width, std::string& answer);
+void ask_yes_no(int row, int column, int width, std::string& answer,
+                RefusedAnswer refused = RefusedAnswer::InCapitals);
 
 // The text in capitals, as the key reader folds letters.
 std::string upper_case(std::string_view text);

@@ -241,18 +241,19 @@ TEST_F(LineSpec, RoughnessOfZeroKeepsTheRunsAndADiameterOfZeroIsStored) {
     }
 }
 
-// A spec name or roughness carried past its field by blanks typed inside it is held to the
-// field's width, so the summary line and the report keep their columns.
-TEST_F(LineSpec, NameAndRoughnessAreHeldToTheirWidths) {
+// A spec name or roughness carried past its field by blanks typed after a point is kept whole,
+// and the summary line shows it in full.
+TEST_F(LineSpec, NameAndRoughnessPastTheirWidthsAreKeptWhole) {
     // A field with a point ends when the cells after the point are typed, blanks included.
-    const auto keys = script({{"Y"}, typed("A." + std::string(19, ' ')), typed("1." + std::string(7, ' ')),
-                              KeepDiameters, {"Y"}});
+    const std::string name = "A.BCDEFGHIJKLMNOPQ XY", roughness = "1." + std::string(7, ' ');
+    const auto keys = script({{"Y"}, typed(name), typed(roughness), KeepDiameters, {"Y"}});
     headless_start(keys);
     ask_inside_diameter_options();
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(PipeSpec.spec_name, "A." + std::string(17, ' '));
-    EXPECT_EQ(PipeSpec.roughness_text, "1.     ");
-    EXPECT_EQ(text_at(2, 16, 48), "SPEC = A.                     Roughness :1.     ");
+    EXPECT_EQ(PipeSpec.spec_name, name);
+    EXPECT_EQ(PipeSpec.roughness_text, roughness);
+    const std::string summary = "SPEC = " + name + "    Roughness :" + roughness;
+    EXPECT_EQ(text_at(2, (81 - static_cast<int>(summary.size()) - 1) / 2, static_cast<int>(summary.size())), summary);
 }
 
 TEST_F(LineSpec, LiquidFormShowsOnlyTheSummaryLine) {
