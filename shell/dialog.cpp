@@ -34,6 +34,21 @@ void ask_yes_no(int row, int column, int width, std::string& answer) {
     while (answer != "Y" && answer != "N");
 }
 
+void ask_yes_no_part(int row, int column, std::string& answer) {
+    do answer = edit_field(14, 0, row, column, 2, answer, 0, FieldContent::Text);
+    while (std::string_view("YN").find(upper_case(answer)) == std::string_view::npos);
+    answer = upper_case(answer);
+}
+
+void show_print_hint(int row) {
+    set_colour(14, 0);
+    print_centred(PrintHint, "", row);
+    set_colour(11, 0);
+    print_at(row, 11, "F1");
+    print_at(row, 38, "P");
+    print_at(row, 50, "Esc");
+}
+
 void wait_for_key(std::uint16_t key) {
     do read_key();
     while (LastKey != key);

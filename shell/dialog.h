@@ -14,6 +14,8 @@ namespace tavlor {
 inline constexpr std::string_view MenuHint = "F1 - Return to Menu                       Esc - Exit Program";
 inline constexpr std::string_view MainMenuHint =
     "F1 - Return to Main Menu                      Esc - Exit Program";
+// The key hint of the screens that offer printing.
+inline constexpr std::string_view PrintHint = "F1 - Return to Main Menu   P - Print   Esc - Exit Program";
 
 // Where the dialogs put their number fields.
 inline constexpr int NumberFieldColumn = 35;
@@ -41,9 +43,33 @@ float ask_number(int row, std::string& text, Refused refused) {
     }
 }
 
+// A number field of a dialog whose entries are emptied when cleared(value) holds: the emptied
+// text reads as 0 and is asked again, empty. An entry that is kept is asked again, as typed,
+// while refused(value) holds.
+template <class Cleared, class Refused>
+float ask_number_emptied(int row, std::string& text, Cleared cleared, Refused refused) {
+    for (;;) {
+        enter_field(row, NumberFieldColumn, NumberFieldWidth, text);
+        if (cleared(read_number(text))) {
+            text.clear();
+            continue;
+        }
+        const float value = read_number(text);
+        if (!refused(value)) return value;
+    }
+}
+
 // A one-key answer in 14 on 0, asked again until it is Y or N; kept in capitals, so a lower
 // case y or n answers too.
 void ask_yes_no(int row, int column, int width, std::string& answer);
+
+// A two-cell answer in 14 on 0, asked again until its capitals are part of "YN" (so "Y", "N",
+// "YN" and the empty answer are taken), then kept in capitals.
+void ask_yes_no_part(int row, int column, std::string& answer);
+
+// PrintHint centred on this row in 14 on 0, with its key names F1, P and Esc picked out over it
+// in 11 on 0.
+void show_print_hint(int row);
 
 // The text in capitals, as the key reader folds letters.
 std::string upper_case(std::string_view text);

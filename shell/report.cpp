@@ -4,8 +4,17 @@
 #include "console/error_box.h"
 #include "console/printer.h"
 #include "console/screen.h"
+#include "shell/dialog.h"
 
 namespace tavlor {
+
+void draw_ready_to_print() {
+    draw_box(13, 29, 6, 17, 65);
+    set_colour(11, 1);
+    print_centred("Please check to insure that your printer is ready", "", 11);
+    print_centred("The printing head must be at the top of the sheet", "", 12);
+    show_print_hint(16);
+}
 
 void print_report_line(const ReportLine& line) {
     for (const ReportItem& item : line) {
