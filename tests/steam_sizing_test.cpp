@@ -294,11 +294,14 @@ TEST_F(SteamSizing, DiameterAndDataPointRefusals) {
     line.N = "51";
     line.last = "0";
     std::vector<std::string> keys = script({typed("2"), {Enter}, job_header_keys(), dialog_keys(line)});
-    keys.insert(keys.end() - 3, {".", "4", Enter, "5", "0", Enter});  // before the diameter
+    const std::size_t points_again = keys.size() - 2;  // after 51, before the diameter
+    keys.insert(keys.end() - 2, {".", "4", Enter, "5", "0", Enter});
     keys = script({keys, typed("-1"), {Enter}});
     const std::size_t diameter_again = keys.size();
     keys = script({keys, typed("1.049"), {Enter}});
     headless_start(keys);
+    Headless.before_key[points_again] = [] { EXPECT_EQ(text_at(18, 35, 8), "\x16       ") << "51 is emptied"; };
+    Headless.before_key[points_again + 3] = [] { EXPECT_EQ(text_at(18, 35, 8), ".4      ") << "0.4 is kept"; };
     Headless.before_key[diameter_again] = [] {
         EXPECT_EQ(text_at(18, 35, 8), "50      ");
         EXPECT_EQ(text_at(20, 20, 40), "Enter ID OF PIPE in INCHES AND DECIMALS.");
