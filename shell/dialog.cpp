@@ -64,6 +64,12 @@ void show_print_hint(int row) {
     print_at(row, 50, "Esc");
 }
 
+void ask_yes_no_part(int row, int column, std::string& answer) {
+    do answer = edit_field(14, 0, row, column, 2, answer, 0, FieldContent::Text);
+    while (std::string_view("YN").find(upper_case(answer)) == std::string_view::npos);
+    answer = upper_case(answer);
+}
+
 void wait_for_key(std::uint16_t key) {
     do read_key();
     while (LastKey != key);

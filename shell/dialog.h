@@ -62,6 +62,22 @@ enum class RefusedChoice { Kept, Blanked };
 std::int16_t ask_choice(int row, int column, int width, std::string& text, int last,
                         RefusedChoice refused = RefusedChoice::Kept);
 
+// A number field of a dialog whose entries are emptied when cleared(value) holds: the emptied
+// text reads as 0 and is asked again, empty. An entry that is kept is asked again, as typed,
+// while refused(value) holds.
+template <class Cleared, class Refused>
+float ask_number_emptied(int row, std::string& text, Cleared cleared, Refused refused) {
+    for (;;) {
+        enter_field(row, NumberFieldColumn, NumberFieldWidth, text);
+        if (cleared(read_number(text))) {
+            text.clear();
+            continue;
+        }
+        const float value = read_number(text);
+        if (!refused(value)) return value;
+    }
+}
+
 // How a refused Y/N answer is offered again: in capitals, or as it was typed.
 enum class RefusedAnswer { InCapitals, AsTyped };
 
@@ -70,11 +86,16 @@ enum class RefusedAnswer { InCapitals, AsTyped };
 void ask_yes_no(int row, int column, int width, std::string& answer,
                 RefusedAnswer refused = RefusedAnswer::InCapitals);
 
+// A two-cell answer in 14 on 0, asked again until its capitals are part of "YN" (so "Y", "N",
+// "YN" and the empty answer are taken), then kept in capitals.
+void ask_yes_no_part(int row, int column, std::string& answer);
+
+// PrintHint centred on this row in 14 on 0, with its key names F1, P and Esc picked out over it
+// in 11 on 0.
+void show_print_hint(int row);
+
 // The text in capitals, as the key reader folds letters.
 std::string upper_case(std::string_view text);
-
-// PrintHint centred on this row in 14 on 0, its three key names picked out in 11 on 0.
-void show_print_hint(int row);
 
 // Reads keys until this one (LastKey; a letter in capitals). F1, F2 and Esc keep their meaning.
 void wait_for_key(std::uint16_t key);

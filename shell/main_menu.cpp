@@ -10,6 +10,7 @@
 #include "console/text_viewer.h"
 #include "pipedata/pipe_tables.h"
 #include "shell/error_trap.h"
+#include "steam/steam_sizing.h"
 #include "stock/stock_friction.h"
 #include "stock/stock_sizing.h"
 #include "tables/gas_table.h"
@@ -26,7 +27,7 @@ struct ProgramChoice {
 };
 
 constexpr std::array<ProgramChoice, 6> Programs = {{
-    {"1 - K E L S U M O   - A", TrapKind::Program1, nullptr},
+    {"1 - K E L S U M O   - A", TrapKind::Program1, run_steam_sizing},
     {"2 - K E L V I R A N - B", TrapKind::Program, run_steam_table},
     {"3 - K E L D A P O N - C", TrapKind::Program, run_liquid_table},
     {"4 - K E L M O S A 1 - D", TrapKind::Program, run_stock_sizing},
@@ -45,6 +46,7 @@ void act_on_key() {
     char c = key[0];
     if (c >= '1' && c <= '6') {
         const ProgramChoice& program = Programs[static_cast<std::size_t>(c - '1')];
+        if (c == '1') empty_capability_choice();
         if (program.run) run_program(program.trap, program.run);
     } else if (c >= 'A' && c <= 'F') {
         show_text_file(std::string("HELP") + c + ".TXT", 2);

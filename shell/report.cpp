@@ -6,12 +6,21 @@
 #include "console/error_box.h"
 #include "console/printer.h"
 #include "console/screen.h"
+#include "shell/dialog.h"
 
 namespace tavlor {
 
 ReportItem centred_item(std::string text) {
     const int column = (81 - static_cast<int>(text.size())) / 2;
     return {std::max(column, 1), std::move(text)};
+}
+
+void draw_ready_to_print() {
+    draw_box(13, 29, 6, 17, 65);
+    set_colour(11, 1);
+    print_centred("Please check to insure that your printer is ready", "", 11);
+    print_centred("The printing head must be at the top of the sheet", "", 12);
+    show_print_hint(16);
 }
 
 void print_report_items(const ReportLine& line) {

@@ -13,6 +13,11 @@ inline constexpr std::string_view ReportCreditText = "TAVLOR PIPE-FLOW CALCULATI
 // SUITE"), short enough to keep that line within 80 columns.
 inline constexpr std::string_view ReportShortCreditText = "THE TAVLOR SUITE";
 
+// The screen that offers printing when a program has finished its calculation: the box titled
+// "I have completed my calculations and I'm ready to print", the reminder to ready the printer,
+// and the print hint on row 16. The caller waits for P.
+void draw_ready_to_print();
+
 // One item of a report line: its text, printed from this print column.
 struct ReportItem {
     int column;

@@ -6,6 +6,7 @@
 #include "pipedata/pipe_tables.h"
 #include "shell/dialog.h"
 #include "shell/job_header.h"
+#include "shell/report.h"
 #include "tables/table_program.h"
 #include "tables/table_report.h"
 
@@ -43,11 +44,7 @@ GasCriteria ask_gas_criteria() {
 
 // Offers printing; F1 returns to the menu and Esc ends the suite from here, silently.
 void show_ready_screen() {
-    draw_box(13, 29, 6, 17, 65);
-    set_colour(11, 1);
-    print_centred("Please check to insure that your printer is ready", "", 11);
-    print_centred("The printing head must be at the top of the sheet", "", 12);
-    show_print_hint(16);
+    draw_ready_to_print();
     wait_for_key('P');
 }
 

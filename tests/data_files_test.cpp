@@ -2,18 +2,16 @@
 // disclaimer and help texts, the pipe specification file, and the tool that makes the images.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
-#include <regex>
 #include <string>
-#include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "pipedata/spec_file.h"
 
 namespace {
 
@@ -46,14 +44,6 @@ std::vector<std::string> crlf_lines(const std::string& content) {
         start = end + 2;
     }
     return lines;
-}
-
-// A number written in full, as the data files hold it.
-std::optional<double> number(std::string_view text) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 constexpr std::uint8_t colour(int foreground, int background) {
@@ -197,32 +187,24 @@ INSTANTIATE_TEST_SUITE_P(DataFiles, TextFiles,
                              return n.substr(0, n.find('.'));
                          });
 
-// SPEC1.DAT as shipped: a title line, the roughness in feet, then one quoted label and its
-// inside diameter per line, with nothing after the last pair but its line end.
-TEST(PipeSpecFile, HoldsRoughnessThenAscendingSizePairs) {
-    const std::vector<std::string> lines = crlf_lines(data_file("SPEC1.DAT"));
-    ASSERT_GE(lines.size(), 3u);
-    const auto roughness = number(lines[1]);
-    ASSERT_TRUE(roughness) << "line 2 is not a number: " << lines[1];
-    EXPECT_GT(*roughness, 0.0);
-    EXPECT_LT(*roughness, 0.01) << "the roughness is in feet";
-
-    EXPECT_LE(lines.size() - 2, 27u) << "more pairs than the size table holds";
-    const std::regex pair(R"re("([^"]+)",([^,]+))re");
-    std::string label;
-    double previous = 0.0;
-    for (std::size_t i = 2; i < lines.size(); ++i) {
-        std::smatch item;
-        ASSERT_TRUE(std::regex_match(lines[i], item, pair)) << "line " << i + 1 << ": " << lines[i];
-        label = item.str(1);
-        const auto diameter = number(item.str(2));
-        ASSERT_TRUE(diameter) << "line " << i + 1 << " (" << label << ") has no diameter";
-        EXPECT_GT(*diameter, previous) << "line " << i + 1 << " (" << label << ") is out of order";
-        previous = *diameter;
+// SPEC1.DAT as shipped, read by the program's own reader: the roughness in feet, then sizes
+// in ascending order of inside diameter, up to the 48 inch pipe.
+TEST(PipeSpecFile, LoadsRoughnessThenAscendingSizePairs) {
+    const std::string text = data_file("SPEC1.DAT");
+    crlf_lines(text);  // every line, the last too, ends with CR LF
+    const tavlor::PipeSpecFile file = tavlor::parse_pipe_spec(text);
+    EXPECT_GT(file.roughness, 0.0f);
+    EXPECT_LT(file.roughness, 0.01f) << "the roughness is in feet";
+    ASSERT_GE(file.pairs, 1);
+    for (int k = 1; k <= file.pairs; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        EXPECT_FALSE(file.labels[at].empty()) << "entry " << k;
+        EXPECT_GT(file.diameters[at], file.diameters[at - 1]) << "entry " << k << " (" << file.labels[at] << ") is out of order";
     }
     // The sizing program names 48 inch as the largest size on file and warns above 47.25 in.
-    EXPECT_EQ(label, "48");
-    EXPECT_DOUBLE_EQ(previous, 47.25);
+    const auto last = static_cast<std::size_t>(file.pairs);
+    EXPECT_EQ(file.labels[last], "48");
+    EXPECT_EQ(file.diameters[last], 47.25f);
 }
 
 // A source the tool accepts, line by line: three colours, the text grid, the colour grid.

@@ -1,0 +1,48 @@
+// SPEC1.DAT, the pipe specification file of the steam line sizing program: its reader, and
+// the pipe list it gives each run (roughness, nominal size labels and inside diameters).
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavlor {
+
+inline constexpr std::string_view SpecFileName = "SPEC1.DAT";
+inline constexpr int MaxSpecPairs = 27;
+// Far more than a title line, a roughness and 27 pairs need: a larger file holds something
+// after its last pair and is refused without being read further.
+inline constexpr std::size_t LongestSpecFile = 64 * 1024;
+
+// What a pipe specification file holds, indexed as the size table is: entry 0 keeps an empty
+// label and diameter 0, entries 1 to pairs hold the file's pairs in their order.
+struct PipeSpecFile {
+    float roughness = 0.0f;  // absolute roughness of the pipe wall, ft
+    std::int16_t pairs = 0;
+    std::array<std::string, MaxSpecPairs + 1> labels{};
+    std::array<float, MaxSpecPairs + 1> diameters{};  // inside diameters, in
+};
+
+// The labels of program 1's pipe list, a table of its own; the diameters are in PipeSizeTable.
+struct SteamPipeLabelTable {
+    std::array<std::string, MaxSpecPairs + 1> labels{};  // entry 0 stays empty
+    std::int16_t count = 0;                              // entries 1 to count are in use
+};
+inline SteamPipeLabelTable SteamPipeLabels;
+
+// Reads the text of a pipe specification file: a title line, dropped; the roughness; then
+// label and diameter pairs to the end of the file. Items are separated by commas or line ends
+// (CR LF, LF or CR), blanks around them are ignored, a label may be in double quotes, and a
+// Ctrl-Z ends the file as on the machines these files come from. Raises 9 for more than 27
+// pairs, 62 (input past end) when the file ends where an item is due (an empty line or a lone
+// label after the last pair), and 13 for a number item that is not a number or a quoted
+// label not closed on its line or followed by more than its separator.
+PipeSpecFile parse_pipe_spec(std::string_view text);
+
+// Reads SPEC1.DAT from the data folders into the run's pipe list: PipeSpec.Roughness, the
+// inside diameters of PipeSizeTable entries 1 to n and SteamPipeLabels. A missing file raises
+// 53; a file that cannot be used raises its error and changes nothing.
+void load_pipe_spec_file();
+
+}  // namespace tavlor

@@ -1,0 +1,780 @@
+// KELSUMO as the menu runs it, on the headless back end: the capability screen, the line
+// dialog's limits and its confirmation, field texts kept from run to run, the oversize warning
+// and its re-run, the completion screen's flag lines, the report against the worked examples,
+// SPEC1.DAT faults, a printer fault in the middle of the segment lines and a value error.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/error_box.h"
+#include "console/format.h"
+#include "console/headless.h"
+#include "console/printer.h"
+#include "data_fixture.h"
+#include "pipedata/spec_file.h"
+#include "scenario.h"
+#include "shell/dialog.h"
+#include "shell/error_trap.h"
+#include "shell/job_header.h"
+#include "shell/report.h"
+#include "shell/startup.h"
+#include "steam/sizing_input.h"
+#include "steam/sizing_screens.h"
+#include "steam/steam_sizing.h"
+
+using namespace tavlor;
+using namespace scenario;
+
+namespace {
+
+std::string shipped_spec_file() {
+    std::ifstream in(std::filesystem::path(TAVLOR_DATA_DIR) / "SPEC1.DAT", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Text placed from 1-based print columns, the way the printer tabs.
+std::string placed(const std::vector<std::pair<int, std::string>>& items) {
+    std::string text;
+    for (const auto& [column, item] : items) text += std::string(column - 1 - text.size(), ' ') + item;
+    return text;
+}
+
+// The report's lines without their CR LF; the last piece, after the final line end, is the
+// byte that switches condensed print off.
+std::vector<std::string> report_lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", from)) != std::string::npos; from = end + 2)
+        lines.push_back(bytes.substr(from, end - from));
+    EXPECT_EQ(bytes.substr(from), "\x12") << "condensed print off after the last line end";
+    return lines;
+}
+
+// The texts typed into the line dialog, in its order; `last` is Pmin or the inside diameter.
+struct Line {
+    std::string P0 = "1350", t = "975", W = "600000", L = "1000", N = "10", last = "12.5";
+};
+
+std::vector<std::string> job_header_keys() {
+    return script({typed("Acme Power"), {Enter}, typed("C-1042"), {Enter}, typed("MAIN STEAM LINE"), {Enter}});
+}
+
+std::vector<std::string> dialog_keys(const Line& l) {
+    std::vector<std::string> keys;
+    for (const std::string* text : {&l.P0, &l.t, &l.W, &l.L, &l.N, &l.last})
+        keys = script({keys, typed(*text), {Enter}});
+    return keys;
+}
+
+// The capability, the job header, the dialog, Y to confirm and P on the completion screen.
+std::vector<std::string> run_keys(const std::string& capability, const Line& line) {
+    return script({typed(capability), {Enter}, job_header_keys(), dialog_keys(line), {"Y", Enter, "P"}});
+}
+
+Line sizing_line() {
+    Line line;
+    line.last = "1325";
+    return line;
+}
+
+// The first rows of the worked example's page header, down to the blank row under CRITERIA.
+std::vector<std::string> header_top(const std::string& selection_line, int selection_column) {
+    return {
+        "\x0f" "Results obtained using <KELSUMO>, Version 3.00, from: " + std::string(ReportCreditText),
+        std::string(135, '+'),
+        placed({{5, "CLIENT -           Acme Power"}, {98, "CONTRACT NO. - C-1042"}}),
+        placed({{5, "LINE DESCRIPTION - MAIN STEAM LINE"}, {98, "DATE         - " + date_text()}}),
+        placed({{selection_column, selection_line}}),
+        placed({{selection_column, std::string(selection_line.size(), '+')}}),
+        "",
+        placed({{63, "CRITERIA"}}),
+        placed({{63, "++++++++"}}),
+        "",
+    };
+}
+
+// The rows from the criteria line to the dashes under the column headings.
+std::vector<std::string> header_bottom(const std::string& segments) {
+    return {
+        placed({{5, "INITIAL PRESS=  1350 "}, {30, "TEMP=  975  DEG F"}, {55, "FLOW RATE=  600000  PPH"},
+                {83, "EQUIV LGTH  1000 FEET"}, {110, "NO. OF SEG.= " + segments}}),
+        std::string(132, '+'),
+        placed({{24, "EQUIV"}, {34, "START"}, {45, "PRESS"}, {57, "END"}, {66, "START"}, {78, "END"},
+                {89, "START"}, {102, "END"}, {111, "START"}, {122, "END"}}),
+        placed({{5, "SEG"}, {11, "EQUIV"}, {24, "EQUIV"}, {34, "PRESS"}, {45, "LOSS"}, {56, "PRESS"},
+                {65, "VELOCITY"}, {76, "VELOCITY"}, {88, "SPEC VOL"}, {100, "SPEC VOL"}, {111, "VISC"},
+                {122, "VISC"}}),
+        placed({{5, "NO."}, {11, "FEET"}, {24, "FEET"}, {34, "PSIG"}, {45, "PSI"}, {56, "PSIG"}, {67, "FPM"},
+                {78, "FPM"}, {89, "CF/LB"}, {101, "CF/LB"}, {111, "CPS"}, {122, "CPS"}}),
+        std::string(132, '-'),
+    };
+}
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The lines from `first`, `count` of them.
+std::vector<std::string> slice(const std::vector<std::string>& lines, std::size_t first, std::size_t count) {
+    if (first + count > lines.size()) {
+        ADD_FAILURE() << "the report has " << lines.size() << " lines, not " << first + count;
+        return {};
+    }
+    return {lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(first + count)};
+}
+
+// Where each page header starts.
+std::vector<std::size_t> header_starts(const std::vector<std::string>& lines) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find("Results obtained using <KELSUMO>") != std::string::npos) starts.push_back(i);
+    return starts;
+}
+
+class SteamSizing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_printer();
+        JobHeader = {};
+        SteamSizingFields = {};
+        empty_capability_choice();
+        load_message_list(false);
+        RunningTrap = TrapKind::Shell;
+        KeyHintRow = 22;  // as another program left it
+        data.write("SPEC1.DAT", shipped_spec_file());
+    }
+    void TearDown() override {
+        reset_printer();
+        RunningTrap = TrapKind::Shell;
+    }
+    // Runs the program as the menu does; false when the key script ran out on the way.
+    bool run(std::vector<std::string> keys) {
+        headless_start(std::move(keys));
+        return run_started();
+    }
+    bool run_started() {
+        try {
+            run_program(TrapKind::Program1, run_steam_sizing);
+        } catch (const ScriptExhausted&) {
+            return false;
+        }
+        return true;
+    }
+    std::vector<std::string> report() const {
+        EXPECT_EQ(HeadlessPrinter.finished.size(), 1u);
+        return HeadlessPrinter.finished.empty() ? std::vector<std::string>{}
+                                                : report_lines(HeadlessPrinter.finished.front());
+    }
+    DataFolder data;
+};
+
+TEST_F(SteamSizing, CapabilityScreenAsDrawnAndItsRefusals) {
+    const std::vector<std::string> refused = script({{Enter}, typed("12"), typed("0"), {Enter}, typed("3"), {Enter},
+                                                     typed("1.")});
+    headless_start(script({refused, typed("1"), {Enter}}));
+    Headless.before_key[0] = [] {
+        EXPECT_EQ(cell_at(1, 2).ch, 0xC9) << "a box of width 76 from column 2, rows 1 to 24";
+        EXPECT_EQ(cell_at(24, 77).ch, 0xBC);
+        EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00");
+        EXPECT_EQ(text_at(23, 28, 23), "Enter Your Selection : ");
+        EXPECT_EQ(text_at(5, 12, 57), "THE USER FRIENDLIEST STEAM PRESSURE PROGRAM ON THE MARKET");
+        EXPECT_EQ(colour_at(5, 12), (Colour{11, 1}));
+        EXPECT_NE(text_at(6, 3, 74), std::string(74, ' ')) << "two credit lines";
+        EXPECT_NE(text_at(7, 3, 74), std::string(74, ' '));
+        EXPECT_EQ(text_at(9, 12, 58), "Which of <KELSUMO>'s capabilities do you wish to utilize ?");
+        EXPECT_EQ(text_at(10, 12, 58), std::string(57, '\xC4') + " ");
+        EXPECT_EQ(colour_at(10, 12), (Colour{7, 1}));
+        for (int row : {12, 18}) {
+            EXPECT_EQ(text_at(row, 2, 76), "\xC7" + std::string(74, '\xC4') + "\xB6") << row;
+            EXPECT_EQ(colour_at(row, 2), (Colour{7, 0}));
+            EXPECT_EQ(colour_at(row, 40), (Colour{7, 1}));
+            EXPECT_EQ(colour_at(row, 77), (Colour{7, 0}));
+        }
+        EXPECT_EQ(text_at(13, 4, 72), "1. Select a STEAM pipe size compatible with your pressure drop criteria.");
+        EXPECT_EQ(text_at(15, 37, 2), "OR");
+        EXPECT_EQ(text_at(17, 4, 72), "2. Calculate changes in pressure & steam conditions in a pre-sized line.");
+        EXPECT_EQ(text_at(20, 10, 60), std::string(MenuHint));
+        EXPECT_EQ(colour_at(20, 10), (Colour{11, 1}));
+        EXPECT_EQ(cell_at(23, 53).ch, 22);
+        EXPECT_EQ(colour_at(23, 53), (Colour{30, 0}));
+    };
+    Headless.before_key[refused.size()] = [] {
+        EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00") << "still asking";
+        EXPECT_EQ(text_at(23, 53, 3), "1.0") << "asked again as accepted, the point made 1.0";
+    };
+    EXPECT_THROW(run_program(TrapKind::Program1, run_steam_sizing), ScriptExhausted);
+    EXPECT_EQ(SteamCapability.text, "1");
+    EXPECT_EQ(SteamCapability.number, 1);
+    EXPECT_EQ(text_at(14, 15, 22), "DESCRIBE STEAM LINE   ") << "the job header follows";
+}
+
+TEST_F(SteamSizing, LineDialogAsDrawnAndItsLimits) {
+    // Each refused entry is followed by the accepted one of the same field.
+    std::vector<std::string> keys = script({typed("1"), {Enter}, job_header_keys()});
+    const std::size_t first_field = keys.size();
+    keys = script({keys, typed("3191.6"), {Enter}});
+    const std::size_t pressure_again = keys.size();
+    keys = script({keys, typed("-1"), {Enter}, typed("3191.5"), {Enter}});
+    keys = script({keys, typed("1600.1"), {Enter}});
+    const std::size_t temperature_again = keys.size();
+    keys = script({keys, typed("0"), {Enter}});
+    const std::size_t temperature_zero = keys.size();
+    keys = script({keys, typed("1600"), {Enter}, typed("-5"), {Enter}, typed("0"), {Enter}, typed("5000"), {Enter},
+                   typed("0"), {Enter}, typed("200"), {Enter}});
+    keys = script({keys, typed("51"), {Enter}, typed("0.4"), {Enter}, typed("2.5"), {Enter}});
+    keys = script({keys, typed("0"), {Enter}});
+    const std::size_t pmin_again = keys.size();
+    keys = script({keys, typed("-5"), {Enter}});
+    const std::size_t confirmation = keys.size();
+    headless_start(keys);
+    Headless.before_key[first_field] = [] {
+        EXPECT_EQ(cell_at(1, 2).ch, 0xC9) << "a box of width 76 from column 2, rows 1 to 24";
+        EXPECT_EQ(cell_at(24, 77).ch, 0xBC);
+        EXPECT_EQ(text_at(2, 21, 38), "S T E A M    A N D   L I N E   D A T A");
+        EXPECT_EQ(text_at(23, 10, 60), std::string(MenuHint));
+        EXPECT_EQ(colour_at(23, 10), (Colour{14, 0}));
+        EXPECT_EQ(text_at(5, 21, 38), "Enter INITIAL STEAM PRESSURE in PSIG. ");
+        EXPECT_EQ(colour_at(5, 21), (Colour{11, 1}));
+        EXPECT_EQ(cell_at(6, 35).ch, 22);
+        EXPECT_EQ(colour_at(6, 35), (Colour{31, 4}));
+        EXPECT_EQ(colour_at(6, 42), (Colour{15, 4}));
+        EXPECT_EQ(text_at(8, 3, 74), std::string(74, ' ')) << "the next prompt comes with its field";
+    };
+    Headless.before_key[pressure_again] = [] {
+        EXPECT_EQ(text_at(6, 35, 8), "\x16       ") << "the refused entry is emptied";
+        EXPECT_EQ(text_at(8, 3, 74), std::string(74, ' ')) << "no message";
+    };
+    Headless.before_key[temperature_again] = [] {
+        EXPECT_EQ(text_at(6, 35, 8), "3191.5  ");
+        EXPECT_EQ(colour_at(6, 35), (Colour{11, 1}));
+        EXPECT_EQ(text_at(8, 21, 38), "Enter STEAM TEMPERATURE in DEGREES F. ");
+        EXPECT_EQ(text_at(9, 35, 8), "\x16       ");
+    };
+    Headless.before_key[temperature_zero] = [] {
+        EXPECT_EQ(text_at(9, 35, 8), "0       ") << "0 is refused and asked again as typed";
+    };
+    Headless.before_key[pmin_again] = [] {
+        EXPECT_EQ(text_at(11, 24, 32), "Enter STEAM FLOW RATE in LBS/HR.");
+        EXPECT_EQ(text_at(14, 18, 44), "Enter APPROXIMATE EQUIVALENT LENGTH in FEET.");
+        EXPECT_EQ(text_at(17, 14, 53), "Enter NUMBER OF DATA POINTS REQUIRED   -   Maximum 50");
+        EXPECT_EQ(text_at(18, 35, 8), "2.5     ");
+        EXPECT_EQ(text_at(20, 20, 40), "Enter MIN PRESS REQUIRED AT END OF LINE.");
+        EXPECT_EQ(text_at(21, 35, 8), "0       ");
+    };
+    Headless.before_key[confirmation] = [] {
+        EXPECT_EQ(cell_at(2, 6).ch, 0xC9) << "a box of width 68 from column 6, rows 2 to 24";
+        EXPECT_EQ(cell_at(24, 73).ch, 0xBC);
+        EXPECT_EQ(text_at(3, 15, 49), "The following is the information that you gave me");
+        EXPECT_EQ(text_at(23, 26, 27), "Is the above correct (Y/N)?");
+        EXPECT_EQ(text_at(7, 20, 39), "INITIAL STEAM PRESSURE  =  3191.5  PSIG");
+        EXPECT_EQ(text_at(9, 20, 35), "STEAM TEMPERATURE       =  1600 \xF8 F");
+        EXPECT_EQ(text_at(11, 20, 40), "STEAM FLOW RATE         =  5000  LBS/HR.");
+        EXPECT_EQ(text_at(13, 20, 36), "EQUIVALENT LENGTH       =  200  FEET");
+        EXPECT_EQ(text_at(15, 20, 29), "NO. OF DATA POINTS.     =  2 ") << "2.5 rounds to the even 2";
+        EXPECT_EQ(text_at(17, 20, 34), "MIN PRESS AT END        = -5  PSIG");
+        EXPECT_EQ(colour_at(17, 20), (Colour{11, 1}));
+        EXPECT_EQ(text_at(20, 11, 58), "F1 - Return to Main Menu                Esc - Exit Program");
+        EXPECT_EQ(cell_at(23, 54).ch, 22);
+        EXPECT_EQ(colour_at(23, 54), (Colour{30, 0}));
+    };
+    EXPECT_THROW(run_program(TrapKind::Program1, run_steam_sizing), ScriptExhausted);
+    EXPECT_EQ(Headless.keys_read, keys.size());
+    EXPECT_EQ(SteamSizingFields.data_points, "2.5");
+}
+
+TEST_F(SteamSizing, DiameterAndDataPointRefusals) {
+    // 51 points and 0.4 (rounding to 0) are asked again; an inside diameter of 0 or below too.
+    Line line;
+    line.N = "51";
+    line.last = "0";
+    std::vector<std::string> keys = script({typed("2"), {Enter}, job_header_keys(), dialog_keys(line)});
+    const std::size_t points_again = keys.size() - 2;  // after 51, before the diameter
+    keys.insert(keys.end() - 2, {".", "4", Enter, "5", "0", Enter});
+    keys = script({keys, typed("-1"), {Enter}});
+    const std::size_t diameter_again = keys.size();
+    keys = script({keys, typed("1.049"), {Enter}});
+    headless_start(keys);
+    Headless.before_key[points_again] = [] { EXPECT_EQ(text_at(18, 35, 8), "\x16       ") << "51 is emptied"; };
+    Headless.before_key[points_again + 3] = [] { EXPECT_EQ(text_at(18, 35, 8), ".4      ") << "0.4 is kept"; };
+    Headless.before_key[diameter_again] = [] {
+        EXPECT_EQ(text_at(18, 35, 8), "50      ");
+        EXPECT_EQ(text_at(20, 20, 40), "Enter ID OF PIPE in INCHES AND DECIMALS.");
+        EXPECT_EQ(text_at(21, 35, 8), "\x16       ") << "emptied";
+    };
+    EXPECT_THROW(run_program(TrapKind::Program1, run_steam_sizing), ScriptExhausted);
+    EXPECT_EQ(Headless.keys_read, keys.size());
+    EXPECT_EQ(text_at(15, 20, 30), "NO. OF DATA POINTS.     =  50 ");
+    EXPECT_EQ(text_at(17, 20, 40), "INSIDE DIA OF PIPE      =  1.049  INCHES");
+}
+
+TEST_F(SteamSizing, ConfirmationAnswersOtherThanYAskTheDialogAgain) {
+    // Each refusal leaves the entries as they were; the dialog is redrawn and Enter keeps them.
+    const std::vector<std::string> enter_all(6, Enter);
+    std::vector<std::string> keys = script({typed("2"), {Enter}, job_header_keys(), dialog_keys(Line{})});
+    std::vector<std::size_t> dialog_again;
+    for (const auto& answer : std::vector<std::vector<std::string>>{{"n", Enter}, {"N", Enter}, {"Y", "N"}, {Enter}}) {
+        keys = script({keys, answer});
+        dialog_again.push_back(keys.size());
+        keys = script({keys, enter_all});
+    }
+    keys = script({keys, {"x", Enter}});
+    const std::size_t asked_again = keys.size();
+    keys = script({keys, {"y", Enter, "P"}});
+    headless_start(keys);
+    for (std::size_t at : dialog_again)
+        Headless.before_key[at] = [] {
+            EXPECT_EQ(text_at(2, 21, 38), "S T E A M    A N D   L I N E   D A T A");
+            EXPECT_EQ(text_at(6, 35, 8), "1350    ");
+            EXPECT_EQ(colour_at(6, 35), (Colour{31, 4}));
+            EXPECT_EQ(text_at(9, 35, 8), "        ") << "later fields come one by one";
+        };
+    Headless.before_key[asked_again] = [] {
+        EXPECT_EQ(text_at(23, 26, 27), "Is the above correct (Y/N)?") << "x is asked again in place";
+        EXPECT_EQ(text_at(23, 54, 2), "x ");
+    };
+    EXPECT_TRUE(run_started());
+    EXPECT_EQ(Headless.keys_read, keys.size());
+    EXPECT_EQ(SteamSizingFields.answer, "Y") << "kept in capitals";
+    EXPECT_EQ(report().size(), 31u) << "one report of the worked example";
+}
+
+TEST_F(SteamSizing, SecondRunOffersTheFirstRunsTexts) {
+    EXPECT_TRUE(run(run_keys("2", Line{})));
+    const std::vector<std::string> first = report();
+    reset_printer();
+
+    std::vector<std::string> keys(3 + 6 + 1, Enter);
+    keys.push_back("P");
+    headless_start(keys);
+    Headless.before_key[0] = [] {
+        EXPECT_EQ(text_at(8, 39, 10), "Acme Power") << "the capability is kept: the job header comes first";
+    };
+    Headless.before_key[3] = [] { EXPECT_EQ(text_at(6, 35, 8), "1350    "); };
+    Headless.before_key[8] = [] {
+        EXPECT_EQ(text_at(9, 35, 8), "975     ");
+        EXPECT_EQ(text_at(12, 35, 8), "600000  ");
+        EXPECT_EQ(text_at(15, 35, 8), "1000    ");
+        EXPECT_EQ(text_at(18, 35, 8), "10      ");
+        EXPECT_EQ(text_at(21, 35, 8), "12.5    ");
+    };
+    Headless.before_key[9] = [] { EXPECT_EQ(text_at(23, 54, 2), "Y ") << "the answer given last"; };
+    EXPECT_TRUE(run_started());
+    EXPECT_EQ(report(), first);
+}
+
+TEST_F(SteamSizing, ProgressBox) {
+    headless_start();
+    MessageList[29].clear();
+    show_progress_box();
+    EXPECT_EQ(cell_at(6, 20).ch, 0xC9) << "a box of width 40 from column 20, rows 6 to 14";
+    EXPECT_EQ(cell_at(14, 59).ch, 0xBC);
+    EXPECT_EQ(text_at(7, 21, 38), std::string(38, ' '));
+    EXPECT_EQ(text_at(13, 21, 38), std::string(38, ' '));
+    EXPECT_EQ(colour_at(7, 39), (Colour{7, 0}));
+    EXPECT_EQ(colour_at(7, 40), (Colour{14, 0})) << "the empty title, centred";
+    EXPECT_EQ(colour_at(13, 39), (Colour{7, 0}));
+    EXPECT_EQ(colour_at(13, 40), (Colour{14, 0})) << "and the empty status";
+    EXPECT_EQ(text_at(10, 26, 27), "BE PATIENT, I'M REITERATING");
+    EXPECT_EQ(colour_at(10, 26), (Colour{11, 1}));
+}
+
+// Capability 2, 12.5 in: the worked example, one page with no flag and no pipe selection.
+TEST_F(SteamSizing, PreSizedReportOfTheWorkedExample) {
+    headless_start(run_keys("2", Line{}));
+    Headless.before_key[Headless.keys.size() - 1] = [] {
+        EXPECT_EQ(cell_at(6, 8).ch, 0xC9) << "a box of width 65 from column 8, rows 6 to 17";
+        EXPECT_EQ(cell_at(17, 72).ch, 0xBC);
+        EXPECT_EQ(text_at(7, 12, 55), "I have completed my calculations and I'm ready to print");
+        EXPECT_EQ(text_at(11, 15, 49), "Please check to insure that your printer is ready");
+        EXPECT_EQ(text_at(12, 15, 49), "The printing head must be at the top of the sheet");
+        EXPECT_EQ(colour_at(12, 15), (Colour{11, 1}));
+        EXPECT_EQ(text_at(16, 11, 57), std::string(PrintHint));
+        for (int column : {11, 12, 38, 50, 52}) EXPECT_EQ(colour_at(16, column), (Colour{11, 0})) << column;
+        for (int column : {13, 15, 37, 40, 53}) EXPECT_EQ(colour_at(16, column), (Colour{14, 0})) << column;
+        for (int row = 20; row <= 23; ++row) EXPECT_EQ(text_at(row, 1, 80), std::string(80, ' ')) << "no flag";
+        EXPECT_EQ(Headless.bells, 0);
+        EXPECT_EQ(HeadlessPrinter.writes, 0) << "nothing printed before P";
+    };
+    EXPECT_TRUE(run_started());
+    EXPECT_EQ(text_at(16, 29, 22), "Now printing report...") << "on the completion screen's hint row";
+    EXPECT_EQ(KeyHintRow, 16);
+
+    const std::vector<std::string> lines = report();
+    ASSERT_EQ(lines.size(), 31u);
+    EXPECT_EQ(slice(lines, 0, 16), joined(header_top("PRE-SELECTED PIPE ID = 12.5 INCHES", 52), header_bottom(" 10 ")))
+        << "no minimum-pressure line";
+    EXPECT_EQ(lines[16].substr(0, 81), placed({{4, " 1 "}, {9, "    0.00"}, {19, "TO"}, {22, "  100.00"},
+                                               {32, "1350.00"}, {44, " 3.02"}, {54, "1346.98"}, {65, "  6857"},
+                                               {76, "  6873"}}));
+    EXPECT_EQ(lines[16].substr(85, 8), "  0.5835");
+    EXPECT_EQ(lines[16].substr(107, 9), "  0.03483");
+    for (std::size_t i = 16; i < 25; ++i) {
+        SCOPED_TRACE(i - 15);
+        // A segment's end values are the next one's start values.
+        EXPECT_EQ(lines[i].substr(53, 7), lines[i + 1].substr(31, 7));
+        EXPECT_EQ(lines[i].substr(75, 6), lines[i + 1].substr(64, 6));
+        EXPECT_EQ(lines[i].substr(97, 8), lines[i + 1].substr(85, 8));
+        EXPECT_EQ(lines[i].substr(118, 9), lines[i + 1].substr(107, 9));
+    }
+    EXPECT_EQ(lines[25].substr(0, 60), placed({{4, " 10 "}, {9, "  900.00"}, {19, "TO"}, {22, " 1000.00"},
+                                               {32, "1322.56"}, {44, " 3.09"}, {54, "1319.47"}}));
+    EXPECT_EQ(slice(lines, 26, 5), (std::vector<std::string>{
+                                       std::string(132, '+'),
+                                       placed({{22, "TOTAL PRESSURE LOSS =   30.53 PSI       PRESSURE AT END OF "
+                                                    "SYSTEM = 1319.47 PSIG"}}),
+                                       "",
+                                       "\x0f\x0c",
+                                       "\x0c",
+                                   }));
+}
+
+// Capability 1 with Pmin 1325: the estimate of about 12.97 in selects the 14 inch pipe.
+TEST_F(SteamSizing, SizingReportOfTheWorkedExample) {
+    EXPECT_TRUE(run(run_keys("1", sizing_line())));
+    const std::vector<std::string> lines = report();
+    ASSERT_EQ(lines.size(), 36u);
+    const std::string selected = "<KELSUMO> HAS SELECTED A NOMINAL PIPE SIZE OF 14 INCHES";
+    EXPECT_EQ(slice(lines, 0, 17),
+              joined(joined(header_top(selected, 39), {placed({{44, "MINIMUM REQUIRED END PRESSURE =  1325  PSIG"}})}),
+                     header_bottom(" 10 ")));
+    EXPECT_EQ(lines[17].substr(0, 38), placed({{4, " 1 "}, {9, "    0.00"}, {19, "TO"}, {22, "  100.00"},
+                                               {32, "1350.00"}}));
+    EXPECT_EQ(lines[27], std::string(132, '+'));
+    EXPECT_EQ(lines[28].substr(0, 43), placed({{22, "TOTAL PRESSURE LOSS = "}}));
+    EXPECT_EQ(slice(lines, 29, 7),
+              (std::vector<std::string>{
+                  "",
+                  "\x0f" + std::string(12, ' ') +
+                      "++++++++++ <KELSUMO> HAS SELECTED A 14 INCH PIPE WHICH HAS AN INSIDE DIAMETER OF  13.25  "
+                      "INCHES. ++++++++++",
+                  "",
+                  placed({{7, "THIS MAY OR MAY NOT BE IN ACCORDANCE WITH YOUR APPLICABLE CODE WALL THICKNESS "
+                              "REQUIREMENTS. IF IT IS NOT, YOU SHOULD RUN"}}),
+                  placed({{7, "THE PROGRAM ON MODULE NO. 2 USING YOUR CODE REQUIRED INSIDE DIAMETER AS THE "
+                              "PRE-SELECTED INSIDE PIPE DIAMETER AS INPUT."}}),
+                  "\x0c",
+                  "\x0c",
+              }))
+        << "the larger pipe ends above 1325 psig: no end-pressure note";
+}
+
+// After the 34th segment line a form feed, and the whole page header again before the next
+// line; with 34 segments the totals follow that header directly.
+TEST_F(SteamSizing, PageHeaderAfterEvery34SegmentLines) {
+    for (const auto& [segments, headers] : {std::pair{34, 2u}, std::pair{50, 2u}, std::pair{33, 1u}}) {
+        SCOPED_TRACE(segments);
+        reset_printer();
+        empty_capability_choice();  // as the menu does before every run
+        Line line;
+        line.N = std::to_string(segments);
+        EXPECT_TRUE(run(run_keys("2", line)));
+        const std::vector<std::string> lines = report();
+        const std::vector<std::size_t> starts = header_starts(lines);
+        ASSERT_EQ(starts.size(), headers);
+        EXPECT_EQ(lines[0].front(), '\x0f');
+        if (headers == 1) continue;
+        EXPECT_EQ(starts[1], 16u + 34u);
+        EXPECT_EQ(lines[starts[1]].substr(0, 23), "\x0c" "Results obtained using")
+            << "the form feed, then the header's first line";
+        const std::vector<std::string> first = slice(lines, 1, 15), again = slice(lines, starts[1] + 1, 15);
+        EXPECT_EQ(again, first);
+        EXPECT_EQ(lines[starts[1] - 1].substr(0, 7), placed({{4, " 34 "}}));
+        const std::string after = lines[starts[1] + 16];
+        if (segments == 34) EXPECT_EQ(after, std::string(132, '+')) << "the totals follow directly";
+        else EXPECT_EQ(after.substr(0, 7), placed({{4, " 35 "}}));
+        EXPECT_EQ(lines[starts[1] + 16 + (segments - 34)], std::string(132, '+'));
+    }
+}
+
+// A flow so small through a pipe so narrow at 0 psig: every flag. The completion screen shows
+// each message with two bells, each one overwriting the "#" line of the one before.
+TEST_F(SteamSizing, AllThreeFlagsOnScreenAndAsNotes) {
+    Line line;
+    line.P0 = "0";
+    line.t = "212";
+    line.W = ".125";
+    line.L = "10";
+    line.N = "2";
+    line.last = ".02";
+    headless_start(run_keys("2", line));
+    Headless.before_key[Headless.keys.size() - 1] = [] {
+        EXPECT_EQ(Headless.bells, 6);
+        EXPECT_EQ(text_at(20, 18, 44), "PLEASE READ SONIC VELOCITY NOTE ON PRINTOUT ");
+        EXPECT_EQ(text_at(21, 18, 44), "PLEASE READ PRESSURE ERROR NOTE ON PRINTOUT ");
+        EXPECT_EQ(text_at(22, 17, 46), "PLEASE READ MOODY ZONE ERROR NOTE ON PRINTOUT ");
+        EXPECT_EQ(text_at(23, 17, 46), std::string(45, '#') + " ");
+        for (int row = 20; row <= 23; ++row) {
+            EXPECT_EQ(colour_at(row, 18), (Colour{11, 4})) << row;
+            EXPECT_EQ(text_at(row, 1, 16), std::string(16, ' ')) << row;
+        }
+    };
+    EXPECT_TRUE(run_started());
+    const std::vector<std::string> lines = report();
+    ASSERT_EQ(lines.size(), 16u + 2u + 3u + 18u + 2u);
+    EXPECT_EQ(lines[20], "") << "the blank line after the totals";
+    const std::string rule = placed({{7, std::string(122, '+')}});
+    const std::string recommend = placed({{40, "+++++  WE STRONGLY RECOMMEND THAT YOU RE-EVALUATE  +++++"}});
+    const std::vector<std::string> notes = {
+        "\x0f", rule,  // condensed print on again, ended by the first note's blank line
+        placed({{13, "SINCE VELOCITY SOMEWHERE EXCEEDS 20% OF THE SONIC VELOCITY, MOST PROBABLY SOME OF THE "
+                     "PRINTED RESULTS ARE FALSE "}}),
+        rule, recommend, "", "", rule,
+        placed({{9, "SINCE SEGMENT END PRESSURE SOMEWHERE IS EITHER = ZERO OR NEGATIVE, MOST PROBABLY SOME OF "
+                    "THE PRINTED RESULTS ARE FALSE "}}),
+        rule, recommend, "", "", rule,
+        placed({{7, "SINCE REYNOLDS NUMBER SOMEWHERE IS IN THE CRITICAL ZONE OF TURBULENCE, MOST PROBABLY SOME "
+                    "OF THE PRINTED RESULTS ARE FALSE "}}),
+        rule, recommend, "",
+    };
+    EXPECT_EQ(slice(lines, 21, 18), notes);
+    EXPECT_EQ(slice(lines, 39, 2), (std::vector<std::string>{"\x0c", "\x0c"}));
+}
+
+// A pipe list that ends at 10 inch: the estimate of about 12.97 in is larger than every pipe
+// but below 47.25 in, so the label is "0" without the oversize warning, the march takes the
+// estimate itself, and the report carries the end-pressure note and the 48-inch note.
+TEST_F(SteamSizing, NoPipeLargeEnoughWithoutTheOversizeWarning) {
+    data.write("SPEC1.DAT", "SHORT LIST\r\n.00015\r\n\"6\",6.065\r\n\"8\",7.981\r\n\"10\",10.02\r\n");
+    EXPECT_TRUE(run(run_keys("1", sizing_line())));
+    EXPECT_EQ(Headless.bells, 0);
+    const std::vector<std::string> lines = report();
+    ASSERT_EQ(lines.size(), 42u);
+    EXPECT_EQ(lines[4], placed({{39, "<KELSUMO> HAS SELECTED A NOMINAL PIPE SIZE OF 0 INCHES"}}));
+    EXPECT_LT(std::stof(lines[26].substr(53, 7)), 1325.0f) << "the march loses a little more than allowed";
+    EXPECT_EQ(lines[30], "\x0f  PLEASE NOTE THAT THE END PRESS IS SLIGHTLY LOWER THAN SPECIFIED.<KELSUMO> HAS MADE A "
+                         "JUDGEMENT THAT THIS IS SUFFICIENTLY CLOSE.");
+    const std::string selection = lines[31];
+    EXPECT_EQ(selection.substr(0, 60), placed({{14, "++++++++++ <KELSUMO> HAS SELECTED A 0 INCH PIPE"}}));
+    EXPECT_EQ(selection.find(" WHICH HAS AN INSIDE DIAMETER OF  12.9"), 60u) << "the estimate itself";
+    const std::string rule = placed({{30, std::string(71, '+')}});
+    EXPECT_EQ(slice(lines, 35, 7),
+              (std::vector<std::string>{
+                  "", rule,
+                  placed({{30, "SINCE THE NOMINAL DIAMETER IS PRINTED AS 0, THIS INDICATES THE REQUIRED"}}),
+                  placed({{32, "SIZE IS LARGER THAN 48 INCH NOMINAL. LARGEST SIZE ON FILE IS 48 INCH"}}),
+                  rule, "\x0c", "\x0c"}));
+}
+
+// Ten times the flow with 1 psi to spend needs more than 47.25 in: the oversize warning, and
+// any key but R continues to the report, which names the size 0 and has no end-pressure note.
+TEST_F(SteamSizing, OversizeWarningAndContinuing) {
+    Line line = sizing_line();
+    line.W = "6000000";
+    line.last = "1349";
+    std::vector<std::string> keys = run_keys("1", line);
+    keys.insert(keys.end() - 1, "x");
+    headless_start(keys);
+    Headless.before_key[keys.size() - 2] = [] {
+        EXPECT_EQ(Headless.bells, 1);
+        EXPECT_EQ(cell_at(6, 3).ch, 0xC9) << "a box of width 75 from column 3, rows 6 to 19";
+        EXPECT_EQ(cell_at(19, 77).ch, 0xBC);
+        EXPECT_EQ(text_at(7, 28, 23), "***  W A R N I N G  ***");
+        EXPECT_EQ(text_at(18, 19, 42), "Press P to Print         Press R to Re-Run");
+        EXPECT_EQ(colour_at(18, 25), (Colour{11, 0}));
+        EXPECT_EQ(colour_at(18, 50), (Colour{11, 0}));
+        EXPECT_EQ(colour_at(18, 19), (Colour{14, 0}));
+        const std::string row10 = "Your MINIMUM ALLOWABLE END OF BRANCH PRESSURE of 1349 PSIG";
+        EXPECT_EQ(text_at(10, 11, 58), row10);
+        EXPECT_EQ(colour_at(10, 11), (Colour{11, 1}));
+        const std::string row11 = screen_text(11);
+        const std::size_t first = row11.find("requires a MINIMUM INSIDE DIAMETER of ");
+        ASSERT_NE(first, std::string::npos);
+        const std::string D = row11.substr(first + 38, row11.find(" INCHES") - first - 38);
+        EXPECT_GT(std::stof(D), 47.25f);
+        EXPECT_EQ(first, (80 - (38 + D.size() + 7)) / 2) << "centred";
+        EXPECT_EQ(text_at(13, 7, 65), "COMMERCIALLY AVAILABLE PIPE LARGER THAN 48 INCHES ARE NOT ON FILE");
+        EXPECT_EQ(text_at(15, 5, 69), "You may still print out calculated data or you may re-run the problem");
+    };
+    Headless.before_key[keys.size() - 1] = [] {
+        EXPECT_EQ(text_at(7, 12, 55), "I have completed my calculations and I'm ready to print");
+    };
+    EXPECT_TRUE(run_started());
+    const std::vector<std::string> lines = report();
+    ASSERT_EQ(lines.size(), 41u);
+    EXPECT_EQ(lines[4], placed({{39, "<KELSUMO> HAS SELECTED A NOMINAL PIPE SIZE OF 0 INCHES"}}));
+    EXPECT_EQ(lines[30].substr(0, 55), "\x0f" + std::string(12, ' ') + "++++++++++ <KELSUMO> HAS SELECTED A 0 INCH")
+        << "no end-pressure note after the warning";
+    EXPECT_EQ(lines[36], placed({{30, "SINCE THE NOMINAL DIAMETER IS PRINTED AS 0, THIS INDICATES THE REQUIRED"}}));
+}
+
+// R (either case) at the oversize warning: nothing is printed, SPEC1.DAT is read again and the
+// run starts over with the job header, the capability kept.
+TEST_F(SteamSizing, ReRunFromTheOversizeWarning) {
+    for (const char* key : {"R", "r"}) {
+        SCOPED_TRACE(key);
+        reset_printer();
+        empty_capability_choice();
+        Line line = sizing_line();
+        line.W = "6000000";
+        line.last = "1349";
+        std::vector<std::string> keys = run_keys("1", line);
+        keys.back() = key;
+        headless_start(keys);
+        Headless.before_key[keys.size() - 1] = [this] {
+            EXPECT_EQ(text_at(7, 28, 23), "***  W A R N I N G  ***");
+            data.write("SPEC1.DAT", "ANOTHER\r\n.0002\r\n\"60\",59.25\r\n");
+        };
+        EXPECT_FALSE(run_started());
+        EXPECT_EQ(Headless.keys_read, keys.size());
+        EXPECT_EQ(text_at(4, 15, 50), " C L I E N T   A N D   C O N T R A C T   D A T A  ");
+        EXPECT_EQ(SteamCapability.text, "1");
+        EXPECT_EQ(SteamPipeLabels.count, 1) << "the file was read again";
+        EXPECT_EQ(HeadlessPrinter.writes, 0);
+        data.write("SPEC1.DAT", shipped_spec_file());
+    }
+}
+
+// A length near the limit of single precision: the equivalent feet of the last segment would
+// leave it when multiplied out, and print in full behind the overflow mark instead.
+TEST_F(SteamSizing, LengthNearTheSinglePrecisionLimitPrintsNumbers) {
+    Line line;
+    line.W = "1E-10";
+    line.L = "3E38";
+    line.N = "2";
+    line.last = "1E10";
+    EXPECT_TRUE(run(run_keys("2", line)));
+    std::string text;
+    for (const std::string& l : report()) text += l + "\n";
+    EXPECT_NE(text.find(" TO %300000000000000000000000000000000000000.00\n"), std::string::npos) << text;
+    for (const char* word : {"inf", "nan", "INF", "NAN"}) EXPECT_EQ(text.find(word), std::string::npos) << word;
+}
+
+// A SPEC1.DAT the reader refuses: the error box without message lines, then the program
+// starts again and reads the file again, here put right while the box waits.
+TEST_F(SteamSizing, RefusedSpecFileRestartsTheProgram) {
+    const std::string good = shipped_spec_file();
+    std::string too_many = good;
+    too_many.insert(too_many.find("\"48\""), "\"46\",45.25\r\n");
+    const std::pair<const char*, std::string> files[] = {
+        {"28 pairs", too_many},
+        {"a trailing empty line", good + "\r\n"},
+        {"a lone label", good + "\"54\"\r\n"},
+    };
+    for (const auto& [what, text] : files) {
+        SCOPED_TRACE(what);
+        empty_capability_choice();
+        data.write("SPEC1.DAT", text);
+        headless_start({"k"});
+        Headless.before_key[0] = [this, &good] {
+            EXPECT_EQ(text_at(8, 29, 21), "***   E R R O R   ***");
+            for (int row = 10; row <= 14; ++row) EXPECT_EQ(text_at(row, 9, 63), std::string(63, ' ')) << row;
+            data.write("SPEC1.DAT", good);
+        };
+        EXPECT_FALSE(run_started());
+        EXPECT_EQ(Headless.bells, 1);
+        EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00") << "started again";
+        EXPECT_EQ(SteamPipeLabels.count, 27);
+    }
+}
+
+// A missing SPEC1.DAT is asked for after each key until it is there; the run then goes on.
+TEST_F(SteamSizing, MissingSpecFileIsAskedForUntilItIsBack) {
+    data.remove("SPEC1.DAT");
+    headless_start({"k", "k"});
+    Headless.before_key[0] = [] {
+        EXPECT_EQ(text_at(8, 29, 21), "***   E R R O R   ***");
+        EXPECT_EQ(text_at(11, 32, 15), "PATH/FILE ERROR");
+    };
+    Headless.before_key[1] = [this] {
+        EXPECT_EQ(text_at(11, 32, 15), "PATH/FILE ERROR") << "shown again after the first key";
+        data.write("SPEC1.DAT", shipped_spec_file());
+    };
+    EXPECT_FALSE(run_started());
+    EXPECT_EQ(Headless.bells, 2);
+    EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00");
+    EXPECT_EQ(SteamPipeLabels.count, 27);
+}
+
+// The printer fails twice in the middle of the segment lines: the box each time, and after the
+// keys the finished report is byte for byte the undisturbed one.
+TEST_F(SteamSizing, PrinterFaultInTheMiddleOfTheSegmentLines) {
+    Line line;
+    line.N = "30";
+    EXPECT_TRUE(run(run_keys("2", line)));
+    const std::string undisturbed = HeadlessPrinter.finished.at(0);
+    const int writes = HeadlessPrinter.writes;
+    reset_printer();
+
+    empty_capability_choice();
+    HeadlessPrinter.fault = PrinterFault{writes / 2, 2, DeviceIoError, 2};
+    std::vector<std::string> keys = script({run_keys("2", line), {"k", "k"}});
+    headless_start(keys);
+    for (std::size_t box : {keys.size() - 2, keys.size() - 1})
+        Headless.before_key[box] = [undisturbed] {
+            EXPECT_EQ(text_at(11, 29, 21), "PRINTER NOT AVAILABLE");
+            const std::string& so_far = HeadlessPrinter.current;
+            EXPECT_EQ(undisturbed.substr(0, so_far.size()), so_far);
+            EXPECT_NE(so_far.find(placed({{4, " 5 "}})), std::string::npos) << "among the segment lines";
+            EXPECT_EQ(so_far.find("TOTAL PRESSURE LOSS"), std::string::npos);
+        };
+    EXPECT_TRUE(run_started());
+    EXPECT_EQ(Headless.keys_read, keys.size());
+    ASSERT_EQ(HeadlessPrinter.finished.size(), 1u);
+    EXPECT_EQ(HeadlessPrinter.finished[0], undisturbed);
+}
+
+// The printer is off line when printing starts: the printer error box, and after its key the
+// report prints whole, with "Now printing report..." on row 16, the error box's status row.
+TEST_F(SteamSizing, PrinterOffLineAtTheStart) {
+    HeadlessPrinter.fault = PrinterFault{1, 1, DeviceUnavailable, 0};
+    std::vector<std::string> keys = script({run_keys("2", Line{}), {"k"}});
+    headless_start(keys);
+    Headless.before_key[keys.size() - 1] = [] {
+        EXPECT_EQ(text_at(11, 29, 21), "PRINTER NOT AVAILABLE");
+        EXPECT_EQ(HeadlessPrinter.current, "");
+    };
+    EXPECT_TRUE(run_started());
+    EXPECT_EQ(text_at(8, 29, 21), "***   E R R O R   ***");
+    EXPECT_EQ(text_at(16, 29, 22), "Now printing report...");
+    EXPECT_EQ(report().size(), 31u);
+}
+
+// Pmin equal to or above P0 leaves nothing to spend: the value error box, then the program
+// starts over at the job header with the capability kept.
+TEST_F(SteamSizing, ValueErrorRestartsWithTheCapabilityKept) {
+    for (const auto& [pmin, code] : {std::pair{"1350", DivisionByZero}, std::pair{"1400", IllegalFunctionCall}}) {
+        SCOPED_TRACE(pmin);
+        empty_capability_choice();
+        Line line = sizing_line();
+        line.last = pmin;
+        std::vector<std::string> keys = run_keys("1", line);
+        keys.back() = "k";  // the box's key in place of P
+        headless_start(keys);
+        Headless.before_key[keys.size() - 1] = [code] {
+            EXPECT_EQ(ErrorNumber, code);
+            EXPECT_EQ(text_at(11, 22, 35), "You have entered a value which this");
+            EXPECT_EQ(text_at(12, 29, 21), "program cannot handle");
+            EXPECT_EQ(text_at(13, 32, 16), "Please try again");
+        };
+        EXPECT_FALSE(run_started());
+        EXPECT_EQ(text_at(4, 15, 50), " C L I E N T   A N D   C O N T R A C T   D A T A  ");
+        EXPECT_EQ(SteamCapability.text, "1");
+        EXPECT_EQ(SteamSizingFields.end_pressure, pmin) << "the texts stay as typed";
+    }
+}
+
+// From the main menu: key 1 empties the capability choice before every run, so the second run
+// asks it again.
+TEST_F(SteamSizing, FromTheMenuTheCapabilityIsAskedEveryRun) {
+    data.write_standard_files();
+    std::vector<std::string> keys = script({{"x", "x", "x", "1"}, run_keys("2", Line{}), {"1"}});
+    headless_start(keys);
+    Headless.before_key[4] = [] { EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00"); };
+    Headless.before_key[keys.size() - 1] = [] {
+        EXPECT_EQ(text_at(3, 26, 28), "T A V L O R  -  Version 3.00") << "back at the menu after printing";
+        EXPECT_EQ(SteamCapability.text, "2");
+    };
+    EXPECT_THROW(run_shell(), ScriptExhausted);
+    EXPECT_EQ(SteamCapability.text, "");
+    EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00");
+    EXPECT_EQ(HeadlessPrinter.finished.size(), 1u);
+    EXPECT_EQ(RunningTrap, TrapKind::Program1);
+}
+
+}  // namespace
