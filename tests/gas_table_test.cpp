@@ -150,27 +150,27 @@ TEST_F(GasTable, CompleteSeriesOnTwoPages) {
     const std::string rule(74, '+');
     expect_page_headers(table, {
         "",
-        line({{8, "THE SOFTWARE USED FOR THESE RESULTS WAS <KELFIRNE>, VERSION 1.00"}}),
-        line({{4, std::string(ReportCreditText)}}),
-        line({{4, rule}}),
-        line({{4, "CLIENT - Acme Gas"}, {46, "CONTRACT NO. 88-1042"}}),
+        printed_line({{8, "THE SOFTWARE USED FOR THESE RESULTS WAS <KELFIRNE>, VERSION 1.00"}}),
+        printed_line({{4, std::string(ReportCreditText)}}),
+        printed_line({{4, rule}}),
+        printed_line({{4, "CLIENT - Acme Gas"}, {46, "CONTRACT NO. 88-1042"}}),
         "",
-        line({{4, "TABLE FOR FUEL GAS HEADER BASED ON FOLLOWING CRITERIA"}}),
-        line({{4, "SPEC USED            = CS - STD WT"}, {46, "ABS ROUGHNESS = .00015"}}),
-        line({{4, "GAS PRESSURE         = 250  PSIG"}, {46, "GAS TEMP      =  60  DEGREES F"}}),
-        line({{4, "GAS SPECIFIC GRAVITY = .75 "}, {46, "GAS VISCOSITY =  .011  CPS"}}),
-        line({{4, "        MAXIMUM PRESSURE DROP PER 100 FEET ALLOWED = .7  PSI"}}),
+        printed_line({{4, "TABLE FOR FUEL GAS HEADER BASED ON FOLLOWING CRITERIA"}}),
+        printed_line({{4, "SPEC USED            = CS - STD WT"}, {46, "ABS ROUGHNESS = .00015"}}),
+        printed_line({{4, "GAS PRESSURE         = 250  PSIG"}, {46, "GAS TEMP      =  60  DEGREES F"}}),
+        printed_line({{4, "GAS SPECIFIC GRAVITY = .75 "}, {46, "GAS VISCOSITY =  .011  CPS"}}),
+        printed_line({{4, "        MAXIMUM PRESSURE DROP PER 100 FEET ALLOWED = .7  PSI"}}),
         "",
-        line({{4, rule}}),
-        line({{10, "FLOW RATE"}, {24, "NOM DIA"}, {41, "ID s"}, {54, "PRESS DROP"}, {70, "VELOCITY"}}),
-        line({{10, "SCFH/HR"}, {26, "IN."}, {41, "IN."}, {54, "PSI/100 FT"}, {71, "FT/MIN"}}),
+        printed_line({{4, rule}}),
+        printed_line({{10, "FLOW RATE"}, {24, "NOM DIA"}, {41, "ID s"}, {54, "PRESS DROP"}, {70, "VELOCITY"}}),
+        printed_line({{10, "SCFH/HR"}, {26, "IN."}, {41, "IN."}, {54, "PSI/100 FT"}, {71, "FT/MIN"}}),
         "",
     });
     const TableRows t = table_rows(table, HeaderLines);
     ASSERT_EQ(t.per_page, (std::vector<std::size_t>{45, 43}));
-    EXPECT_EQ(t.rows.front(), line({{9, "    600"}, {26, "1/2"}, {39, " 0.622"}, {55, " 0.124"}, {71, "  264"}}));
-    EXPECT_EQ(t.rows[44].substr(0, 15), line({{9, " 350000"}})) << "row 45 ends page 1";
-    EXPECT_EQ(t.rows.back(), line({{9, "6000000"}, {26, "16"}, {39, "15.250"}, {55, " 0.585"}, {71, " 4384"}}));
+    EXPECT_EQ(t.rows.front(), printed_line({{9, "    600"}, {26, "1/2"}, {39, " 0.622"}, {55, " 0.124"}, {71, "  264"}}));
+    EXPECT_EQ(t.rows[44].substr(0, 15), printed_line({{9, " 350000"}})) << "row 45 ends page 1";
+    EXPECT_EQ(t.rows.back(), printed_line({{9, "6000000"}, {26, "16"}, {39, "15.250"}, {55, " 0.585"}, {71, " 4384"}}));
 }
 
 // 0 psig and 0.05 psi per 100 ft: 85 rows, the last 5,250,000 ft³/h in the 42 in. pipe, and the
@@ -183,12 +183,12 @@ TEST_F(GasTable, LargestSizeExceeded) {
     run_program(TrapKind::Program, run_gas_table);
     const PrintedTable table = printed();
     ASSERT_EQ(table.pages.size(), 4u);
-    EXPECT_EQ(table.pages[0][10], line({{4, "GAS PRESSURE         = 0  PSIG"}, {46, "GAS TEMP      =  60  DEGREES F"}}));
-    EXPECT_EQ(table.pages[0][12], line({{4, "        MAXIMUM PRESSURE DROP PER 100 FEET ALLOWED = .05  PSI"}}));
+    EXPECT_EQ(table.pages[0][10], printed_line({{4, "GAS PRESSURE         = 0  PSIG"}, {46, "GAS TEMP      =  60  DEGREES F"}}));
+    EXPECT_EQ(table.pages[0][12], printed_line({{4, "        MAXIMUM PRESSURE DROP PER 100 FEET ALLOWED = .05  PSI"}}));
     const TableRows t = table_rows(table, HeaderLines);
     ASSERT_EQ(t.per_page, (std::vector<std::size_t>{45, 40}));
-    EXPECT_EQ(t.rows.front(), line({{9, "    600"}, {26, "1 1/4"}, {39, " 1.380"}, {55, " 0.043"}, {71, "  965"}}));
-    EXPECT_EQ(t.rows.back(), line({{9, "5250000"}, {26, "42"}, {39, "41.250"}, {55, " 0.049"}, {71, " 9447"}}));
+    EXPECT_EQ(t.rows.front(), printed_line({{9, "    600"}, {26, "1 1/4"}, {39, " 1.380"}, {55, " 0.043"}, {71, "  965"}}));
+    EXPECT_EQ(t.rows.back(), printed_line({{9, "5250000"}, {26, "42"}, {39, "41.250"}, {55, " 0.049"}, {71, " 9447"}}));
 }
 
 // The client is printed in full, the contract number and the spec name cut to 18; the
@@ -203,9 +203,9 @@ TEST_F(GasTable, HeaderTextsAndPressureDropOverflow) {
     EXPECT_EQ(PipeSpec.Roughness, 0.0002f);
     const PrintedTable table = printed();
     const std::vector<std::string>& page = table.pages[0];
-    EXPECT_EQ(page[6], line({{4, "CLIENT - NORTHERN KRAFT PULP AND PAPER CO"}, {46, "CONTRACT NO. CONTRACT-2026-0001"}}));
-    EXPECT_EQ(page[8], line({{4, "TABLE FOR FLARE BASED ON FOLLOWING CRITERIA"}}));
-    EXPECT_EQ(page[9], line({{4, "SPEC USED            = CARBON STEEL SCH 8"}, {46, "ABS ROUGHNESS = .0002"}}));
+    EXPECT_EQ(page[6], printed_line({{4, "CLIENT - NORTHERN KRAFT PULP AND PAPER CO"}, {46, "CONTRACT NO. CONTRACT-2026-0001"}}));
+    EXPECT_EQ(page[8], printed_line({{4, "TABLE FOR FLARE BASED ON FOLLOWING CRITERIA"}}));
+    EXPECT_EQ(page[9], printed_line({{4, "SPEC USED            = CARBON STEEL SCH 8"}, {46, "ABS ROUGHNESS = .0002"}}));
     int overflowing = 0;
     for (const std::string& row : table_rows(table, HeaderLines).rows) {
         if (row.substr(54, 1) != "%") continue;

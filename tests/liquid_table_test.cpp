@@ -341,31 +341,31 @@ TEST_F(LiquidTable, ResinReport) {
     const std::string wide(78, '+'), narrow(50, '+');
     expect_page_headers(table, {
         " " + wide,
-        line({{8, "The software used for these results was <KELDAPON>, Version 3.00"}}),
-        line({{4, std::string(ReportCreditText)}}),
+        printed_line({{8, "The software used for these results was <KELDAPON>, Version 3.00"}}),
+        printed_line({{4, std::string(ReportCreditText)}}),
         " " + wide,
-        line({{7, "CLIENT - Acme Pulp"}, {48, " CONTRACT - 88-1042"}}),
-        line({{25, "SYSTEM DESCRIPTION - RESIN FEED"}}),
+        printed_line({{7, "CLIENT - Acme Pulp"}, {48, " CONTRACT - 88-1042"}}),
+        printed_line({{25, "SYSTEM DESCRIPTION - RESIN FEED"}}),
         "",
-        line({{25, "TABLE BASED ON FOLLOWING CRITERIA" + std::string(20, ' ')}}),
-        line({{15, "PIPE = Stainless Steel      ABS ROUGHNESS = .000005"}}),
-        line({{15, "LIQUID = RESIN"}}),
-        line({{15, "LIQUID CHARACTERISTICS AT TEMPERATURE OF 185 DEG F"}}),
-        line({{15, "SPECIFIC GRAVITY = 0.96"}, {42, "VISCOSITY = 1225.00 CPS"}}),
-        line({{15, narrow}}),
-        line({{23, "MAXIMUM VELOCITY ALLOWED =  3.5 FPS"}}),
-        line({{15, narrow}}),
+        printed_line({{25, "TABLE BASED ON FOLLOWING CRITERIA" + std::string(20, ' ')}}),
+        printed_line({{15, "PIPE = Stainless Steel      ABS ROUGHNESS = .000005"}}),
+        printed_line({{15, "LIQUID = RESIN"}}),
+        printed_line({{15, "LIQUID CHARACTERISTICS AT TEMPERATURE OF 185 DEG F"}}),
+        printed_line({{15, "SPECIFIC GRAVITY = 0.96"}, {42, "VISCOSITY = 1225.00 CPS"}}),
+        printed_line({{15, narrow}}),
+        printed_line({{23, "MAXIMUM VELOCITY ALLOWED =  3.5 FPS"}}),
+        printed_line({{15, narrow}}),
         "",
-        line({{24, "NOMINAL"}, {39, "INSIDE"}}),
-        line({{10, "FLOW RATE"}, {24, "DIAMETER"}, {38, "DIAMETER"}, {50, "FRICTION HEAD LOSS"}, {71, "VELOCITY"}}),
-        line({{12, "GPM"}, {26, "IN."}, {41, "IN."}, {54, "FT/ 100 FT"}, {73, "FPS"}}),
-        line({{10, std::string(69, '+')}}),
+        printed_line({{24, "NOMINAL"}, {39, "INSIDE"}}),
+        printed_line({{10, "FLOW RATE"}, {24, "DIAMETER"}, {38, "DIAMETER"}, {50, "FRICTION HEAD LOSS"}, {71, "VELOCITY"}}),
+        printed_line({{12, "GPM"}, {26, "IN."}, {41, "IN."}, {54, "FT/ 100 FT"}, {73, "FPS"}}),
+        printed_line({{10, std::string(69, '+')}}),
     });
     const TableRows t = table_rows(table, HeaderLines);
     ASSERT_EQ(t.per_page, (std::vector<std::size_t>{40, 38}));
-    EXPECT_EQ(t.rows.front(), line({{10, "    5"}, {26, "3/4"}, {39, " 0.824"}, {55, " 874.5"}, {72, " 3.0"}}));
-    EXPECT_EQ(t.rows[39].substr(0, 14), line({{10, " 1400"}})) << "row 40 ends page 1";
-    EXPECT_EQ(t.rows.back(), line({{10, "10000"}, {26, "36"}, {39, "35.250"}, {55, "   0.5"}, {72, " 3.3"}}));
+    EXPECT_EQ(t.rows.front(), printed_line({{10, "    5"}, {26, "3/4"}, {39, " 0.824"}, {55, " 874.5"}, {72, " 3.0"}}));
+    EXPECT_EQ(t.rows[39].substr(0, 14), printed_line({{10, " 1400"}})) << "row 40 ends page 1";
+    EXPECT_EQ(t.rows.back(), printed_line({{10, "10000"}, {26, "36"}, {39, "35.250"}, {55, "   0.5"}, {72, " 3.3"}}));
 }
 
 // Water from its tables, the name printed as typed: at 185 °F all 80 flow rates, 40 to a
@@ -393,17 +393,17 @@ TEST_F(LiquidTable, WaterReports) {
         const PrintedTable table = printed();
         ASSERT_EQ(table.pages.size(), 4u);
         const std::vector<std::string>& page = table.pages[0];
-        EXPECT_EQ(page[6], line({{7, "CLIENT - "}, {48, " CONTRACT - "}})) << "an empty client and contract";
-        EXPECT_EQ(page[7], line({{30, "SYSTEM DESCRIPTION - "}})) << "an empty description, centred";
-        EXPECT_EQ(page[10], line({{17, "PIPE = Carbon Steel      ABS ROUGHNESS = .00015"}}));
-        EXPECT_EQ(page[11], line({{15, "LIQUID = water"}}));
-        EXPECT_EQ(page[12], line({{15, "LIQUID CHARACTERISTICS AT TEMPERATURE OF " + std::string(c.t) + " DEG F"}}));
-        EXPECT_EQ(page[13], line({{15, c.gravity_and_viscosity}}));
-        EXPECT_EQ(page[15], line({{23, "MAXIMUM VELOCITY ALLOWED =  10 FPS"}}));
+        EXPECT_EQ(page[6], printed_line({{7, "CLIENT - "}, {48, " CONTRACT - "}})) << "an empty client and contract";
+        EXPECT_EQ(page[7], printed_line({{30, "SYSTEM DESCRIPTION - "}})) << "an empty description, centred";
+        EXPECT_EQ(page[10], printed_line({{17, "PIPE = Carbon Steel      ABS ROUGHNESS = .00015"}}));
+        EXPECT_EQ(page[11], printed_line({{15, "LIQUID = water"}}));
+        EXPECT_EQ(page[12], printed_line({{15, "LIQUID CHARACTERISTICS AT TEMPERATURE OF " + std::string(c.t) + " DEG F"}}));
+        EXPECT_EQ(page[13], printed_line({{15, c.gravity_and_viscosity}}));
+        EXPECT_EQ(page[15], printed_line({{23, "MAXIMUM VELOCITY ALLOWED =  10 FPS"}}));
         const TableRows t = table_rows(table, HeaderLines);
         ASSERT_EQ(t.per_page, (std::vector<std::size_t>{40, 40}));
-        EXPECT_EQ(t.rows.front(), line({{10, "    5"}, {26, "1/2"}, {39, " 0.622"}, {55, c.first_loss}, {72, " 5.3"}}));
-        EXPECT_EQ(t.rows.back(), line({{10, "25000"}, {26, "36"}, {39, "35.250"}, {55, c.last_loss}, {72, " 8.2"}}));
+        EXPECT_EQ(t.rows.front(), printed_line({{10, "    5"}, {26, "1/2"}, {39, " 0.622"}, {55, c.first_loss}, {72, " 5.3"}}));
+        EXPECT_EQ(t.rows.back(), printed_line({{10, "25000"}, {26, "36"}, {39, "35.250"}, {55, c.last_loss}, {72, " 8.2"}}));
     }
 }
 
@@ -413,11 +413,11 @@ TEST_F(LiquidTable, LongMaterialNameAndHeadLossOverflow) {
     EXPECT_TRUE(run(run_keys("4", own_liquid("tar", "50000", "1.2", "300", "3.5"))));
     const PrintedTable table = printed();
     EXPECT_EQ(PipeSpec.spec_name, "Brass-Plastic-Lea");
-    EXPECT_EQ(table.pages[0][10], line({{7, "PIPE = Brass-Plastic-Lead or Transite      ABS ROUGHNESS = .000005"}}));
-    EXPECT_EQ(table.pages[0][11], line({{15, "LIQUID = tar"}}));
-    EXPECT_EQ(table.pages[0][13], line({{15, "SPECIFIC GRAVITY = 1.20"}, {42, "VISCOSITY = %50000.00 CPS"}}));
+    EXPECT_EQ(table.pages[0][10], printed_line({{7, "PIPE = Brass-Plastic-Lead or Transite      ABS ROUGHNESS = .000005"}}));
+    EXPECT_EQ(table.pages[0][11], printed_line({{15, "LIQUID = tar"}}));
+    EXPECT_EQ(table.pages[0][13], printed_line({{15, "SPECIFIC GRAVITY = 1.20"}, {42, "VISCOSITY = %50000.00 CPS"}}));
     const std::string first = table_rows(table, HeaderLines).rows.front();
-    EXPECT_EQ(first.substr(0, 44), line({{10, "    5"}, {26, "3/4"}, {39, " 0.824"}}));
+    EXPECT_EQ(first.substr(0, 44), printed_line({{10, "    5"}, {26, "3/4"}, {39, " 0.824"}}));
     EXPECT_EQ(first.substr(54, 1), "%") << first;
     EXPECT_EQ(first.substr(71), " 3.0") << "the velocity keeps its column";
 }

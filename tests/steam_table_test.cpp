@@ -33,19 +33,19 @@ constexpr std::size_t HeaderLines = 14;
 std::vector<std::string> worked_header(int page, const std::string& max_drop) {
     const std::string rule(74, '+');
     return {
-        line({{35, "PAGE NO. " + std::to_string(page) + " "}}),
-        line({{35, date_text()}}),
+        printed_line({{35, "PAGE NO. " + std::to_string(page) + " "}}),
+        printed_line({{35, date_text()}}),
         "",
-        line({{8, "THE SOFTWARE USED FOR THESE RESULTS WAS <KELVIRAN>, VERSION 3.00"}}),
-        line({{4, std::string(ReportCreditText)}}),
-        line({{4, rule}}),
-        line({{4, "CLIENT - Acme Pulp"}, {46, "CONTRACT NO. - 88-1042"}}),
-        line({{4, "PIPE = CS - STD WT"}, {46, "ABS ROUGHNESS = .00015"}}),
+        printed_line({{8, "THE SOFTWARE USED FOR THESE RESULTS WAS <KELVIRAN>, VERSION 3.00"}}),
+        printed_line({{4, std::string(ReportCreditText)}}),
+        printed_line({{4, rule}}),
+        printed_line({{4, "CLIENT - Acme Pulp"}, {46, "CONTRACT NO. - 88-1042"}}),
+        printed_line({{4, "PIPE = CS - STD WT"}, {46, "ABS ROUGHNESS = .00015"}}),
         "   PRESS = 125.00 PSIG  TEMP = 345.00 DEG F  MAX ALL PRESS DROP/100' =" + max_drop + "PSI",
-        line({{4, "CALCULATED VALUES    SPEC VOL = 3.1827 CF/LB"}, {49, "   VISC = 0.0169 CPS"}}),
-        line({{4, rule}}),
-        line({{10, "FLOW RATE"}, {24, "NOM DIA"}, {41, "ID s"}, {54, "PRESS DROP"}, {70, "VELOCITY"}}),
-        line({{10, "LBS/HR"}, {26, "IN."}, {41, "IN."}, {54, "PSI/100 FT"}, {71, "FT/MIN"}}),
+        printed_line({{4, "CALCULATED VALUES    SPEC VOL = 3.1827 CF/LB"}, {49, "   VISC = 0.0169 CPS"}}),
+        printed_line({{4, rule}}),
+        printed_line({{10, "FLOW RATE"}, {24, "NOM DIA"}, {41, "ID s"}, {54, "PRESS DROP"}, {70, "VELOCITY"}}),
+        printed_line({{10, "LBS/HR"}, {26, "IN."}, {41, "IN."}, {54, "PSI/100 FT"}, {71, "FT/MIN"}}),
         "",
     };
 }
@@ -186,11 +186,11 @@ TEST_F(SteamTable, CompleteSeriesOnTwoPages) {
     ASSERT_EQ(first.size(), 45u);
     ASSERT_EQ(second.size(), 43u);
     EXPECT_EQ(first[0], "            10           1/2           0.622            0.05            252");
-    EXPECT_EQ(first[2], line({{8, "     50"}, {26, "3/4"}, {39, " 0.824"}, {53, "    0.21"}, {71, "  717"}}))
+    EXPECT_EQ(first[2], printed_line({{8, "     50"}, {26, "3/4"}, {39, " 0.824"}, {53, "    0.21"}, {71, "  717"}}))
         << "50 lb/h is the first to need the 3/4 in. pipe";
     EXPECT_EQ(first[44].substr(7, 7), "   9500");
     EXPECT_EQ(second[0].substr(7, 7), "  10000") << "row 46 starts page 2";
-    EXPECT_EQ(second[42], line({{8, "1000000"}, {26, "30"}, {39, "29.250"}, {53, "    0.56"}, {71, "11383"}}));
+    EXPECT_EQ(second[42], printed_line({{8, "1000000"}, {26, "30"}, {39, "29.250"}, {53, "    0.56"}, {71, "11383"}}));
 }
 
 // The same steam with 0.05 psi per 100 ft: 82 rows, the last 700,000 lb/h in the 42 in. pipe,
@@ -209,7 +209,7 @@ TEST_F(SteamTable, LargestSizeExceeded) {
     EXPECT_EQ(rows_of(table.pages[0]).size(), 45u);
     const std::vector<std::string> second = rows_of(table.pages[1]);
     ASSERT_EQ(second.size(), 37u);
-    EXPECT_EQ(second.back().substr(0, 44), line({{8, " 700000"}, {26, "42"}, {39, "41.250"}}));
+    EXPECT_EQ(second.back().substr(0, 44), printed_line({{8, " 700000"}, {26, "42"}, {39, "41.250"}}));
 }
 
 // A client and a contract number of 32 characters are cut to 26 and 18; the spec name and
@@ -224,8 +224,8 @@ TEST_F(SteamTable, HeaderCutsTheClientAndContractNumber) {
     EXPECT_EQ(PipeSpec.Roughness, 0.0002f);
     const PrintedTable table(report().substr(1));
     EXPECT_EQ(table.pages[0][6],
-              line({{4, "CLIENT - NORTHERN KRAFT PULP AND PA"}, {46, "CONTRACT NO. - CONTRACT-2026-0001"}}));
-    EXPECT_EQ(table.pages[0][7], line({{4, "PIPE = MILL SPEC          "}, {46, "ABS ROUGHNESS = .0002"}}));
+              printed_line({{4, "CLIENT - NORTHERN KRAFT PULP AND PA"}, {46, "CONTRACT NO. - CONTRACT-2026-0001"}}));
+    EXPECT_EQ(table.pages[0][7], printed_line({{4, "PIPE = MILL SPEC          "}, {46, "ABS ROUGHNESS = .0002"}}));
 }
 
 // The printer fails twice in the middle of the table: the box each time, and after the keys
@@ -277,7 +277,7 @@ TEST_F(SteamTable, FromTheMenuAChangedDiameterLastsOneRun) {
     EXPECT_EQ(text_at(7, 30, 6), "\x16 .622");
     EXPECT_EQ(RunningTrap, TrapKind::Shell);
     const PrintedTable table(report().substr(1));
-    EXPECT_EQ(rows_of(table.pages[0])[0].substr(0, 44), line({{8, "     10"}, {26, "1/2"}, {39, " 0.500"}}));
+    EXPECT_EQ(rows_of(table.pages[0])[0].substr(0, 44), printed_line({{8, "     10"}, {26, "1/2"}, {39, " 0.500"}}));
 }
 
 }  // namespace

@@ -16,34 +16,16 @@
 #include "pipedata/pipe_tables.h"
 #include "shell/error_trap.h"
 #include "shell/job_header.h"
+#include "tests/printed_report.h"
 
 namespace scenario {
-
-// A report line built from items placed by print column, the way a line printer tabs.
-inline std::string line(std::initializer_list<std::pair<int, std::string>> items) {
-    std::string text;
-    for (const auto& [column, item] : items) {
-        text.resize(static_cast<std::size_t>(column - 1), ' ');
-        text += item;
-    }
-    return text;
-}
-
-inline std::vector<std::string> lines_of(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", from)) != std::string::npos; from = end + 2)
-        lines.push_back(bytes.substr(from, end - from));
-    EXPECT_EQ(from, bytes.size()) << "the report ends with a line end";
-    return lines;
-}
 
 // A printed table: the lines of each page, split at the form feeds.
 struct PrintedTable {
     std::vector<std::vector<std::string>> pages;
     explicit PrintedTable(const std::string& bytes) {
         pages.emplace_back();
-        for (const std::string& text : lines_of(bytes)) {
+        for (const std::string& text : printed_lines(bytes)) {
             if (text == "\f") pages.emplace_back();
             else pages.back().push_back(text);
         }
@@ -55,8 +37,8 @@ inline void expect_page_headers(const PrintedTable& table, const std::vector<std
     ASSERT_EQ(table.pages.size(), 4u) << "two pages, then the two closing form feeds";
     for (int page = 1; page <= 2; ++page) {
         SCOPED_TRACE(page);
-        std::vector<std::string> expected{line({{35, "PAGE NO. " + std::to_string(page) + " "}}),
-                                          line({{35, tavlor::date_text()}})};
+        std::vector<std::string> expected{printed_line({{35, "PAGE NO. " + std::to_string(page) + " "}}),
+                                          printed_line({{35, tavlor::date_text()}})};
         expected.insert(expected.end(), below_date.begin(), below_date.end());
         const std::vector<std::string>& lines = table.pages[static_cast<std::size_t>(page - 1)];
         ASSERT_GE(lines.size(), expected.size());
