@@ -108,7 +108,7 @@ bool confirmed() {
     set_colour(14, 0);
     print_centred(RowBlanks, "", 22);
     print_centred("Is the above correct (Y/N)?", "", 22);
-    LineSpecAnswer = edit_field(14, 0, 22, 54, 1, LineSpecAnswer, 0, FieldContent::Text);
+    LineSpecAnswer = edit_field(14, 0, 22, 54, 1, LineSpecAnswer, 0);
     return upper_case(LineSpecAnswer) == "Y";
 }
 

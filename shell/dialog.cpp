@@ -48,7 +48,7 @@ std::string upper_case(std::string_view text) {
 
 void ask_yes_no(int row, int column, int width, std::string& answer, RefusedAnswer refused) {
     for (;;) {
-        std::string typed = edit_field(14, 0, row, column, width, answer, 0, FieldContent::Text);
+        std::string typed = edit_field(14, 0, row, column, width, answer, 0);
         answer = upper_case(typed);
         if (answer == "Y" || answer == "N") return;
         if (refused == RefusedAnswer::AsTyped) answer = typed;
@@ -65,7 +65,7 @@ void show_print_hint(int row) {
 }
 
 void ask_yes_no_part(int row, int column, std::string& answer) {
-    do answer = edit_field(14, 0, row, column, 2, answer, 0, FieldContent::Text);
+    do answer = edit_field(14, 0, row, column, 2, answer, 0);
     while (std::string_view("YN").find(upper_case(answer)) == std::string_view::npos);
     answer = upper_case(answer);
 }

@@ -85,7 +85,7 @@ bool input_confirmed(const StockFrictionRun& run) {
     }
     set_colour(14, 0);
     StockFrictionFields.confirmation =
-        edit_field(14, 0, 22, 55, 2, StockFrictionFields.confirmation, 0, FieldContent::Text);
+        edit_field(14, 0, 22, 55, 2, StockFrictionFields.confirmation, 0);
     return upper_case(StockFrictionFields.confirmation) == "Y";
 }
 

@@ -69,7 +69,7 @@ std::string ask_name(int row) {
 void ask_water_answer(int row) {
     std::string& answer = LiquidTableFields.water_answer;
     do {
-        answer = upper_case(edit_field(15, 4, row, AnswerColumn, AnswerWidth, answer, 0, FieldContent::Text));
+        answer = upper_case(edit_field(15, 4, row, AnswerColumn, AnswerWidth, answer, 0));
         show_field(11, 1, row, AnswerColumn, AnswerWidth, answer, 0);
     } while (std::string_view("YN").find(answer) == std::string_view::npos);
 }
