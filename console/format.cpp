@@ -42,28 +42,11 @@ Decimal parse_scientific(const char* text, const char* end) {
     return x;
 }
 
-// The decimal a finite magnitude stands for: the shortest one that reads back as the same
-// number. A value that is exactly a single-precision number (every engineering value handed
-// over as a double) is taken at single precision, so 2.675f counts as 2.675 and not as the
-// 2.67499995... its binary form holds, and rounds as the engineer who typed it expects.
-Decimal shortest_decimal(double magnitude) {
-    char text[64];
-    std::to_chars_result written;
-    const bool single = magnitude <= std::numeric_limits<float>::max() &&
-                        static_cast<double>(static_cast<float>(magnitude)) == magnitude;
-    if (single)
-        written = std::to_chars(text, text + sizeof text, static_cast<float>(magnitude),
-                                std::chars_format::scientific);
-    else
-        written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
-    return parse_scientific(text, written.ptr);
-}
-
-// Every digit of a single-precision magnitude (at most 112 significant ones).
-Decimal exact_decimal(float magnitude) {
+// The digits of a magnitude as it is stored, not as it may have been typed: every digit of a
+// single-precision value (at most 112 significant ones), of a double the first 120.
+Decimal exact_decimal(double magnitude) {
     char text[160];
-    const auto written = std::to_chars(text, text + sizeof text, static_cast<double>(magnitude),
-                                       std::chars_format::scientific, 120);
+    const auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 120);
     return parse_scientific(text, written.ptr);
 }
 
@@ -137,7 +120,7 @@ bool find_field(std::string_view picture, PictureField& field) {
 // the zero (-0.5 in "#.##" gives -.50). Without decimals the zero is the value's only digit.
 std::string field_text(const PictureField& field, double value) {
     const bool negative = value < 0;
-    Decimal x = shortest_decimal(std::fabs(value));
+    Decimal x = exact_decimal(std::fabs(value));
     round_digits(x, x.point + field.decimals);
     std::string whole = integer_digits(x);
     const std::string decimals =
@@ -155,8 +138,9 @@ std::string field_text(const PictureField& field, double value) {
 
 }  // namespace
 
-// A value exactly halfway between two roundings of a picture goes away from zero (0.125 in
-// "#.##" gives 0.13), as in hand-written tables.
+// The value is rounded as it is stored: a computed 1606.9449462890625 gives 1606.94 in
+// "####.##", whatever its shortest decimal form looks like. A value exactly halfway between
+// two roundings goes away from zero (0.125 in "#.##" gives 0.13), as in hand-written tables.
 std::string format_picture(std::string_view picture, double value) {
     checked_double(value);
     PictureField field;

@@ -64,10 +64,12 @@ const PictureCase picture_cases[] = {
     {"##.##", -10.5, "%-10.50"},
     {"#####", -1234, "-1234"},
     {"##.#", -0.0, " 0.0"},
-    // Halves go away from zero; a float counts as the decimal it was typed as.
+    // Exact halves go away from zero; a value is rounded as it is stored, so 2.675f, which
+    // is 2.67499995..., and 1.45f, 1.45000005..., fall either side.
     {"#.##", 0.125, "0.13"},
-    {"#.##", 2.675f, "2.68"},
+    {"#.##", 2.675f, "2.67"},
     {"#.#", 1.45f, "1.5"},
+    {"####.##", 1606.9449462890625f, "1606.94"},
     {"##.#", -0.25, "-0.3"},
     {"#", 2.5, "3"},
 };

@@ -641,7 +641,7 @@ TEST_F(SteamSizing, LengthNearTheSinglePrecisionLimitPrintsNumbers) {
     EXPECT_TRUE(run(run_keys("2", line)));
     std::string text;
     for (const std::string& l : report()) text += l + "\n";
-    EXPECT_NE(text.find(" TO %300000000000000000000000000000000000000.00\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" TO %300000000549775575777803994281145270272.00\n"), std::string::npos) << text;
     for (const char* word : {"inf", "nan", "INF", "NAN"}) EXPECT_EQ(text.find(word), std::string::npos) << word;
 }
 
