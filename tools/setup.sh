@@ -4,7 +4,7 @@
 # those that build and check the Debian package (make deb).
 set -euo pipefail
 packages=(g++ make cmake pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
-  libcairo2-dev fonts-dejavu-core poppler-utils libasound2-dev groff-base)
+  libcairo2-dev fonts-dejavu-core poppler-utils libasound2-dev groff-base libcli11-dev nlohmann-json3-dev)
 if [ "${1:-}" = deb ]; then packages+=(dpkg-dev debhelper fakeroot); fi
 missing=()
 for p in "${packages[@]}"; do
