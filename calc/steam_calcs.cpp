@@ -102,7 +102,7 @@ CaseResult steam_line_case(const CaseInputs& in) {
         value("diameter_estimate_in", for_sizing(line, s.size.estimate)),
         value("nominal_size_in", for_sizing(line, s.size.label)),
         value("inside_diameter_in", s.size.D),
-        value("end_pressure_psig", end_pressure(line, t)),
+        value("end_of_line_pressure_psig", end_pressure(line, t)),
         value("total_pressure_loss_psi", total_pressure_loss(line, t)),
         value("sonic_velocity_flag", s.flags.sonic),
         value("negative_pressure_flag", s.flags.negative_pressure),
