@@ -41,13 +41,12 @@ std::vector<Calculation> steam_calculations();
 std::vector<Calculation> table_calculations();
 std::vector<Calculation> stock_calculations();
 
-// Prints a report on the headless printer, which keeps its bytes, and gives them; the
-// screen it draws on is the headless one.
-template <class Print>
-std::string captured_report(Print&& print);
-std::string last_report();
+// A fresh headless printer, and the bytes of the report it finished last.
 void start_capture();
+std::string last_report();
 
+// Prints a report on the headless printer, which keeps its bytes, and gives them; the screen
+// its printer messages go to is the headless one.
 template <class Print>
 std::string captured_report(Print&& print) {
     start_capture();
@@ -55,7 +54,6 @@ std::string captured_report(Print&& print) {
     return last_report();
 }
 
-// A number or text value of a result: floats for the suite's single-precision values.
 inline NamedValue value(std::string name, ResultValue v) { return {std::move(name), std::move(v)}; }
 
 }  // namespace tavlor

@@ -4,10 +4,10 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <sstream>
 
 #include "calc/calculations.h"
@@ -150,8 +150,7 @@ int run_case(const Given& given, const Case& c, int number, ResultWriter* writer
             return 0;
         }
         outcome.result = given.calculation->run(c.inputs);
-        for (const NamedValue& v : outcome.result.values)
-            if (const auto* f = std::get_if<float>(&v.value); f && !std::isfinite(*f)) throw RunTimeError{Overflow};
+        if (!all_finite(outcome.result)) throw RunTimeError{Overflow};
     } catch (const UsageError& e) {
         outcome.error = e.message, outcome.status = 2;
     } catch (const CalcFailure& e) {
@@ -173,24 +172,37 @@ OutputFormat format_of(const Given& given) {
     return given.csv ? OutputFormat::Csv : given.json ? OutputFormat::Json : OutputFormat::Text;
 }
 
+// The output file is written whole under a name of its own beside it and renamed into place,
+// so a run that fails, or is stopped, leaves an earlier file of that name as it was.
+int write_output_file(const std::string& path, const std::string& bytes, std::ostream& err) {
+    const std::string part = path + ".part";
+    {
+        std::ofstream file(part, std::ios::binary | std::ios::trunc);
+        file << bytes;
+        file.close();
+        if (file && std::rename(part.c_str(), path.c_str()) == 0) return 0;
+    }
+    std::remove(part.c_str());
+    err << CommandName << ": --output: \"" << path << "\" cannot be written\n";
+    return 1;
+}
+
 int run_given(const Given& given, std::ostream& standard_out, std::ostream& err) {
     const OutputFormat format = format_of(given);
     const std::vector<Case> cases = cases_of(given, command_line_inputs(given));
-    std::unique_ptr<std::ofstream> file;
-    if (!given.output.empty()) {
-        file = std::make_unique<std::ofstream>(given.output, std::ios::binary | std::ios::trunc);
-        if (!*file) {
-            err << CommandName << ": --output: \"" << given.output << "\" cannot be written\n";
-            return 1;
-        }
-    }
-    std::ostream& out = file ? *file : standard_out;
+    std::ostringstream to_file;
+    std::ostream& out = given.output.empty() ? standard_out : to_file;
     ResultWriter writer{out, format, std::string(given.calculation->name), cases.size() > 1};
     int status = 0, number = 0;
     headless_start();  // the reports' printer preparation draws on the headless screen
     for (const Case& c : cases)
         status = std::max(status, run_case(given, c, ++number, given.report ? nullptr : &writer, out, err));
     if (!given.report) finish_results(writer);
+    if (!given.output.empty()) {
+        // A single case that failed has nothing to write.
+        if (cases.size() == 1 && status != 0) return status;
+        return std::max(status, write_output_file(given.output, to_file.str(), err));
+    }
     out.flush();
     if (!out) {
         err << CommandName << ": the output could not be written\n";

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,6 +49,12 @@ std::string readable_text(const ResultValue& value) {
 
 bool is_number(const ResultValue& value) {
     return std::holds_alternative<float>(value) || std::holds_alternative<double>(value);
+}
+
+bool finite(const ResultValue& value) {
+    if (const float* v = std::get_if<float>(&value)) return std::isfinite(*v);
+    if (const double* v = std::get_if<double>(&value)) return std::isfinite(*v);
+    return true;
 }
 
 nlohmann::json json_value(const ResultValue& value) {
@@ -127,7 +134,9 @@ void write_text(ResultWriter& w, const CaseOutcome& o) {
         return (k ? "  " : "") + (right ? pad + text : text + pad);
     };
     w.out << "\n";
-    for (std::size_t k = 0; k < r.columns.size(); ++k) w.out << cell(k, r.columns[k], true);
+    // Each heading stands over its column as the column's first value does.
+    for (std::size_t k = 0; k < r.columns.size(); ++k)
+        w.out << cell(k, r.columns[k], r.rows.empty() || is_number(r.rows.front()[k]));
     w.out << "\n";
     for (const auto& row : r.rows) {
         for (std::size_t k = 0; k < row.size(); ++k) w.out << cell(k, readable_text(row[k]), is_number(row[k]));
@@ -144,6 +153,15 @@ void write_outcome(ResultWriter& writer, const CaseOutcome& outcome) {
         case OutputFormat::Json: write_json(writer, outcome); break;
     }
     if (writer.format == OutputFormat::Json || outcome.error.empty()) ++writer.written;
+}
+
+bool all_finite(const CaseResult& result) {
+    for (const NamedValue& v : result.values)
+        if (!finite(v.value)) return false;
+    for (const auto& row : result.rows)
+        for (const ResultValue& v : row)
+            if (!finite(v)) return false;
+    return true;
 }
 
 void finish_results(ResultWriter& writer) {

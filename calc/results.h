@@ -48,6 +48,10 @@ struct ResultWriter {
     std::size_t written = 0;
 };
 void write_outcome(ResultWriter& writer, const CaseOutcome& outcome);
+
+// Whether every number of the result is a number: the calculations raise their faults, and
+// this keeps a value that slipped past them out of the output.
+bool all_finite(const CaseResult& result);
 void finish_results(ResultWriter& writer);
 
 // A field as RFC 4180 has it: in double quotes, with its quotes doubled, when it holds a

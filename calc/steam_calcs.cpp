@@ -75,7 +75,7 @@ SizingResult steam_line_run(const CaseInputs& in) {
     line.roughness = PipeSpec.Roughness;
     take_job_header(in);
     VersionText = SteamSizingVersion;
-    KeyHintRow = 16;
+    KeyHintRow = SteamSizingHintRow;
     if (sizing) r.size = select_listed_pipe(line, r.flags);
     else r.size.D = r.input.D;
     if (compute_segments(line, r.size.D, r.table, r.flags) == MarchStatus::OversizeWarningDue)

@@ -25,7 +25,7 @@ enum class RunEnd { Finished, ReRun };
 // key. The printing messages go on row 16, the completion screen's hint row.
 void start_run() {
     VersionText = SteamSizingVersion;
-    KeyHintRow = 16;
+    KeyHintRow = SteamSizingHintRow;
     repeat_on_error([] { load_pipe_spec_file(); });
     set_colour(15, 4);
     clear_screen();

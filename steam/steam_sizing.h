@@ -7,8 +7,10 @@
 
 namespace tavlor {
 
-// The version text KELSUMO sets at the start of every run and prints on its report.
+// The version text KELSUMO sets at the start of every run and prints on its report, and the
+// row of its printing messages (the completion screen's hint row).
 inline constexpr std::string_view SteamSizingVersion = "3.00";
+inline constexpr int SteamSizingHintRow = 16;
 
 // Menu key 1: runs from the pipe list to the printed report, again from the start of a run
 // when the user asks for a re-run at the oversize warning. Run it through run_program with

@@ -39,4 +39,12 @@ run "$CALC" steam-table --pressure 125 --temperature 345
 grep -qF -- "--max-drop is required" "$OUT/err" || fail "the missing option is not named: $(cat "$OUT/err")"
 run "$CALC" steam-table --pressure 125 --temperature 345 --max-drop .75 --output /nonexistent/out.csv --csv
 [ "$status" = 1 ] || fail "an output that cannot be written: status $status"
+# A run that fails leaves an earlier output file as it was; one that succeeds replaces it whole.
+echo "earlier results" >"$OUT/table.csv"
+run "$CALC" steam-table --pressure -1 --temperature 345 --max-drop .75 --csv --output table.csv
+[ "$status" = 2 ] || fail "a refused value: status $status"
+[ "$(cat "$OUT/table.csv")" = "earlier results" ] || fail "a failed run changed the output file"
+run "$CALC" steam-table --pressure 125 --temperature 345 --max-drop .75 --csv --output table.csv
+[ "$status" = 0 ] && [ "$(wc -l <"$OUT/table.csv")" = 89 ] || fail "the output file is not the table's CSV"
+[ ! -e "$OUT/table.csv.part" ] || fail "the part file stayed behind"
 echo "PASS"
