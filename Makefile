@@ -1,6 +1,8 @@
 # make run  - set up, build and start the suite
 # make test - set up, build and run every test, in the normal build and in the sanitizer build
 # make install [PREFIX=/usr/local] [DESTDIR=] - build and install; make uninstall removes it
+# make accuracy - docs/accuracy.md and its plots: the suite's steam properties and friction
+#   factor against today's standards, through tavlor-calc
 # make deb  - build the Debian package build-deb/tavlor_VERSION_ARCH.deb and check it
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -8,7 +10,7 @@ DEB_BUILD ?= build-deb
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all setup build build-asan run test bench install uninstall deb clean
+.PHONY: all setup build build-asan run test bench accuracy install uninstall deb clean
 
 all: build
 
@@ -53,6 +55,14 @@ test:
 
 bench: build
 	$(BUILD)/bench/tavlor_bench
+
+# The Debian interpreter, for which the Debian modules are installed. ACCURACY_OUT writes the
+# page and plots elsewhere (CI compares the page made there with the committed one).
+ACCURACY_OUT ?= docs
+accuracy: build
+	@bash tools/setup.sh accuracy
+	@mkdir -p $(ACCURACY_OUT)
+	@/usr/bin/python3 tools/accuracy.py $(BUILD)/tavlor-calc $(ACCURACY_OUT)
 
 # Builds first, unless the build folder belongs to another user: sudo make install installs
 # what make build made, and leaves no file of root's in the build that would stop the next

@@ -10,19 +10,14 @@
 #include "console/headless.h"
 #include "console/print_sheets.h"
 #include "console/report_pdf.h"
-#include "tests/sample_reports.h"
+#include "tests/worked_reports.h"
 
 using namespace tavlor;
 
 namespace {
 
-std::string steam_table_bytes() {
-    headless_start({});
-    sample::print_steam_table();
-    std::string bytes = HeadlessPrinter.finished.at(0);
-    reset_printer();
-    return bytes;
-}
+// KELVIRAN's worked example as the program prints it.
+std::string steam_table_bytes() { return sample::worked_report("KELVIRAN"); }
 
 void BM_SteamTableSheets(benchmark::State& state) {
     const std::string bytes = steam_table_bytes();

@@ -47,6 +47,10 @@ bool printable_key() {
 
 }  // namespace
 
+void complete_number_entry(std::string& entry) {
+    if (!entry.empty() && entry.back() == '.') entry += '0';
+}
+
 void show_field(int foreground, int background, int row, int column, int width, std::string& text, int point) {
     set_colour(foreground, background);
     if (point > 0) text = aligned_number(text, width, point);
@@ -91,7 +95,7 @@ std::string edit_field(int foreground, int background, int row, int column, int 
 
     if (EditBuffer.empty()) EditBuffer = text;
     if (point > 0 && EditBuffer.find('.') == std::string::npos) EditBuffer = without_leading_blanks(EditBuffer) + ".0  ";
-    if (content == FieldContent::Number && !EditBuffer.empty() && EditBuffer.back() == '.') EditBuffer += '0';
+    if (content == FieldContent::Number) complete_number_entry(EditBuffer);
     show_field(foreground, background, row, column, width, EditBuffer, point);
     return EditBuffer;
 }

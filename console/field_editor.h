@@ -19,6 +19,9 @@ void show_field(int foreground, int background, int row, int column, int width, 
 // a final point; free text (a client, a description, a name) is kept exactly as typed.
 enum class FieldContent { Number, Text };
 
+// A number entry as the field keeps it: a final point gets a 0 ("2." is kept as "2.0").
+void complete_number_entry(std::string& entry);
+
 // Edits a field whose default is `text` (re-aligned in place for a number field) and returns
 // the accepted text, which is also left in EditBuffer. F1, F2 and Esc act inside read_key.
 std::string edit_field(int foreground, int background, int row, int column, int width, std::string& text, int point,

@@ -252,6 +252,7 @@ std::string date_text(const std::tm& date) {
 }
 
 std::string date_text() {
+    if (ReportDate) return date_text(*ReportDate);
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

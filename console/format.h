@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,12 @@ float read_number(std::string_view text);
 // The nearest integer, halves to the even neighbour; Overflow (6) outside -32768..32767.
 std::int16_t round_to_integer(float value);
 
-// The date as printed on reports, mm-dd-yyyy: today's, or that of a given calendar date.
+// The date reports print in place of today's, when set (tavlor-calc --date); the clock is
+// never changed for it.
+inline std::optional<std::tm> ReportDate;
+
+// The date as printed on reports, mm-dd-yyyy: today's (or ReportDate), or that of a given
+// calendar date.
 std::string date_text();
 std::string date_text(const std::tm& date);
 

@@ -22,8 +22,6 @@ constexpr std::array<const char*, 4> DiameterSources = {
 };
 
 constexpr int ScreenSizes = 21;
-constexpr int SpecNameWidth = 19;
-constexpr int RoughnessWidth = 7;
 constexpr int DiameterWidth = 6;
 constexpr int DiameterPoint = 3;  // two integer digits and three decimals
 const std::string RowBlanks(47, ' ');  // clears the texts of rows 2 and 22
@@ -62,19 +60,18 @@ void draw_picture() {
 void enter_name_and_roughness(std::string& spec_name, std::string& roughness_text) {
     set_colour(14, 0);
     print_at(2, 16, "Spec Name : ");
-    spec_name = edit_field(0, 7, 2, 28, SpecNameWidth, spec_name, 0, FieldContent::Text);
+    spec_name = edit_field(0, 7, 2, 28, static_cast<int>(SpecNameWidth), spec_name, 0, FieldContent::Text);
     set_colour(14, 0);
     print_at(2, 16, RowBlanks);
     print_at(2, 16, "Enter the ROUGHNESS FACTOR : ");
-    roughness_text = edit_field(0, 7, 2, 45, RoughnessWidth, roughness_text, 0);
+    roughness_text = edit_field(0, 7, 2, 45, static_cast<int>(RoughnessWidth), roughness_text, 0);
     if (read_number(roughness_text) == 0) roughness_text = number_text(PipeSpec.Roughness);
 }
 
 void show_summary(std::string& spec_name, const std::string& roughness_text) {
     set_colour(14, 0);
     print_at(2, 16, RowBlanks);
-    // The stored name keeps the blanks; a longer one stays whole.
-    if (spec_name.size() < SpecNameWidth) spec_name.resize(SpecNameWidth, ' ');
+    fill_spec_name(spec_name);
     print_centred("SPEC = " + spec_name, "   Roughness :" + roughness_text, 2);
 }
 
@@ -113,6 +110,10 @@ bool confirmed() {
 }
 
 }  // namespace
+
+void fill_spec_name(std::string& spec_name) {
+    if (spec_name.size() < SpecNameWidth) spec_name.resize(SpecNameWidth, ' ');
+}
 
 void edit_line_spec(std::string& spec_name, std::string& roughness_text) {
     if (spec_name.empty()) spec_name = DefaultSpecName;

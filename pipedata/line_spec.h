@@ -1,9 +1,18 @@
 // The inside-diameter options and the line specification screen of the pressure-drop tables:
 // the spec name, the roughness and the 21 inside diameters, changed for one run.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace tavlor {
+
+// What the line specification screen's fields hold: the spec name and the roughness text.
+inline constexpr std::size_t SpecNameWidth = 19;
+inline constexpr std::size_t RoughnessWidth = 7;
+
+// The spec name as the screen keeps it once shown: filled with blanks to its 19 cells (a
+// longer one stays whole).
+void fill_spec_name(std::string& spec_name);
 
 // The answer last given to "Is the above correct (Y/N)?": it is offered again for the whole run
 // of the suite (empty the very first time).

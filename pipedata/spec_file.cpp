@@ -137,8 +137,10 @@ PipeSpecFile parse_pipe_spec(std::string_view text) {
 void load_pipe_spec_file() {
     const std::string text = read_data_file(SpecFileName, LongestSpecFile + 1);
     if (text.size() > LongestSpecFile) throw RunTimeError{InputPastEnd};
-    const PipeSpecFile file = parse_pipe_spec(text);
+    use_pipe_spec(parse_pipe_spec(text));
+}
 
+void use_pipe_spec(const PipeSpecFile& file) {
     PipeSpec.Roughness = file.roughness;
     PipeSizeTable[0].inside_diameter = 0.0f;
     for (std::size_t k = 1; k <= static_cast<std::size_t>(file.pairs); ++k)

@@ -40,6 +40,10 @@ inline SteamPipeLabelTable SteamPipeLabels;
 // label not closed on its line or followed by more than its separator.
 PipeSpecFile parse_pipe_spec(std::string_view text);
 
+// Makes a pipe specification file the run's pipe list: PipeSpec.Roughness, the inside
+// diameters of PipeSizeTable entries 1 to n and SteamPipeLabels.
+void use_pipe_spec(const PipeSpecFile& file);
+
 // Reads SPEC1.DAT from the data folders into the run's pipe list: PipeSpec.Roughness, the
 // inside diameters of PipeSizeTable entries 1 to n and SteamPipeLabels. A missing file raises
 // 53; a file that cannot be used raises its error and changes nothing.

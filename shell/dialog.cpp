@@ -22,21 +22,31 @@ void enter_field(int row, int column, int width, std::string& text, FieldContent
     show_field(11, 1, row, column, width, text, 0);
 }
 
+std::int16_t choice_of(float value, int last, RefusedChoice refused) {
+    if (refused == RefusedChoice::Blanked && !(value >= 1 && value <= last)) return 0;
+    // Only a number near the list is rounded, so no typed number can overflow the rounding.
+    if (!(value >= 0.5f && value <= last + 0.5f)) return 0;
+    const std::int16_t choice = round_to_integer(value);
+    return choice >= 1 && choice <= last ? choice : 0;
+}
+
 std::int16_t ask_choice(int row, int column, int width, std::string& text, int last, RefusedChoice refused) {
     for (;;) {
         text = edit_field(14, 0, row, column, width, text, 0);
         show_field(14, 0, row, column, width, text, 0);
-        float value = read_number(text);
-        if (refused == RefusedChoice::Blanked && !(value >= 1 && value <= last)) {
-            text.assign(static_cast<std::size_t>(width), ' ');
-            value = 0;
-        }
-        // Only a number near the list is rounded, so no typed number can overflow the rounding.
-        if (value >= 0.5f && value <= last + 0.5f) {
-            const std::int16_t choice = round_to_integer(value);
-            if (choice >= 1 && choice <= last) return choice;
-        }
+        const std::int16_t choice = choice_of(read_number(text), last, refused);
+        if (choice != 0) return choice;
+        if (refused == RefusedChoice::Blanked) text.assign(static_cast<std::size_t>(width), ' ');
     }
+}
+
+bool number_accepted(const NumberCheck& check, float value) {
+    return !(check.cleared && check.cleared(value)) && !check.refused(value);
+}
+
+float ask_checked_number(int row, std::string& text, const NumberCheck& check) {
+    if (check.cleared) return ask_number_emptied(row, text, check.cleared, check.refused);
+    return ask_number(row, text, check.refused);
 }
 
 std::string upper_case(std::string_view text) {

@@ -50,6 +50,19 @@ float ask_number(int row, std::string& text, Refused refused) {
     return ask_number_at(row, NumberFieldColumn, NumberFieldWidth, text, refused);
 }
 
+// The check of one number field, written once for the dialog that asks it and for tavlor-calc,
+// which refuses the same values with `accepted` in its message. A value is taken when it is
+// neither cleared nor refused.
+struct NumberCheck {
+    bool (*cleared)(float);     // the entry is emptied and asked again; nullptr: never
+    bool (*refused)(float);     // the entry is asked again as typed
+    std::string_view accepted;  // the values taken, in words ("0 to 3191.5", "any value but 0")
+};
+bool number_accepted(const NumberCheck& check, float value);
+
+// A number field of a dialog in the usual place, asked until the check takes its value.
+float ask_checked_number(int row, std::string& text, const NumberCheck& check);
+
 // What a numbered choice does with a number outside the list: keeps it in the field, or
 // empties the field to blanks.
 enum class RefusedChoice { Kept, Blanked };
@@ -61,6 +74,8 @@ enum class RefusedChoice { Kept, Blanked };
 // one leaves blanks in the field.
 std::int16_t ask_choice(int row, int column, int width, std::string& text, int last,
                         RefusedChoice refused = RefusedChoice::Kept);
+// The choice a typed number makes, or 0 when ask_choice would ask again.
+std::int16_t choice_of(float value, int last, RefusedChoice refused = RefusedChoice::Kept);
 
 // A number field of a dialog whose entries are emptied when cleared(value) holds: the emptied
 // text reads as 0 and is asked again, empty. An entry that is kept is asked again, as typed,

@@ -11,7 +11,7 @@ namespace {
 constexpr int LabelColumn = 15;
 constexpr int LabelWidth = 22;  // the colons line up in column 37
 constexpr int FieldColumn = 39;
-constexpr int FieldWidth = 32;
+constexpr int FieldWidth = static_cast<int>(JobHeaderFieldWidth);
 
 // Edits one answer in place, then repaints it in the colours of an accepted field.
 void enter_answer(int row, std::string& answer) {

@@ -49,14 +49,6 @@ bool is_capability(const std::string& text) {
     return std::string_view("12").find(text) != std::string_view::npos && value > 0 && value < 3;
 }
 
-// Refusal and clearing rules of the dialog's fields.
-bool never(float) { return false; }
-bool below_zero(float value) { return value < 0; }
-bool is_zero(float value) { return value == 0; }
-auto outside_zero_to(float high) {
-    return [high](float value) { return value < 0 || value > high; };
-}
-
 SteamLineInput ask_line_data(std::int16_t capability) {
     draw_dialog(10, 1, 24, 76, 23);
     SteamSizingFieldTexts& f = SteamSizingFields;
@@ -64,25 +56,23 @@ SteamLineInput ask_line_data(std::int16_t capability) {
     SteamLineRun& line = input.line;
     line.capability = capability;
 
+    const SteamLineChecks& checks = SteamLineFieldChecks;
     print_prompt("Enter INITIAL STEAM PRESSURE in PSIG.", 5);
-    line.P0 = ask_number_emptied(6, f.pressure, outside_zero_to(3191.5f), never);
+    line.P0 = ask_checked_number(6, f.pressure, checks.pressure);
     print_prompt("Enter STEAM TEMPERATURE in DEGREES F.", 8);
-    line.t = ask_number_emptied(9, f.temperature, outside_zero_to(1600.0f), is_zero);
+    line.t = ask_checked_number(9, f.temperature, checks.temperature);
     print_prompt("Enter STEAM FLOW RATE in LBS/HR.", 11);
-    line.W = ask_number_emptied(12, f.flow_rate, below_zero, is_zero);
+    line.W = ask_checked_number(12, f.flow_rate, checks.flow_rate);
     print_prompt("Enter APPROXIMATE EQUIVALENT LENGTH in FEET.", 14);
-    line.L = ask_number_emptied(15, f.length, below_zero, [](float L) { return !(L > 0); });
+    line.L = ask_checked_number(15, f.length, checks.length);
     print_prompt("Enter NUMBER OF DATA POINTS REQUIRED  ", 17, "-   Maximum 50");
-    // Emptied beyond 0 to 50, so the count always fits; 0.4 rounds to 0 and is refused.
-    const float points = ask_number_emptied(18, f.data_points, outside_zero_to(50.0f),
-                                            [](float N) { return round_to_integer(N) == 0; });
-    line.N = round_to_integer(points);
+    line.N = round_to_integer(ask_checked_number(18, f.data_points, checks.data_points));
     if (capability == 1) {
         print_prompt("Enter MIN PRESS REQUIRED AT END OF LINE.", 20);
-        line.Pmin = ask_number(21, f.end_pressure, is_zero);
+        line.Pmin = ask_checked_number(21, f.end_pressure, checks.end_pressure);
     } else {
         print_prompt("Enter ID OF PIPE in INCHES AND DECIMALS.", 20);
-        input.D = ask_number_emptied(21, f.diameter, [](float D) { return D <= 0; }, never);
+        input.D = ask_checked_number(21, f.diameter, checks.diameter);
         input.diameter_text = f.diameter;
     }
     return input;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/dialog.h"
 #include "steam/line_sizing.h"
 
 namespace tavlor {
@@ -24,6 +25,23 @@ struct SteamSizingFieldTexts {
     std::string answer;        // the confirmation answer, kept in capitals
 };
 inline SteamSizingFieldTexts SteamSizingFields;
+
+// The checks of the line dialog's fields, in its order: an entry out of range is emptied, and
+// the temperature, flow, length and number of points refuse 0 as well.
+struct SteamLineChecks {
+    NumberCheck pressure, temperature, flow_rate, length, data_points, end_pressure, diameter;
+};
+inline constexpr SteamLineChecks SteamLineFieldChecks{
+    {[](float P) { return P < 0 || P > 3191.5f; }, [](float) { return false; }, "0 to 3191.5"},
+    {[](float t) { return t < 0 || t > 1600; }, [](float t) { return t == 0; }, "above 0, at most 1600"},
+    {[](float W) { return W < 0; }, [](float W) { return W == 0; }, "above 0"},
+    {[](float L) { return L < 0; }, [](float L) { return !(L > 0); }, "above 0"},
+    // Emptied beyond 0 to 50, so the count always fits; 0.4 rounds to 0 and is refused.
+    {[](float N) { return N < 0 || N > 50; }, [](float N) { return round_to_integer(N) == 0; },
+     "1 to 50 (rounded to a whole number, halves to the even one)"},
+    {nullptr, [](float Pmin) { return Pmin == 0; }, "any value but 0"},
+    {[](float D) { return D <= 0; }, [](float) { return false; }, "above 0"},
+};
 
 // One run's confirmed input.
 struct SteamLineInput {

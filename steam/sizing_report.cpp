@@ -75,16 +75,6 @@ void print_page_header(const SizingResult& r) {
     print_report_lines(lines);
 }
 
-// The equivalent feet after this many segments, (i - 1) · L / N in single precision like the
-// other values. A product beyond single precision (a length near its limit) is carried exactly,
-// so the line still prints a number.
-float feet_after(const SteamLineRun& line, int segments) {
-    const double product = static_cast<double>(segments) * line.L;  // exact for up to 50 segments
-    if (std::fabs(product) <= std::numeric_limits<float>::max())
-        return static_cast<float>(product) / static_cast<float>(line.N);
-    return static_cast<float>(product / line.N);
-}
-
 // Segment i runs from point i to point i + 1.
 ReportLine segment_line(const SizingResult& r, int i) {
     const SteamLineRun& line = r.input.line;
@@ -194,6 +184,15 @@ void print_flag_notes(const RunFlags& flags) {
 }
 
 }  // namespace
+
+// In single precision like the other values. A product beyond single precision (a length
+// near its limit) is carried exactly, so the line still prints a number.
+float feet_after(const SteamLineRun& line, int segments) {
+    const double product = static_cast<double>(segments) * line.L;  // exact for up to 50 segments
+    if (std::fabs(product) <= std::numeric_limits<float>::max())
+        return static_cast<float>(product) / static_cast<float>(line.N);
+    return static_cast<float>(product / line.N);
+}
 
 void print_sizing_report(const SizingResult& result) {
     prepare_printer("KELSUMO", CondensedOn, ReportWidth);

@@ -15,6 +15,10 @@ struct SizingResult {
     RunFlags flags;
 };
 
+// The equivalent feet after this many segments of the line, (i - 1) · L / N for segment i's
+// start, as the report prints them.
+float feet_after(const SteamLineRun& line, int segments);
+
 // The printer preparation on row 16, then the whole report, closed.
 void print_sizing_report(const SizingResult& result);
 

@@ -24,27 +24,19 @@ enum class RunEnd { Finished, ReRun };
 // SPEC1.DAT is read at every start; while it is missing the error box asks for it after each
 // key. The printing messages go on row 16, the completion screen's hint row.
 void start_run() {
-    VersionText = "3.00";
-    KeyHintRow = 16;
+    VersionText = SteamSizingVersion;
+    KeyHintRow = SteamSizingHintRow;
     repeat_on_error([] { load_pipe_spec_file(); });
     set_colour(15, 4);
     clear_screen();
     SteamCapability.number = 0;
 }
 
-// Only the sizes of this run's file take part, entry 0 (diameter 0) first.
-LineSize select_pipe(const SteamLineRun& line, RunFlags& flags) {
-    const auto entries = static_cast<std::size_t>(SteamPipeLabels.count) + 1;
-    std::vector<float> diameters(entries);
-    for (std::size_t k = 0; k < entries; ++k) diameters[k] = PipeSizeTable[k].inside_diameter;
-    return size_line(line, diameters, std::span(SteamPipeLabels.labels.data(), entries), flags);
-}
-
 // The march, with the oversize warning where it falls due.
 RunEnd calculate(SizingResult& r) {
     const SteamLineRun& line = r.input.line;
     show_progress_box();
-    if (line.capability == 1) r.size = select_pipe(line, r.flags);
+    if (line.capability == 1) r.size = select_listed_pipe(line, r.flags);
     else r.size.D = r.input.D;
     if (compute_segments(line, r.size.D, r.table, r.flags) == MarchStatus::OversizeWarningDue) {
         if (show_oversize_warning(line.Pmin, r.size.D) == OversizeAnswer::ReRun) return RunEnd::ReRun;
@@ -71,6 +63,14 @@ RunEnd run_once() {
 }
 
 }  // namespace
+
+// Only the sizes of this run's file take part, entry 0 (diameter 0) first.
+LineSize select_listed_pipe(const SteamLineRun& line, RunFlags& flags) {
+    const auto entries = static_cast<std::size_t>(SteamPipeLabels.count) + 1;
+    std::vector<float> diameters(entries);
+    for (std::size_t k = 0; k < entries; ++k) diameters[k] = PipeSizeTable[k].inside_diameter;
+    return size_line(line, diameters, std::span(SteamPipeLabels.labels.data(), entries), flags);
+}
 
 void run_steam_sizing() {
     while (run_once() == RunEnd::ReRun) {

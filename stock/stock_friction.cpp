@@ -39,20 +39,19 @@ void select_piping_material(StockFrictionRun& run) {
     select_material(run, material);
 }
 
-bool nothing_typed(float value) { return value == 0; }
-
 void enter_friction_data(StockFrictionRun& run) {
     draw_dialog(18, 2, 24, 75, 23, MainMenuHint);
+    const StockFrictionChecks& checks = StockFrictionFieldChecks;
     print_at(6, 20, "Enter OPERATING TEMPERATURE in DEGREES F");
-    set_operating_temperature(run, ask_number(7, StockFrictionFields.temperature, nothing_typed));
+    set_operating_temperature(run, ask_checked_number(7, StockFrictionFields.temperature, checks.temperature));
     print_prompt("Enter FLOW RATE in GPM, (Gallons Per Minute)", 9);
-    run.Q = ask_number(10, StockFrictionFields.flow, nothing_typed);
+    run.Q = ask_checked_number(10, StockFrictionFields.flow, checks.flow);
     print_prompt("Enter INSIDE DIAMETER OF PIPE in INCHES AND DECIMALS", 12);
-    run.D = ask_number(13, StockFrictionFields.diameter, nothing_typed);
+    run.D = ask_checked_number(13, StockFrictionFields.diameter, checks.diameter);
     print_prompt("Enter CONSISTENCY in PER CENT", 15);
-    run.C = ask_number(16, StockFrictionFields.consistency, nothing_typed);
+    run.C = ask_checked_number(16, StockFrictionFields.consistency, checks.consistency);
     print_prompt("Enter NUMBER OF EQUIVALENT FEET OF PIPE", 18);
-    run.L = ask_number(19, StockFrictionFields.length, nothing_typed);
+    run.L = ask_checked_number(19, StockFrictionFields.length, checks.length);
     pause_seconds();
     compute_actual_velocity(run);
 }
@@ -92,8 +91,8 @@ bool input_confirmed(const StockFrictionRun& run) {
 }  // namespace
 
 void run_stock_friction() {
-    KeyHintRow = 22;
-    VersionText = "3.00";
+    KeyHintRow = StockFrictionHintRow;
+    VersionText = StockFrictionVersion;
     load_message_list(true);
     set_colour(11, 1);
     clear_screen();

@@ -97,7 +97,8 @@ const std::vector<ReportLine> NoteBlock = {
     {{5, "INCREASE IN FRICTION LOSSES UNTIL THE ACTUAL VELOCITY EXCEEDS V MAX."}},
 };
 
-// The report of a computed run.
+}  // namespace
+
 void print_stock_friction_report(const StockFrictionRun& run) {
     prepare_printer("KELMOSA2", 18, 80);
     print_report_lines(report_head(run));
@@ -111,8 +112,6 @@ void print_stock_friction_report(const StockFrictionRun& run) {
     }
     finish_report();
 }
-
-}  // namespace
 
 void show_friction_results(StockFrictionRun& run, std::string& answer) {
     draw_box(28, 23, 2, 23, 75);

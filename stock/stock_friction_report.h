@@ -11,4 +11,8 @@ namespace tavlor {
 // asks the hard-copy question in `answer`: Y prints the report, N returns.
 void show_friction_results(StockFrictionRun& run, std::string& answer);
 
+// The report of a computed run: the printer preparation on KeyHintRow first, the closing
+// form feeds last.
+void print_stock_friction_report(const StockFrictionRun& run);
+
 }  // namespace tavlor

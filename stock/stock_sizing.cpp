@@ -53,7 +53,7 @@ void enter_user_stock(StockFactorRow& row) {
     row.K = read_number(StockSizingFields.factor);
     print_centred(std::string(50, ' '), "", 23);
     print_at(23, 18, "Enter STOCK NAME ----------------- ");
-    row.name = edit_field(14, 0, 23, 55, 20, row.name, 0, FieldContent::Text);
+    row.name = edit_field(14, 0, 23, 55, static_cast<int>(UserStockNameWidth), row.name, 0, FieldContent::Text);
 }
 
 std::int16_t select_stock(StockFactorTable& factors) {
@@ -78,8 +78,6 @@ float ask_value(int row, std::string_view prompt, std::string& text, Refused ref
     return ask_number_at(row, ValueColumn, ValueWidth, text, refused);
 }
 
-bool nothing_typed(float value) { return value == 0; }
-
 // The consistency, asked again while it is outside 2 to 6 per cent and the user wants to
 // change it; false when the answer is N, which ends the run.
 bool ask_consistency(float& C) {
@@ -87,7 +85,7 @@ bool ask_consistency(float& C) {
     for (;;) {
         enter_field(11, ValueColumn, ValueWidth, StockSizingFields.consistency);
         C = read_number(StockSizingFields.consistency);
-        if (C >= 2 && C <= 6) break;
+        if (number_accepted(StockSizingFieldChecks.consistency, C)) break;
         play_tones("T122o1a64e32");
         set_colour(31, 1);
         print_centred(LimitsText, "", 6);
@@ -107,14 +105,14 @@ bool ask_consistency(float& C) {
 void ask_velocity_band(StockSizingRun& run) {
     for (;;) {
         run.Vmax = ask_value(13, "Enter MAXIMUM VELOCITY in FPS ------------- ", StockSizingFields.max_velocity,
-                             nothing_typed);
+                             StockSizingFieldChecks.max_velocity.refused);
         run.Vmin = ask_value(15, "Enter MINIMUM VELOCITY in FPS ------------- ", StockSizingFields.min_velocity,
-                             nothing_typed);
+                             StockSizingFieldChecks.min_velocity.refused);
         pause_seconds();
-        if (run.Vmax > run.Vmin) break;
+        if (velocity_band_valid(run.Vmax, run.Vmin)) break;
         set_colour(14, 0);
         sound_beep();
-        print_centred("MAXIMUM VELOCITY must be greater than MINIMUM VELOCITY", "", 21);
+        print_centred(VelocityBandText, "", 21);
         set_colour(11, 1);
     }
     set_colour(14, 0);
@@ -128,7 +126,8 @@ bool enter_technical_data(StockSizingRun& run) {
     set_colour(11, 1);
     print_centred(MainMenuHint, "", 18);
     print_centred(LimitsText, "", 6);
-    run.Q = ask_value(9, "Enter FLOW RATE in GPM       -------------- ", StockSizingFields.flow, nothing_typed);
+    run.Q = ask_value(9, "Enter FLOW RATE in GPM       -------------- ", StockSizingFields.flow,
+                      StockSizingFieldChecks.flow.refused);
     if (!ask_consistency(run.C)) return false;
     ask_velocity_band(run);
     return true;
@@ -136,29 +135,12 @@ bool enter_technical_data(StockSizingRun& run) {
 
 // ---- Endings without a result list ----
 
-// A velocity bound that no size on file can meet: the smallest size is too slow for the
-// minimum, or the largest too fast for the maximum.
-struct UnmetBound {
-    std::string_view bound;       // MINIMUM or MAXIMUM
-    float limit;                  // the bound the user gave
-    std::string_view size;        // the nominal size of the extreme pipe
-    std::string_view extreme;     // smallest or largest
-    float velocity;               // the velocity in that pipe
-    std::string_view comparison;  // less or greater
-};
-
 // The screen of a bound no size can meet; Y to change the criteria starts a new run.
-RunEnd show_velocity_failure(const UnmetBound& b) {
+RunEnd show_velocity_failure(const StockSizingRun& run, StockScanEnd end) {
     draw_box(24, 25, 8, 18, 70);
     set_colour(11, 1);
-    const std::string limit = number_text(b.limit);
-    const std::string size(b.size);
-    print_centred("Your " + std::string(b.bound) + " VELOCITY of " + limit + " FPS cannot be satisfied with a " + size,
-                  "", 12);
-    print_centred("inch pipe, which is the " + std::string(b.extreme) + " size in my files. The velocity", "", 13);
-    print_centred("in a " + size + " inch pipe is " + number_text(b.velocity) + " FPS, which is " +
-                      std::string(b.comparison) + " than " + limit + " FPS",
-                  "", 14);
+    const std::array<std::string, 3> lines = velocity_failure_lines(run, end);
+    for (int k = 0; k < 3; ++k) print_centred(lines[static_cast<std::size_t>(k)], "", 12 + k);
     set_colour(14, 0);
     locate(17, 61);
     StockSizingFields.answer = read_line_input();
@@ -168,7 +150,7 @@ RunEnd show_velocity_failure(const UnmetBound& b) {
 void show_no_size() {
     draw_box(29, 29, 7, 15, 75);
     set_colour(11, 1);
-    print_centred("There are no pipe sizes on file which meet your criteria", "", 11);
+    print_centred(NoSizeText, "", 11);
     set_colour(14, 0);
     print_centred(MainMenuHint, "", 14);
     set_colour(11, 1);
@@ -178,8 +160,8 @@ void show_no_size() {
 // ---- One run ----
 
 RunEnd stock_sizing_run() {
-    KeyHintRow = 23;
-    VersionText = "3.00";
+    KeyHintRow = StockSizingHintRow;
+    VersionText = StockSizingVersion;
     load_message_list(true);
     StockFactorTable factors = load_stock_factor_table();  // row 10 as compiled again
     StockSizingRun run;
@@ -188,14 +170,14 @@ RunEnd stock_sizing_run() {
     const StockFactorRow& stock = factors[static_cast<std::size_t>(run.selection - 1)];
     run.K = stock.K;
     if (!enter_technical_data(run)) return RunEnd::ToMenu;
-    switch (scan_stock_sizes(run)) {
+    const StockScanEnd end = scan_stock_sizes(run);
+    switch (end) {
         case StockScanEnd::SizesListed:
             show_stock_sizes(run, stock.name, StockSizingFields.answer);
             return RunEnd::ToMenu;
         case StockScanEnd::MinimumVelocityFailure:
-            return show_velocity_failure({"MINIMUM", run.Vmin, "2", "smallest", run.V.front(), "less"});
         case StockScanEnd::MaximumVelocityFailure:
-            return show_velocity_failure({"MAXIMUM", run.Vmax, "36", "largest", run.V.back(), "greater"});
+            return show_velocity_failure(run, end);
         case StockScanEnd::NoSize:
             break;
     }
@@ -204,6 +186,20 @@ RunEnd stock_sizing_run() {
 }
 
 }  // namespace
+
+std::array<std::string, 3> velocity_failure_lines(const StockSizingRun& run, StockScanEnd end) {
+    // The bound, the nominal size of the extreme pipe and the velocity in it.
+    const bool minimum = end == StockScanEnd::MinimumVelocityFailure;
+    const std::string limit = number_text(minimum ? run.Vmin : run.Vmax);
+    const std::string size = minimum ? "2" : "36";
+    return {
+        std::string("Your ") + (minimum ? "MINIMUM" : "MAXIMUM") + " VELOCITY of " + limit +
+            " FPS cannot be satisfied with a " + size,
+        std::string("inch pipe, which is the ") + (minimum ? "smallest" : "largest") + " size in my files. The velocity",
+        "in a " + size + " inch pipe is " + number_text(minimum ? run.V.front() : run.V.back()) + " FPS, which is " +
+            (minimum ? "less" : "greater") + " than " + limit + " FPS",
+    };
+}
 
 void run_stock_sizing() {
     // A new run after Y on a failure screen follows the one that asked, with the same trap.

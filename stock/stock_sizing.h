@@ -1,9 +1,41 @@
 // KELMOSA1, the paper-stock line sizing: the stainless Schedule 10 sizes that carry a stock
 // flow within a velocity band, with their friction head loss by stock factor.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
+
+#include "shell/dialog.h"
+#include "stock/stock_sizing_calc.h"
 
 namespace tavlor {
+
+inline constexpr std::string_view StockSizingVersion = "3.00";
+// The row of the printing messages.
+inline constexpr int StockSizingHintRow = 23;
+// The name field of the user's own stock holds this many characters.
+inline constexpr std::size_t UserStockNameWidth = 20;
+
+// The checks of the technical data. A consistency outside its limits asks whether to change
+// it (N ends the run); the velocities are asked again together until the maximum exceeds the
+// minimum.
+struct StockSizingChecks {
+    NumberCheck flow, consistency, max_velocity, min_velocity;
+};
+inline constexpr StockSizingChecks StockSizingFieldChecks{
+    {nullptr, [](float Q) { return Q == 0; }, "any value but 0"},
+    {nullptr, [](float C) { return !(C >= 2 && C <= 6); }, "2 to 6 per cent"},
+    {nullptr, [](float V) { return V == 0; }, "any value but 0"},
+    {nullptr, [](float V) { return V == 0; }, "any value but 0"},
+};
+inline bool velocity_band_valid(float Vmax, float Vmin) { return Vmax > Vmin; }
+inline constexpr std::string_view VelocityBandText = "MAXIMUM VELOCITY must be greater than MINIMUM VELOCITY";
+
+// The three lines of the screen that ends a scan with a velocity no size can meet
+// (MinimumVelocityFailure or MaximumVelocityFailure).
+std::array<std::string, 3> velocity_failure_lines(const StockSizingRun& run, StockScanEnd end);
+inline constexpr std::string_view NoSizeText = "There are no pipe sizes on file which meet your criteria";
 
 // The texts of the program's fields and its one answer text for the Y/N questions (the
 // consistency question, the criteria question and the hard copy); each offers what was last

@@ -57,7 +57,8 @@ std::vector<ReportLine> report_head(const StockSizingRun& run, std::string_view 
     };
 }
 
-// The report of a run whose listed head losses are computed.
+}  // namespace
+
 void print_stock_sizing_report(const StockSizingRun& run, std::string_view stock_name) {
     prepare_printer("KELMOSA1", 18, 80);
     print_report_lines(report_head(run, stock_name));
@@ -71,8 +72,6 @@ void print_stock_sizing_report(const StockSizingRun& run, std::string_view stock
     }
     finish_report();
 }
-
-}  // namespace
 
 void show_stock_sizes(StockSizingRun& run, std::string_view stock_name, std::string& answer) {
     draw_box(22, 23, 1, 24, 75);

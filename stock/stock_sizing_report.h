@@ -13,4 +13,8 @@ namespace tavlor {
 // The run has been scanned and lists sizes.
 void show_stock_sizes(StockSizingRun& run, std::string_view stock_name, std::string& answer);
 
+// The report of a run whose listed rows have their head losses, for the stock of this name;
+// the printer preparation on KeyHintRow first, the closing form feeds last.
+void print_stock_sizing_report(const StockSizingRun& run, std::string_view stock_name);
+
 }  // namespace tavlor

@@ -13,31 +13,21 @@
 namespace tavlor {
 namespace {
 
-// The gas system as the user gave it; the report prints these gauge values as entered.
-struct GasCriteria {
-    float pressure;           // P, psig
-    float temperature;        // t, °F
-    float specific_gravity;   // SG
-    float viscosity;          // μ, cP
-    float max_pressure_drop;  // psi per 100 equivalent feet
-};
-
-bool is_zero(float value) { return value == 0; }
-
-GasCriteria ask_gas_criteria() {
+GasTableCriteria ask_gas_criteria() {
     draw_dialog(18, 2, 22, 76, 21);
     GasTableFieldTexts& f = GasTableFields;
-    GasCriteria c{};
+    GasTableCriteria c{};
+    const GasTableChecks& checks = GasTableFieldChecks;
     print_prompt("Enter INITIAL GAS PRESSURE in PSIG.", 6);
-    c.pressure = ask_number(7, f.pressure, [](float P) { return P < 0; });
+    c.pressure = ask_checked_number(7, f.pressure, checks.pressure);
     print_prompt("Enter GAS TEMPERATURE in DEGREES F.", 9);
-    c.temperature = ask_number(10, f.temperature, is_zero);
+    c.temperature = ask_checked_number(10, f.temperature, checks.temperature);
     print_prompt("Enter GAS SPECIFIC GRAVITY ", 12);
-    c.specific_gravity = ask_number(13, f.specific_gravity, is_zero);
+    c.specific_gravity = ask_checked_number(13, f.specific_gravity, checks.specific_gravity);
     print_prompt("Enter VISCOSITY in CENTIPOISE", 15);
-    c.viscosity = ask_number(16, f.viscosity, is_zero);
+    c.viscosity = ask_checked_number(16, f.viscosity, checks.viscosity);
     print_prompt("Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE", 18);
-    c.max_pressure_drop = ask_number(19, f.max_pressure_drop, is_zero);
+    c.max_pressure_drop = ask_checked_number(19, f.max_pressure_drop, checks.max_pressure_drop);
     pause_seconds();
     return c;
 }
@@ -48,7 +38,9 @@ void show_ready_screen() {
     wait_for_key('P');
 }
 
-TableReport gas_report(const GasCriteria& c) {
+}  // namespace
+
+TableReport gas_table_report(const GasTableCriteria& c) {
     return TableReport{
         "KELFIRNE",
         45,
@@ -75,16 +67,13 @@ TableReport gas_report(const GasCriteria& c) {
     };
 }
 
-}  // namespace
-
 void run_gas_table() {
-    start_pipe_table_run(16, "1.00", "DESCRIBE GAS SYSTEM");
-    const GasCriteria c = ask_gas_criteria();
+    start_pipe_table_run(GasTableHintRow, GasTableVersion, "DESCRIBE GAS SYSTEM");
+    const GasTableCriteria c = ask_gas_criteria();
     GasTableSearch search = start_gas_table(c.pressure, c.temperature, c.specific_gravity, c.viscosity,
                                             c.max_pressure_drop, PipeSpec.Roughness);
     show_ready_screen();
-    show_table_end(print_table(search, gas_report(c)),
-                   " My data sets go no higher than 6,000,000 CFHR. Table is complete");
+    show_table_end(print_table(search, gas_table_report(c)), GasSeriesComplete);
 }
 
 }  // namespace tavlor

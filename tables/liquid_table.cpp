@@ -1,6 +1,7 @@
 // KELDAPON's screens and the contents of its report.
 #include "tables/liquid_table.h"
 
+#include <optional>
 #include <string_view>
 
 #include "console/error_box.h"
@@ -21,21 +22,9 @@ namespace tavlor {
 namespace {
 
 constexpr int NameColumn = 28;
-constexpr std::size_t NameWidth = 24;
 constexpr int AnswerColumn = 35;
 constexpr int AnswerWidth = 2;
 constexpr std::string_view WaterRange = "My water tables cover 40 to 700 DEGREES F only. Please try again";
-
-bool is_zero(float value) { return value == 0; }
-
-// The liquid as the table is computed with it: the user's values, or the water tables'.
-struct LiquidCriteria {
-    std::string name;        // as typed
-    float viscosity;         // μ, cP
-    float specific_gravity;  // SG
-    float temperature;       // t, °F
-    float max_velocity;      // ft/s
-};
 
 const Material& select_material() {
     draw_box(20, 7, 2, 23, 75);
@@ -58,8 +47,8 @@ const Material& select_material() {
 std::string ask_name(int row) {
     std::string& name = LiquidTableFields.name;
     do {
-        enter_field(row, NameColumn, NameWidth, name, FieldContent::Text);
-        if (name.size() > NameWidth) name.resize(NameWidth);
+        enter_field(row, NameColumn, LiquidNameWidth, name, FieldContent::Text);
+        if (name.size() > LiquidNameWidth) name.resize(LiquidNameWidth);
     } while (name.empty());
     return name;
 }
@@ -79,7 +68,7 @@ void ask_water_answer(int row) {
 float ask_water_temperature(int row) {
     for (;;) {
         const float t = ask_number(row, LiquidTableFields.temperature, [](float) { return false; });
-        if (water_properties(t)) {
+        if (number_accepted(LiquidTableFieldChecks.water_temperature, t)) {
             set_colour(11, 1);
             print_centred(std::string(WaterRange.size(), ' '), "", row + 1);
             return t;
@@ -91,15 +80,16 @@ float ask_water_temperature(int row) {
 
 // The prompts follow each other down the box, three rows apart, as the answers call for them;
 // each field is on the row below its prompt.
-LiquidCriteria ask_liquid() {
+LiquidTableCriteria ask_liquid() {
     draw_dialog(18, 1, 24, 75, 23);
     LiquidTableFieldTexts& f = LiquidTableFields;
+    const LiquidTableChecks& checks = LiquidTableFieldChecks;
     int row = 5;
     const auto next_prompt = [&row] { return row += 3; };
     print_prompt("Enter the NAME of your LIQUID.", row);
-    LiquidCriteria c{ask_name(row + 1), 0, 0, 0, 0};
+    LiquidTableCriteria c{ask_name(row + 1), 0, 0, 0, 0};
     const std::string name = upper_case(c.name);
-    if (name == "WATER" || name == "H2O") {
+    if (is_water_name(c.name)) {
         f.water_answer = "Y";
     } else {
         print_prompt("Does it have WATER CHARACTERISTICS (Y/N)?", next_prompt());
@@ -108,19 +98,16 @@ LiquidCriteria ask_liquid() {
     const bool water = f.water_answer != "N";
     if (!water) {
         print_prompt("Enter VISCOSITY, at PROCESS TEMPERATURE, in CPS, of", next_prompt(), name);
-        c.viscosity = ask_number(row + 1, f.viscosity, is_zero);
+        c.viscosity = ask_checked_number(row + 1, f.viscosity, checks.viscosity);
         print_prompt("Enter SPECIFIC GRAVITY, at PROCESS TEMPERATURE, of", next_prompt(), name);
-        c.specific_gravity = ask_number(row + 1, f.specific_gravity, is_zero);
+        c.specific_gravity = ask_checked_number(row + 1, f.specific_gravity, checks.specific_gravity);
     }
     print_prompt("Enter the TEMPERATURE of " + name, next_prompt(), "in DEGREES F.");
-    c.temperature = water ? ask_water_temperature(row + 1) : ask_number(row + 1, f.temperature, is_zero);
+    c.temperature =
+        water ? ask_water_temperature(row + 1) : ask_checked_number(row + 1, f.temperature, checks.temperature);
     print_prompt("Enter the MAXIMUM ALLOWABLE VELOCITY in FEET PER SECOND", next_prompt());
-    c.max_velocity = ask_number(row + 1, f.max_velocity, is_zero);
-    if (water) {
-        const WaterProperties w = *water_properties(c.temperature);  // asked within the tables
-        c.viscosity = w.viscosity;
-        c.specific_gravity = w.specific_gravity;
-    }
+    c.max_velocity = ask_checked_number(row + 1, f.max_velocity, checks.max_velocity);
+    if (water) take_water_properties(c);
     return c;
 }
 
@@ -136,7 +123,21 @@ void wait_for_print_key() {
     } while (LastKey != 'P');
 }
 
-TableReport liquid_report(const Material& material, const LiquidCriteria& c) {
+}  // namespace
+
+bool is_water_name(std::string_view name) {
+    const std::string folded = upper_case(name);
+    return folded == "WATER" || folded == "H2O";
+}
+
+void take_water_properties(LiquidTableCriteria& c) {
+    const std::optional<WaterProperties> w = water_properties(c.temperature);
+    if (!w) throw RunTimeError{IllegalFunctionCall};  // a temperature the check did not take
+    c.viscosity = w->viscosity;
+    c.specific_gravity = w->specific_gravity;
+}
+
+TableReport liquid_table_report(const Material& material, const LiquidTableCriteria& c) {
     const std::string wide(78, '+'), narrow(50, '+');
     return TableReport{
         "KELDAPON",
@@ -172,22 +173,19 @@ TableReport liquid_report(const Material& material, const LiquidCriteria& c) {
     };
 }
 
-}  // namespace
-
 void run_liquid_table() {
-    start_table_run(23, "3.00");
+    start_table_run(LiquidTableHintRow, LiquidTableVersion);
     PipeSpec.FluidKind = "Liq";  // the line specification screen then leaves name and roughness alone
     enter_job_header("DESCRIBE SYSTEM");
     load_message_list(true);
     load_run_pipe_sizes();
     const Material& material = select_material();
     ask_inside_diameter_options();
-    const LiquidCriteria criteria = ask_liquid();
+    const LiquidTableCriteria criteria = ask_liquid();
     LiquidTableSearch search{criteria.viscosity, criteria.specific_gravity, criteria.max_velocity,
                              PipeSpec.Roughness};
     wait_for_print_key();
-    show_table_end(print_table(search, liquid_report(material, criteria)),
-                   " My data sets go no higher than 25,000 GPM. Table is complete");
+    show_table_end(print_table(search, liquid_table_report(material, criteria)), LiquidSeriesComplete);
 }
 
 }  // namespace tavlor

@@ -13,23 +13,16 @@
 namespace tavlor {
 namespace {
 
-// The steam system as the user gave it.
-struct SteamCriteria {
-    float pressure;           // P, psig
-    float temperature;        // t, °F
-    float max_pressure_drop;  // psi per 100 equivalent feet
-};
-
-SteamCriteria ask_steam_criteria() {
+SteamTableCriteria ask_steam_criteria() {
     draw_dialog(18, 2, 22, 76, 21);
-    SteamCriteria c{};
+    const SteamTableChecks& checks = SteamTableFieldChecks;
+    SteamTableCriteria c{};
     print_prompt("Enter INITIAL STEAM PRESSURE in PSIG.", 8);
-    c.pressure = ask_number(9, SteamTableFields.pressure, [](float P) { return P < 0; });
+    c.pressure = ask_checked_number(9, SteamTableFields.pressure, checks.pressure);
     print_prompt("Enter STEAM TEMPERATURE in DEGREES F.", 11);
-    c.temperature = ask_number(12, SteamTableFields.temperature, [](float t) { return t == 0; });
+    c.temperature = ask_checked_number(12, SteamTableFields.temperature, checks.temperature);
     print_prompt("Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE", 14);
-    c.max_pressure_drop =
-        ask_number(15, SteamTableFields.max_pressure_drop, [](float dp) { return dp == 0; });
+    c.max_pressure_drop = ask_checked_number(15, SteamTableFields.max_pressure_drop, checks.max_pressure_drop);
     pause_seconds();
     return c;
 }
@@ -48,7 +41,9 @@ void show_steam_properties(const SteamTableSearch& steam) {
     wait_for_key(KeyEnter);
 }
 
-TableReport steam_report(const SteamCriteria& c, const SteamTableSearch& steam) {
+}  // namespace
+
+TableReport steam_table_report(const SteamTableCriteria& c, const SteamTableSearch& steam) {
     return TableReport{
         "KELVIRAN",
         45,
@@ -72,16 +67,13 @@ TableReport steam_report(const SteamCriteria& c, const SteamTableSearch& steam) 
     };
 }
 
-}  // namespace
-
 void run_steam_table() {
-    start_pipe_table_run(19, "3.00", "DESCRIBE STEAM SYSTEM");
-    const SteamCriteria criteria = ask_steam_criteria();
+    start_pipe_table_run(SteamTableHintRow, SteamTableVersion, "DESCRIBE STEAM SYSTEM");
+    const SteamTableCriteria criteria = ask_steam_criteria();
     SteamTableSearch search = start_steam_table(criteria.pressure, criteria.temperature,
                                                 criteria.max_pressure_drop, PipeSpec.Roughness);
     show_steam_properties(search);
-    show_table_end(print_table(search, steam_report(criteria, search)),
-                   " My data sets go no higher than 1,000,000 #/HR. Table is complete");
+    show_table_end(print_table(search, steam_table_report(criteria, search)), SteamSeriesComplete);
 }
 
 }  // namespace tavlor

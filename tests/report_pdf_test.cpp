@@ -16,11 +16,12 @@
 #include <sstream>
 
 #include "console/cp437.h"
+#include "console/format.h"
 #include "console/headless.h"
 #include "console/print_sheets.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"
-#include "tests/sample_reports.h"
+#include "tests/worked_reports.h"
 
 using namespace tavlor;
 namespace fs = std::filesystem;
@@ -154,6 +155,41 @@ std::vector<Word> words_of_page(const fs::path& pdf, int page, const fs::path& f
     return words;
 }
 
+// A condensed page as wide as the steam line sizing report: its 135- and 132-character rules,
+// headings reaching column 132, and a ruler of all 137 columns of the condensed line width,
+// which no real report reaches.
+void print_condensed_page() {
+    begin_report("KELSUMO", 0);
+    printer_byte(15);
+    set_printer_width(137);
+    const auto text_at = [](int column, const std::string& text) {
+        printer_tab(column);
+        printer_text(text);
+    };
+    text_at(2, "Results obtained using <KELSUMO>, Version 3.00, from: Sample Engineering Software");
+    text_at(1, std::string(135, '+'));
+    text_at(5, "CLIENT -           NORTH RIVER PAPER CO.");
+    text_at(98, "CONTRACT NO. - 26-1187");
+    text_at(1, std::string(132, '+'));
+    text_at(4, "1");
+    text_at(9, format_picture("#####.##", 0));
+    text_at(19, "TO");
+    text_at(22, format_picture("#####.##", 100));
+    text_at(119, format_picture("###.#####", 0.03483));
+    text_at(129, "LAST");
+    printer_line_end();
+    std::string ruler;
+    for (int column = 1; column <= 137; ++column) ruler += static_cast<char>('0' + column % 10);
+    printer_text(ruler);
+    printer_line_end();
+    for (int k = 0; k < 2; ++k) {
+        printer_byte(12);
+        printer_line_end();
+    }
+    printer_byte(18);
+    end_report();
+}
+
 class ReportPdfTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -201,7 +237,7 @@ protected:
 };
 
 TEST_F(ReportPdfTest, TwoPageSteamTableHasOnePagePerSheet) {
-    fs::path prn = spool([] { sample::print_steam_table(); });
+    fs::path prn = spool_bytes("KELVIRAN.prn", sample::worked_report("KELVIRAN"));
     const std::string before = read_file(prn);
     Outcome result = convert(prn);
     ASSERT_EQ(result.status, 0) << result.err;
@@ -216,7 +252,7 @@ TEST_F(ReportPdfTest, TwoPageSteamTableHasOnePagePerSheet) {
 // (its first holds the form feed's line end). The first line of page 1 starts with the byte
 // 18, which the print column counts but the paper does not, so it prints one column left.
 TEST_F(ReportPdfTest, WordsStandAtTheirPrintColumnsAndLines) {
-    fs::path prn = spool([] { sample::print_steam_table(); });
+    fs::path prn = spool_bytes("KELVIRAN.prn", sample::worked_report("KELVIRAN"));
     ASSERT_EQ(convert(prn).status, 0);
     const Paper paper = letter_paper();
     struct Expected {
@@ -265,10 +301,25 @@ TEST_F(ReportPdfTest, SpoolFilesOfEveryLayoutReadBackSheetForSheet) {
     }
 }
 
+// The report of every program's worked example, its PDF page for page: KELSUMO's condensed,
+// the others at ten characters to the inch.
+TEST_F(ReportPdfTest, EveryProgramsReportReadsBackSheetForSheet) {
+    for (const sample::WorkedExample& example : sample::worked_examples()) {
+        SCOPED_TRACE(example.program);
+        const std::string bytes = sample::worked_report(example);
+        ASSERT_GT(bytes.size(), 500u);
+        fs::path prn = spool_bytes(std::string(example.program) + ".prn", bytes);
+        Outcome result = convert(prn);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const bool condensed = std::string(example.program) == "KELSUMO";
+        expect_pages_match(prn, expected_sheets(bytes).size(), condensed ? Condensed : Pica);
+    }
+}
+
 // The characters of a condensed page, the last of 137 columns included, lie inside the
 // printing area on both papers, checked on the page as poppler draws it at 72 dots per inch.
 TEST_F(ReportPdfTest, CondensedPageStaysInsideTheMarginsOnLetterAndA4) {
-    fs::path prn = spool([] { sample::print_condensed_page(); });
+    fs::path prn = spool([] { print_condensed_page(); });
     for (const char* setting : {"letter", "a4"}) {
         SCOPED_TRACE(setting);
         setenv("TAVLOR_PAPER", setting, 1);
@@ -307,15 +358,15 @@ TEST_F(ReportPdfTest, CondensedPageStaysInsideTheMarginsOnLetterAndA4) {
 
 TEST_F(ReportPdfTest, A4PagesHaveTheA4Size) {
     setenv("TAVLOR_PAPER", "a4", 1);
-    fs::path prn = spool([] { sample::print_steam_table(3); });
+    fs::path prn = spool_bytes("KELVIRAN.prn", sample::worked_report("KELVIRAN"));
     ASSERT_EQ(convert(prn).status, 0);
     EXPECT_EQ(pdf_info(pdf_path_for(prn), "Page size", folder), "595.276 x 841.89 pts (A4)");
-    expect_pages_match(prn, 1);
+    expect_pages_match(prn, 2);
 }
 
 // A PDF that cannot be written leaves the spool file as it was and no PDF, whole or partial.
 TEST_F(ReportPdfTest, FailedWriteLeavesTheSpoolFileAndNoPdf) {
-    fs::path prn = spool([] { sample::print_steam_table(); });
+    fs::path prn = spool_bytes("KELVIRAN.prn", sample::worked_report("KELVIRAN"));
     const std::string before = read_file(prn);
     ASSERT_EQ(write_report_pdf(prn, pdf_path_for(prn)), "");
     const std::size_t size = fs::file_size(pdf_path_for(prn));
@@ -383,7 +434,7 @@ TEST_F(ReportPdfTest, CommandLine) {
 
 // The README's picture of a report page: a PNG of the first page.
 TEST_F(ReportPdfTest, ReportPictureIsAPngOfThePage) {
-    fs::path prn = spool([] { sample::print_steam_table(3); });
+    fs::path prn = spool_bytes("KELVIRAN.prn", sample::worked_report("KELVIRAN"));
     Outcome result = run("TAVLOR_PDF=" + tool() + " bash " + quoted(TAVLOR_SOURCE_DIR "/tools/report_picture.sh") +
                          " " + quoted(prn) + " " + quoted(folder / "page.png"), folder);
     ASSERT_EQ(result.status, 0) << result.err;

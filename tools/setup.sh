@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build and the tests need are present: installs the
 # missing ones when run as root, otherwise names them and stops. With the argument deb, also
-# those that build and check the Debian package (make deb).
+# those that build and check the Debian package (make deb); with accuracy, the Python modules
+# of make accuracy.
 set -euo pipefail
 packages=(g++ make cmake pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
-  libcairo2-dev fonts-dejavu-core poppler-utils libasound2-dev groff-base)
+  libcairo2-dev fonts-dejavu-core poppler-utils libasound2-dev groff-base libcli11-dev nlohmann-json3-dev)
 if [ "${1:-}" = deb ]; then packages+=(dpkg-dev debhelper fakeroot); fi
+if [ "${1:-}" = accuracy ]; then packages+=(python3-iapws python3-fluids python3-matplotlib); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -4,6 +4,7 @@ set -u
 TAVLOR=$(readlink -f "$1")
 DATA=$(readlink -f "$2")
 PDF_TOOL=$(dirname "$TAVLOR")/tavlor-pdf
+CALC_TOOL=$(dirname "$TAVLOR")/tavlor-calc
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
 fail() { echo "FAIL: $*"; echo "--- stdout ---"; cat "$OUT/out"; echo "--- stderr ---"; cat "$OUT/err"; exit 1; }
@@ -23,7 +24,7 @@ for option in --help -h; do
   done
 done
 
-for command in "$TAVLOR" "$PDF_TOOL"; do
+for command in "$TAVLOR" "$PDF_TOOL" "$CALC_TOOL"; do
   run "$command" --version
   [ "$status" = 0 ] || fail "$command --version: status $status"
   [ "$(cat "$OUT/out")" = "$(basename "$command") 3.00" ] || fail "$command --version: wrong text"

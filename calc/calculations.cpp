@@ -1,0 +1,45 @@
+// The list of calculations, the options they share and the capture of their reports.
+#include "calc/calculations.h"
+
+#include "console/error_box.h"
+#include "console/headless.h"
+
+namespace tavlor {
+
+const std::vector<Calculation>& calculations() {
+    static const std::vector<Calculation> all = [] {
+        std::vector<Calculation> list = steam_calculations();
+        for (auto part : {table_calculations(), stock_calculations()}) list.insert(list.end(), part.begin(), part.end());
+        return list;
+    }();
+    return all;
+}
+
+std::vector<CalcOption> job_options() {
+    return {
+        {"client", "TEXT", "the job header's client, at most 32 characters"},
+        {"contract", "TEXT", "the job header's contract number, at most 32 characters"},
+        {"description", "TEXT", "the job header's description, at most 32 characters"},
+        {"date", "MM-DD-YYYY", "the date printed on the report (today's when not given)"},
+    };
+}
+
+std::vector<CalcOption> table_pipe_options() {
+    return {
+        {"spec-name", "TEXT", "the pipe specification's name, at most 19 characters (CS - STD WT)"},
+        {"roughness", "FT", "the absolute roughness as typed, at most 7 characters (.00015)"},
+        {"id", "SIZE=INCHES", "the inside diameter of a nominal size, as 6=6.065; may be repeated", true},
+    };
+}
+
+void start_capture() { reset_printer(); }
+
+std::string last_report() {
+    // The headless printer ends each report in its list of finished ones.
+    if (HeadlessPrinter.finished.empty()) throw RunTimeError{DeviceIoError};
+    std::string bytes = std::move(HeadlessPrinter.finished.back());
+    HeadlessPrinter.finished.clear();
+    return bytes;
+}
+
+}  // namespace tavlor

@@ -1,0 +1,59 @@
+// The calculations tavlor-calc offers, one per subcommand: their options with units, what a
+// case gives as values and rows, and the report the interactive program prints for it.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/inputs.h"
+#include "calc/results.h"
+
+namespace tavlor {
+
+// An option of a calculation: its name without "--", the value it takes with its unit, and
+// what it is.
+struct CalcOption {
+    std::string_view name;
+    std::string_view value;
+    std::string_view help;
+    bool repeated = false;  // may be given more than once (--id)
+};
+
+struct Calculation {
+    std::string_view name;
+    std::string_view summary;
+    std::vector<CalcOption> options;
+    CaseResult (*run)(const CaseInputs& inputs);
+    // The report's bytes, exactly as the program's spool file holds them; nullptr when the
+    // calculation has no printed report.
+    std::string (*report)(const CaseInputs& inputs);
+};
+
+// Every calculation, in the order --help lists them.
+const std::vector<Calculation>& calculations();
+
+// The options every report takes: the job header and the date.
+std::vector<CalcOption> job_options();
+// The options of the steam and gas tables' line specification screen.
+std::vector<CalcOption> table_pipe_options();
+
+std::vector<Calculation> steam_calculations();
+std::vector<Calculation> table_calculations();
+std::vector<Calculation> stock_calculations();
+
+// A fresh headless printer, and the bytes of the report it finished last.
+void start_capture();
+std::string last_report();
+
+// Prints a report on the headless printer, which keeps its bytes, and gives them; the screen
+// its printer messages go to is the headless one.
+template <class Print>
+std::string captured_report(Print&& print) {
+    start_capture();
+    print();
+    return last_report();
+}
+
+inline NamedValue value(std::string name, ResultValue v) { return {std::move(name), std::move(v)}; }
+
+}  // namespace tavlor

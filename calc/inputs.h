@@ -1,0 +1,61 @@
+// tavlor-calc's inputs: the option texts of one case, read and checked as the programs'
+// dialogs check them, with a message that names the option and what it takes.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/dialog.h"
+
+namespace tavlor {
+
+// Bad usage: the command ends with status 2 and this message.
+struct UsageError {
+    std::string message;
+};
+
+// A case the calculation gives no result for (a velocity band no size can meet): status 1
+// with the program's message.
+struct CalcFailure {
+    std::string message;
+};
+
+// One case: each option given (its name without "--") and its text. A repeated option's texts
+// are joined by ";" (--id 6=6.1 --id 8=7.9 is "6=6.1;8=7.9").
+using CaseInputs = std::map<std::string, std::string, std::less<>>;
+
+// The option's text, blanks around it dropped; nothing when it is not given or empty (an
+// empty cell of a cases file leaves the option out).
+std::optional<std::string> input_text(const CaseInputs& inputs, std::string_view name);
+bool has_input(const CaseInputs& inputs, std::string_view name);
+// The option's text, which the case needs.
+std::string required_text(const CaseInputs& inputs, std::string_view name);
+
+// The number a text stands for, read as a dialog's field reads it; the whole text must be a
+// number (blanks around it allowed), and it must fit single precision.
+float number_of(std::string_view option, std::string_view text);
+
+// A required number, taken as the dialog's check takes it.
+float checked_input(const CaseInputs& inputs, std::string_view name, const NumberCheck& check);
+// A required number with no check of a dialog.
+float number_input(const CaseInputs& inputs, std::string_view name);
+// A numbered choice 1 to last, taken as the program's choice takes it.
+std::int16_t choice_input(const CaseInputs& inputs, std::string_view name, int last,
+                          RefusedChoice refused = RefusedChoice::Kept);
+// A text as a dialog's text field takes it: printable characters, at most `width` of them.
+std::string text_input(const CaseInputs& inputs, std::string_view name, std::size_t width,
+                       std::string fallback = {});
+// Y or N in either case, in capitals; the fallback when not given.
+bool yes_no_input(const CaseInputs& inputs, std::string_view name, bool fallback);
+
+// Refuses an option this case does not use, saying why.
+void refuse_input(const CaseInputs& inputs, std::string_view name, std::string_view why);
+
+// The report's job header (--client, --contract, --description) and date (--date MM-DD-YYYY,
+// today's when not given) into JobHeader and ReportDate.
+void take_job_header(const CaseInputs& inputs);
+
+}  // namespace tavlor

@@ -1,0 +1,136 @@
+// The pipe data of one case.
+#include "calc/pipe_inputs.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "console/error_box.h"
+#include "console/format.h"
+#include "console/screen.h"
+#include "pipedata/line_spec.h"
+#include "pipedata/spec_file.h"
+
+namespace tavlor {
+namespace {
+
+struct SizeChange {
+    std::string label;
+    float inside_diameter;
+};
+
+// --id texts: SIZE=INCHES, several joined by ";". A diameter field holds two integer digits
+// and three decimals.
+std::vector<SizeChange> size_changes(const CaseInputs& inputs) {
+    std::vector<SizeChange> changes;
+    const std::optional<std::string> text = input_text(inputs, "id");
+    if (!text) return changes;
+    std::size_t from = 0;
+    while (from <= text->size()) {
+        std::size_t end = text->find(';', from);
+        if (end == std::string::npos) end = text->size();
+        const std::string item = trimmed(std::string_view(*text).substr(from, end - from));
+        from = end + 1;
+        if (item.empty()) continue;
+        const std::size_t equals = item.rfind('=');
+        if (equals == std::string::npos)
+            throw UsageError{"--id: \"" + item + "\" is refused; it takes SIZE=INCHES, as 6=6.065"};
+        const std::string inches = trimmed(std::string_view(item).substr(equals + 1));
+        const float d = number_of("id", inches);
+        const std::size_t point = inches.find('.');
+        const bool fits = std::fabs(d) < 100 && (point == std::string::npos || inches.size() - point - 1 <= 3);
+        if (!fits)
+            throw UsageError{"--id: \"" + item + "\" is refused; the inside diameter field holds two integer "
+                             "digits and three decimals"};
+        changes.push_back({trimmed(std::string_view(item).substr(0, equals)), d});
+    }
+    return changes;
+}
+
+// Each change goes to the entry of its label among entries 1 to last.
+void change_sizes(const CaseInputs& inputs, int last, const auto& label_of) {
+    for (const SizeChange& change : size_changes(inputs)) {
+        int entry = 1;
+        while (entry <= last && label_of(entry) != change.label) ++entry;
+        if (entry > last) {
+            std::string labels;
+            for (int k = 1; k <= last; ++k) labels += (k > 1 ? ", " : "") + label_of(k);
+            throw UsageError{"--id: there is no size \"" + change.label + "\"; the sizes are " + labels};
+        }
+        PipeSizeTable[static_cast<std::size_t>(entry)].inside_diameter = change.inside_diameter;
+    }
+}
+
+void change_table_sizes(const CaseInputs& inputs) {
+    change_sizes(inputs, static_cast<int>(StandardPipeTable.size()),
+                 [](int entry) { return PipeSizeTable[static_cast<std::size_t>(entry)].label; });
+}
+
+// A roughness typed as the line specification screen takes it, except that 0, which the screen
+// would silently replace by the run's roughness, is refused.
+std::string roughness_text(const CaseInputs& inputs) {
+    std::string text = text_input(inputs, "roughness", RoughnessWidth);
+    if (number_of("roughness", text) == 0)
+        throw UsageError{"--roughness: \"" + text + "\" is refused; it takes an absolute roughness in feet "
+                         "other than 0"};
+    return text;
+}
+
+std::string spec_file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw UsageError{"--spec-file: \"" + path + "\" cannot be read"};
+    std::string text;
+    text.resize(LongestSpecFile + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > LongestSpecFile)
+        throw UsageError{"--spec-file: \"" + path + "\" is too long for a pipe specification file"};
+    return text;
+}
+
+}  // namespace
+
+void take_table_pipe_spec(const CaseInputs& inputs) {
+    PipeSpec = {};
+    start_standard_pipe_spec();
+    load_standard_pipe_table();
+    const bool changed = has_input(inputs, "spec-name") || has_input(inputs, "roughness") || has_input(inputs, "id");
+    PipeSpec.spec_name = text_input(inputs, "spec-name", SpecNameWidth, PipeSpec.spec_name);
+    if (has_input(inputs, "roughness")) {
+        PipeSpec.roughness_text = roughness_text(inputs);
+        complete_number_entry(PipeSpec.roughness_text);
+    }
+    change_table_sizes(inputs);
+    if (changed) fill_spec_name(PipeSpec.spec_name);
+    take_roughness_from_text();
+}
+
+void take_liquid_pipe_spec(const CaseInputs& inputs, const Material& material) {
+    PipeSpec = {};
+    PipeSpec.FluidKind = "Liq";
+    load_standard_pipe_table();
+    take_material(material);
+    change_table_sizes(inputs);
+    if (has_input(inputs, "id")) fill_spec_name(PipeSpec.spec_name);
+}
+
+void take_steam_pipe_list(const CaseInputs& inputs) {
+    PipeSpec = {};
+    if (const std::optional<std::string> path = input_text(inputs, "spec-file")) {
+        const std::string text = spec_file_text(*path);
+        PipeSpecFile file;
+        if (const std::int16_t code = error_code_of([&] { file = parse_pipe_spec(text); }))
+            throw UsageError{"--spec-file: \"" + *path + "\" is not a pipe specification file (error " +
+                             std::to_string(code) + ")"};
+        use_pipe_spec(file);
+    } else {
+        load_pipe_spec_file();
+    }
+    if (has_input(inputs, "roughness")) PipeSpec.Roughness = number_of("roughness", roughness_text(inputs));
+    change_sizes(inputs, SteamPipeLabels.count,
+                 [](int entry) { return SteamPipeLabels.labels[static_cast<std::size_t>(entry)]; });
+}
+
+}  // namespace tavlor

@@ -1,0 +1,21 @@
+// tavlor-calc's pipe data: the run's sizes and pipe specification as a program starts them,
+// changed as its line specification screen (or for the steam line, SPEC1.DAT) allows.
+#pragma once
+
+#include "calc/inputs.h"
+#include "pipedata/pipe_tables.h"
+
+namespace tavlor {
+
+// The steam and gas tables: the standard sizes and carbon steel, then --spec-name, --roughness
+// and --id SIZE=INCHES as typed on the line specification screen.
+void take_table_pipe_spec(const CaseInputs& inputs);
+
+// The liquid table: the standard sizes and the material's roughness, then --id.
+void take_liquid_pipe_spec(const CaseInputs& inputs, const Material& material);
+
+// The steam line: SPEC1.DAT from the data folders, or the file --spec-file names, then
+// --roughness (ft) and --id for the sizes it lists.
+void take_steam_pipe_list(const CaseInputs& inputs);
+
+}  // namespace tavlor

@@ -1,0 +1,66 @@
+// tavlor-calc's results: the named, unit-bearing values of a case and the rows of its table,
+// and their writers as a readable text, as CSV (RFC 4180) and as JSON.
+#pragma once
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tavlor {
+
+// A value of a result; nothing for one that does not apply to the case (the minimum end
+// pressure of a pre-sized line). Numbers keep their precision: single or double.
+using ResultValue = std::variant<std::monostate, float, double, bool, std::string>;
+
+struct NamedValue {
+    std::string name;  // with its unit, as flow_lb_per_h
+    ResultValue value;
+};
+
+// What one case gives. Every case of a calculation has the same value names and columns.
+struct CaseResult {
+    std::vector<NamedValue> values;
+    std::vector<std::string> columns;
+    std::vector<std::vector<ResultValue>> rows;
+    std::vector<std::string> notes;  // warnings that go with the values
+};
+
+// A case's outcome: its result, or the message and exit status of its failure.
+struct CaseOutcome {
+    int number = 1;  // from 1, in the order given
+    CaseResult result;
+    std::string error;
+    int status = 0;
+};
+
+enum class OutputFormat { Text, Csv, Json };
+
+// Writes outcomes as they come: CSV puts a header before the first result (the case number,
+// the values, then the row columns, one line per row); JSON is one object with the
+// calculation's name and the array of its cases; text is a block per case.
+struct ResultWriter {
+    std::ostream& out;
+    OutputFormat format;
+    std::string calculation;
+    bool several_cases = false;
+    std::size_t written = 0;
+};
+void write_outcome(ResultWriter& writer, const CaseOutcome& outcome);
+
+// Whether every number of the result is a number: the calculations raise their faults, and
+// this keeps a value that slipped past them out of the output.
+bool all_finite(const CaseResult& result);
+void finish_results(ResultWriter& writer);
+
+// A field as RFC 4180 has it: in double quotes, with its quotes doubled, when it holds a
+// comma, a quote or a line end.
+std::string csv_field(std::string_view text);
+
+// The records of a CSV text: fields split at commas, records at CR LF or LF; a quoted field
+// may hold commas, line ends and doubled quotes. Raises UsageError for a quote left open, or
+// text between a closing quote and the next separator.
+std::vector<std::vector<std::string>> parse_csv(std::string_view text);
+
+}  // namespace tavlor

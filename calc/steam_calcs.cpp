@@ -1,0 +1,168 @@
+// tavlor-calc's steam calculations: the steam properties, the friction factor and KELSUMO's
+// steam line, both capabilities.
+#include <cmath>
+#include <string>
+
+#include "calc/calculations.h"
+#include "calc/pipe_inputs.h"
+#include "console/error_box.h"
+#include "console/errors.h"
+#include "console/field_editor.h"
+#include "pipedata/spec_file.h"
+#include "shell/startup.h"
+#include "steam/friction.h"
+#include "steam/properties.h"
+#include "steam/sizing_report.h"
+#include "steam/steam_sizing.h"
+#include "tables/steam_table.h"
+
+namespace tavlor {
+namespace {
+
+// The properties as KELVIRAN computes and shows them, for a state its dialog takes.
+CaseResult steam_properties_case(const CaseInputs& in) {
+    const SteamTableChecks& checks = SteamTableFieldChecks;
+    const float P = checked_input(in, "pressure", checks.pressure);
+    const float t = checked_input(in, "temperature", checks.temperature);
+    CaseResult r;
+    r.values = {value("pressure_psig", P), value("temperature_f", t),
+                value("specific_volume_ft3_per_lb", steam_specific_volume(P, t)),
+                value("viscosity_cp", steam_viscosity(P, t))};
+    return r;
+}
+
+CaseResult friction_factor_case(const CaseInputs& in) {
+    const float Re = number_input(in, "reynolds");
+    const float roughness = has_input(in, "roughness") ? number_input(in, "roughness") : DefaultRoughness;
+    const float d = number_input(in, "inside-diameter");
+    CaseResult r;
+    r.values = {value("reynolds_number", Re), value("roughness_ft", roughness), value("inside_diameter_in", d),
+                value("relative_roughness", checked_divide(12.0 * roughness, d)),
+                value("friction_factor", friction_factor(Re, roughness, d)),
+                value("friction_factor_unbounded", friction_factor_unbounded(Re, roughness, d))};
+    return r;
+}
+
+// KELSUMO's run for the case: the line data as its dialog takes them, the pipe list, the
+// sizing for capability 1, and the march. At the oversize warning the march goes on, as
+// any key but R has it go on.
+SizingResult steam_line_run(const CaseInputs& in) {
+    const bool sizing = has_input(in, "min-end-pressure");
+    if (sizing == has_input(in, "inside-diameter"))
+        throw UsageError{"give --min-end-pressure to size the line (capability 1) or --inside-diameter for a "
+                         "pre-sized line (capability 2), one of the two"};
+    const SteamLineChecks& c = SteamLineFieldChecks;
+    SizingResult r;
+    SteamLineRun& line = r.input.line;
+    line.capability = sizing ? 1 : 2;
+    line.P0 = checked_input(in, "pressure", c.pressure);
+    line.t = checked_input(in, "temperature", c.temperature);
+    line.W = checked_input(in, "flow", c.flow_rate);
+    line.L = checked_input(in, "length", c.length);
+    line.N = round_to_integer(checked_input(in, "points", c.data_points));
+    if (sizing) {
+        line.Pmin = checked_input(in, "min-end-pressure", c.end_pressure);
+    } else {
+        r.input.D = checked_input(in, "inside-diameter", c.diameter);
+        // The report repeats the diameter as its field kept it.
+        r.input.diameter_text = required_text(in, "inside-diameter");
+        if (r.input.diameter_text.size() > NumberFieldWidth)
+            throw UsageError{"--inside-diameter: \"" + r.input.diameter_text + "\" is refused; its field holds " +
+                             std::to_string(NumberFieldWidth) + " characters"};
+        complete_number_entry(r.input.diameter_text);
+    }
+    take_steam_pipe_list(in);
+    line.roughness = PipeSpec.Roughness;
+    take_job_header(in);
+    VersionText = SteamSizingVersion;
+    KeyHintRow = SteamSizingHintRow;
+    if (sizing) r.size = select_listed_pipe(line, r.flags);
+    else r.size.D = r.input.D;
+    if (compute_segments(line, r.size.D, r.table, r.flags) == MarchStatus::OversizeWarningDue)
+        continue_segments(line, r.size.D, r.table, r.flags);
+    return r;
+}
+
+ResultValue for_sizing(const SteamLineRun& line, ResultValue v) { return line.capability == 1 ? v : ResultValue{}; }
+
+CaseResult steam_line_case(const CaseInputs& in) {
+    const SizingResult s = steam_line_run(in);
+    const SteamLineRun& line = s.input.line;
+    const SegmentTable& t = s.table;
+    CaseResult r;
+    r.values = {
+        value("capability", static_cast<float>(line.capability)),
+        value("initial_pressure_psig", line.P0),
+        value("temperature_f", line.t),
+        value("flow_lb_per_h", line.W),
+        value("length_ft", line.L),
+        value("segments", static_cast<float>(line.N)),
+        value("min_end_pressure_psig", for_sizing(line, line.Pmin)),
+        value("roughness_ft", line.roughness),
+        value("diameter_estimate_in", for_sizing(line, s.size.estimate)),
+        value("nominal_size_in", for_sizing(line, s.size.label)),
+        value("inside_diameter_in", s.size.D),
+        value("end_of_line_pressure_psig", end_pressure(line, t)),
+        value("total_pressure_loss_psi", total_pressure_loss(line, t)),
+        value("sonic_velocity_flag", s.flags.sonic),
+        value("negative_pressure_flag", s.flags.negative_pressure),
+        value("critical_zone_flag", s.flags.critical_zone),
+        value("oversize_warning", s.flags.oversize_shown),
+    };
+    r.columns = {"segment", "start_ft", "end_ft", "start_pressure_psig", "pressure_loss_psi",
+                 "end_pressure_psig", "start_velocity_ft_per_min", "end_velocity_ft_per_min",
+                 "start_specific_volume_ft3_per_lb", "end_specific_volume_ft3_per_lb", "start_viscosity_cp",
+                 "end_viscosity_cp"};
+    for (int i = 1; i <= line.N; ++i) {
+        const auto a = static_cast<std::size_t>(i), b = a + 1;
+        r.rows.push_back({static_cast<float>(i), feet_after(line, i - 1), feet_after(line, i), t.P[a], t.loss[a],
+                          t.P[b], t.vel[a], t.vel[b], t.v[a], t.v[b], t.mu[a], t.mu[b]});
+    }
+    if (s.flags.oversize_shown)
+        r.notes.push_back("the line needs an inside diameter of " + number_text(s.size.D) +
+                          " in, larger than any pipe on file; the results are those of that diameter");
+    if (line.capability == 1 && !s.flags.oversize_shown && end_pressure(line, t) < line.Pmin)
+        r.notes.push_back("the end pressure is slightly lower than the minimum required");
+    if (s.flags.sonic) r.notes.push_back("the velocity somewhere exceeds 20% of the sonic velocity");
+    if (s.flags.negative_pressure) r.notes.push_back("the pressure somewhere is zero or negative");
+    if (s.flags.critical_zone) r.notes.push_back("the Reynolds number somewhere is in the critical zone (2000 to 4000)");
+    return r;
+}
+
+std::string steam_line_report(const CaseInputs& in) {
+    const SizingResult s = steam_line_run(in);
+    return captured_report([&] { print_sizing_report(s); });
+}
+
+}  // namespace
+
+std::vector<Calculation> steam_calculations() {
+    std::vector<CalcOption> line_options = {
+        {"pressure", "PSIG", "initial steam pressure, 0 to 3191.5"},
+        {"temperature", "F", "steam temperature, above 0 and at most 1600"},
+        {"flow", "LB/H", "steam flow rate, above 0"},
+        {"length", "FT", "approximate equivalent length, above 0"},
+        {"points", "N", "number of data points (segments), 1 to 50"},
+        {"min-end-pressure", "PSIG", "minimum pressure required at the end of the line: size the line (capability 1)"},
+        {"inside-diameter", "IN", "inside diameter of a pre-sized line (capability 2), above 0"},
+        {"spec-file", "FILE", "the pipe specification file to size from (SPEC1.DAT of the data folders)"},
+        {"roughness", "FT", "the absolute roughness in place of the file's"},
+        {"id", "SIZE=INCHES", "the inside diameter of a size the file lists; may be repeated", true},
+    };
+    const std::vector<CalcOption> job = job_options();
+    line_options.insert(line_options.end(), job.begin(), job.end());
+    return {
+        {"steam-properties", "specific volume and viscosity of steam, as KELVIRAN computes them",
+         {{"pressure", "PSIG", "gauge pressure, 0 or above"}, {"temperature", "F", "temperature, any value but 0"}},
+         steam_properties_case, nullptr},
+        {"friction-factor", "Darcy friction factor of the suite, bounded at Re 1e8 and unbounded",
+         {{"reynolds", "RE", "Reynolds number"},
+          {"roughness", "FT", "absolute roughness (0.00015 when not given)"},
+          {"inside-diameter", "IN", "inside diameter"}},
+         friction_factor_case, nullptr},
+        {"steam-line", "KELSUMO: steam line sizing, or the pressures along a pre-sized line", line_options,
+         steam_line_case, steam_line_report},
+    };
+}
+
+}  // namespace tavlor

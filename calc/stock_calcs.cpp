@@ -1,0 +1,163 @@
+// tavlor-calc's paper-stock calculations: KELMOSA1's sizing by stock factor and KELMOSA2's
+// friction loss by correlation coefficients.
+#include <string>
+
+#include "calc/calculations.h"
+#include "console/error_box.h"
+#include "console/format.h"
+#include "shell/startup.h"
+#include "stock/stock_friction.h"
+#include "stock/stock_friction_calc.h"
+#include "stock/stock_friction_report.h"
+#include "stock/stock_sizing.h"
+#include "stock/stock_sizing_calc.h"
+#include "stock/stock_sizing_report.h"
+#include "stock/stock_tables.h"
+
+namespace tavlor {
+namespace {
+
+// ---- KELMOSA1 ----
+
+struct StockSizingCase {
+    StockSizingRun run;
+    std::string stock_name;
+};
+
+// The stock, the user's own stock's factor and name for selection 10, and the technical data
+// as the program takes them; then the scan and the head losses of the listed sizes. A scan
+// that lists no size ends with the screen's message and status 1.
+StockSizingCase stock_sizing_case(const CaseInputs& in) {
+    const StockSizingChecks& c = StockSizingFieldChecks;
+    take_job_header(in);
+    StockFactorTable factors = load_stock_factor_table();
+    StockSizingCase s;
+    StockSizingRun& run = s.run;
+    run.selection = choice_input(in, "stock", StockFactorCount, RefusedChoice::Blanked);
+    StockFactorRow& stock = factors[static_cast<std::size_t>(run.selection - 1)];
+    if (run.selection == UserStockRow) {
+        if (has_input(in, "stock-factor")) stock.K = number_input(in, "stock-factor");
+        stock.name = text_input(in, "stock-name", UserStockNameWidth, stock.name);
+    } else {
+        refuse_input(in, "stock-factor", "only stock 10, the user's own, is given its factor");
+        refuse_input(in, "stock-name", "only stock 10, the user's own, is given its name");
+    }
+    run.K = stock.K;
+    s.stock_name = stock.name;
+    run.Q = checked_input(in, "flow", c.flow);
+    run.C = checked_input(in, "consistency", c.consistency);
+    run.Vmax = checked_input(in, "max-velocity", c.max_velocity);
+    run.Vmin = checked_input(in, "min-velocity", c.min_velocity);
+    if (!velocity_band_valid(run.Vmax, run.Vmin))
+        throw UsageError{"--max-velocity and --min-velocity: " + std::string(VelocityBandText)};
+    VersionText = StockSizingVersion;
+    KeyHintRow = StockSizingHintRow;
+    const StockScanEnd end = scan_stock_sizes(run);
+    if (end == StockScanEnd::NoSize) throw CalcFailure{std::string(NoSizeText)};
+    if (end != StockScanEnd::SizesListed) {
+        const std::array<std::string, 3> lines = velocity_failure_lines(run, end);
+        throw CalcFailure{lines[0] + " " + lines[1] + " " + lines[2]};
+    }
+    compute_listed_head_losses(run);
+    return s;
+}
+
+CaseResult stock_sizing_result(const CaseInputs& in) {
+    const StockSizingCase s = stock_sizing_case(in);
+    const StockSizingRun& run = s.run;
+    CaseResult r;
+    r.values = {value("stock", static_cast<float>(run.selection)), value("stock_name", s.stock_name),
+                value("stock_factor", run.K), value("flow_gpm", run.Q), value("consistency_percent", run.C),
+                value("max_velocity_ft_per_s", run.Vmax), value("min_velocity_ft_per_s", run.Vmin),
+                value("sizes_listed", static_cast<float>(run.count))};
+    r.columns = {"nominal_size_in", "inside_diameter_in", "velocity_ft_per_s", "head_loss_ft_per_100ft"};
+    for (int row = 1; row <= Sch10SizeCount; ++row) {
+        if (!stock_row_listed(run, row)) continue;
+        const auto i = static_cast<std::size_t>(row - 1);
+        r.rows.push_back({sch10_row(row).nominal_size, sch10_row(row).inside_diameter, run.V[i], run.HL[i]});
+    }
+    return r;
+}
+
+std::string stock_sizing_printed(const CaseInputs& in) {
+    const StockSizingCase s = stock_sizing_case(in);
+    return captured_report([&] { print_stock_sizing_report(s.run, s.stock_name); });
+}
+
+// ---- KELMOSA2 ----
+
+StockFrictionRun stock_friction_case(const CaseInputs& in) {
+    const StockFrictionChecks& c = StockFrictionFieldChecks;
+    take_job_header(in);
+    StockFrictionRun run;
+    select_stock(run, choice_input(in, "stock", StockCoefficientCount));
+    select_material(run, choice_input(in, "material", StockMaterialCount));
+    set_operating_temperature(run, checked_input(in, "temperature", c.temperature));
+    run.Q = checked_input(in, "flow", c.flow);
+    run.D = checked_input(in, "inside-diameter", c.diameter);
+    run.C = checked_input(in, "consistency", c.consistency);
+    run.L = checked_input(in, "length", c.length);
+    VersionText = StockFrictionVersion;
+    KeyHintRow = StockFrictionHintRow;
+    compute_stock_friction(run);
+    return run;
+}
+
+CaseResult stock_friction_result(const CaseInputs& in) {
+    const StockFrictionRun run = stock_friction_case(in);
+    CaseResult r;
+    r.values = {value("stock", static_cast<float>(run.stock)),
+                value("stock_description", std::string(run.coefficients.description)),
+                value("material", std::string(run.material_name)), value("temperature_f", run.T),
+                value("flow_gpm", run.Q), value("inside_diameter_in", run.D), value("consistency_percent", run.C),
+                value("length_ft", run.L), value("f1", run.F1), value("f2", run.F2), value("f4", run.F4),
+                value("f5", run.F5), value("f", run.F), value("v_max_ft_per_s", run.VMAX),
+                value("velocity_ft_per_s", run.V), value("v_water_ft_per_s", run.VW),
+                value("friction_velocity_ft_per_s", run.Vf), value("head_loss_ft_per_100ft", run.HL),
+                value("total_friction_head_ft", run.total_head), value("velocity_head_ft", run.velocity_head),
+                value("velocity_below_v_max", velocity_below_v_max(run))};
+    if (velocity_below_v_max(run))
+        r.notes.push_back("the actual velocity is less than V MAX: any increase in flow rate will produce a "
+                          "substantial increase in friction losses");
+    return r;
+}
+
+std::string stock_friction_printed(const CaseInputs& in) {
+    const StockFrictionRun run = stock_friction_case(in);
+    return captured_report([&] { print_stock_friction_report(run); });
+}
+
+}  // namespace
+
+std::vector<Calculation> stock_calculations() {
+    std::vector<CalcOption> sizing = {
+        {"stock", "N", "stock 1 to 10 of the stock factor table; 10 is the user's own"},
+        {"stock-factor", "K", "the stock factor of stock 10 (0 when not given)"},
+        {"stock-name", "NAME", "the name of stock 10, at most 20 characters (User's Special Stock)"},
+        {"flow", "GPM", "stock flow rate, not 0"},
+        {"consistency", "PERCENT", "consistency, 2 to 6"},
+        {"max-velocity", "FPS", "maximum velocity, not 0, above the minimum"},
+        {"min-velocity", "FPS", "minimum velocity, not 0"},
+    };
+    std::vector<CalcOption> friction = {
+        {"stock", "N", "stock 1 to 14 of the correlation coefficient table"},
+        {"material", "N", "piping material: 1 stainless steel, 2 PVC"},
+        {"temperature", "F", "operating temperature, not 0"},
+        {"flow", "GPM", "flow rate, not 0"},
+        {"inside-diameter", "IN", "inside diameter of the pipe, not 0"},
+        {"consistency", "PERCENT", "consistency, not 0"},
+        {"length", "FT", "number of equivalent feet of pipe, not 0"},
+    };
+    for (auto* options : {&sizing, &friction}) {
+        const std::vector<CalcOption> job = job_options();
+        options->insert(options->end(), job.begin(), job.end());
+    }
+    return {
+        {"stock-sizing", "KELMOSA1: stainless Schedule 10 sizes for a stock flow within a velocity band", sizing,
+         stock_sizing_result, stock_sizing_printed},
+        {"stock-friction", "KELMOSA2: friction loss of a stock by correlation coefficients", friction,
+         stock_friction_result, stock_friction_printed},
+    };
+}
+
+}  // namespace tavlor

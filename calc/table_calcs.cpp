@@ -1,0 +1,227 @@
+// tavlor-calc's pressure-drop tables: KELVIRAN (steam), KELDAPON (liquid) and KELFIRNE (gas),
+// each row found by the program's own search and printed by its own report.
+#include <string>
+
+#include "calc/calculations.h"
+#include "calc/pipe_inputs.h"
+#include "console/error_box.h"
+#include "console/screen.h"
+#include "shell/job_header.h"
+#include "shell/report.h"
+#include "shell/startup.h"
+#include "tables/gas_table.h"
+#include "tables/liquid_table.h"
+#include "tables/steam_table.h"
+#include "tables/table_report.h"
+
+namespace tavlor {
+namespace {
+
+std::string end_text(TableEnd end) {
+    return end == TableEnd::SeriesComplete ? "series complete" : "largest size exceeded";
+}
+
+// The rows a search finds, with the size's label and inside diameter; gives why it ended.
+template <class Search>
+TableEnd collect_rows(Search& search, CaseResult& r, std::vector<std::string> columns) {
+    r.columns = std::move(columns);
+    for (;;) {
+        const TableStep step = next_row(search, PipeSizeTable);
+        if (const auto* end = std::get_if<TableEnd>(&step)) return *end;
+        const TableRow& row = std::get<TableRow>(step);
+        const PipeSizeEntry& size = PipeSizeTable[static_cast<std::size_t>(row.size_index)];
+        r.rows.push_back({row.flow, size.label, size.inside_diameter, row.loss, row.velocity});
+    }
+}
+
+// The end of a table, and the note of a table that stopped short of its series.
+void end_table(CaseResult& r, TableEnd end) {
+    r.values.push_back(value("table_end", end_text(end)));
+    if (end == TableEnd::LargestSizeExceeded)
+        r.notes.push_back("the next flow rate of the series needs a pipe larger than 42 inch");
+}
+
+template <class Search>
+std::string table_report(Search& search, const TableReport& report) {
+    return captured_report([&] {
+        print_table(search, report);
+        finish_report();
+    });
+}
+
+// ---- KELVIRAN ----
+
+struct SteamTableCase {
+    SteamTableCriteria criteria;
+    SteamTableSearch search;
+};
+
+SteamTableCase steam_table_case(const CaseInputs& in) {
+    const SteamTableChecks& c = SteamTableFieldChecks;
+    take_table_pipe_spec(in);
+    take_job_header(in);
+    const SteamTableCriteria k{checked_input(in, "pressure", c.pressure), checked_input(in, "temperature", c.temperature),
+                               checked_input(in, "max-drop", c.max_pressure_drop)};
+    VersionText = SteamTableVersion;
+    KeyHintRow = SteamTableHintRow;
+    return {k, start_steam_table(k.pressure, k.temperature, k.max_pressure_drop, PipeSpec.Roughness)};
+}
+
+CaseResult steam_table_result(const CaseInputs& in) {
+    SteamTableCase s = steam_table_case(in);
+    CaseResult r;
+    r.values = {value("pressure_psig", s.criteria.pressure), value("temperature_f", s.criteria.temperature),
+                value("max_pressure_drop_psi_per_100ft", s.criteria.max_pressure_drop),
+                value("spec_name", PipeSpec.spec_name), value("roughness_ft", PipeSpec.Roughness),
+                value("specific_volume_ft3_per_lb", s.search.specific_volume),
+                value("viscosity_cp", s.search.viscosity)};
+    end_table(r, collect_rows(s.search, r,
+                              {"flow_lb_per_h", "nominal_size_in", "inside_diameter_in", "pressure_drop_psi_per_100ft",
+                               "velocity_ft_per_min"}));
+    return r;
+}
+
+std::string steam_table_printed(const CaseInputs& in) {
+    SteamTableCase s = steam_table_case(in);
+    return table_report(s.search, steam_table_report(s.criteria, s.search));
+}
+
+// ---- KELDAPON ----
+
+struct LiquidTableCase {
+    const Material* material;
+    LiquidTableCriteria criteria;
+    LiquidTableSearch search;
+};
+
+// The liquid as the dialog takes it: WATER or H2O, or an answer Y, has water characteristics
+// and its properties from the water tables; any other liquid is given them.
+LiquidTableCase liquid_table_case(const CaseInputs& in) {
+    const LiquidTableChecks& c = LiquidTableFieldChecks;
+    take_job_header(in);
+    const Material& material =
+        MaterialTable[static_cast<std::size_t>(choice_input(in, "material", static_cast<int>(MaterialTable.size())) - 1)];
+    take_liquid_pipe_spec(in, material);
+    LiquidTableCriteria k{text_input(in, "liquid", LiquidNameWidth), 0, 0, 0, 0};
+    if (trimmed(k.name).empty()) throw UsageError{"--liquid is required: the name of the liquid"};
+    const bool named_water = is_water_name(k.name);
+    const bool water = named_water || yes_no_input(in, "water-characteristics", false);
+    if (named_water && !yes_no_input(in, "water-characteristics", true))
+        throw UsageError{"--water-characteristics: " + k.name + " has water characteristics"};
+    if (water) {
+        refuse_input(in, "viscosity", "the water tables give the viscosity");
+        refuse_input(in, "specific-gravity", "the water tables give the specific gravity");
+        k.temperature = checked_input(in, "temperature", c.water_temperature);
+    } else {
+        k.viscosity = checked_input(in, "viscosity", c.viscosity);
+        k.specific_gravity = checked_input(in, "specific-gravity", c.specific_gravity);
+        k.temperature = checked_input(in, "temperature", c.temperature);
+    }
+    k.max_velocity = checked_input(in, "max-velocity", c.max_velocity);
+    if (water) take_water_properties(k);
+    VersionText = LiquidTableVersion;
+    KeyHintRow = LiquidTableHintRow;
+    return {&material, k, {k.viscosity, k.specific_gravity, k.max_velocity, PipeSpec.Roughness}};
+}
+
+CaseResult liquid_table_result(const CaseInputs& in) {
+    LiquidTableCase s = liquid_table_case(in);
+    const LiquidTableCriteria& k = s.criteria;
+    CaseResult r;
+    r.values = {value("material", std::string(s.material->name)), value("roughness_ft", PipeSpec.Roughness),
+                value("liquid", k.name), value("viscosity_cp", k.viscosity),
+                value("specific_gravity", k.specific_gravity), value("temperature_f", k.temperature),
+                value("max_velocity_ft_per_s", k.max_velocity)};
+    end_table(r, collect_rows(s.search, r,
+                              {"flow_gpm", "nominal_size_in", "inside_diameter_in", "head_loss_ft_per_100ft",
+                               "velocity_ft_per_s"}));
+    return r;
+}
+
+std::string liquid_table_printed(const CaseInputs& in) {
+    LiquidTableCase s = liquid_table_case(in);
+    return table_report(s.search, liquid_table_report(*s.material, s.criteria));
+}
+
+// ---- KELFIRNE ----
+
+struct GasTableCase {
+    GasTableCriteria criteria;
+    GasTableSearch search;
+};
+
+GasTableCase gas_table_case(const CaseInputs& in) {
+    const GasTableChecks& c = GasTableFieldChecks;
+    take_table_pipe_spec(in);
+    take_job_header(in);
+    const GasTableCriteria k{checked_input(in, "pressure", c.pressure), checked_input(in, "temperature", c.temperature),
+                             checked_input(in, "specific-gravity", c.specific_gravity),
+                             checked_input(in, "viscosity", c.viscosity),
+                             checked_input(in, "max-drop", c.max_pressure_drop)};
+    VersionText = GasTableVersion;
+    KeyHintRow = GasTableHintRow;
+    return {k, start_gas_table(k.pressure, k.temperature, k.specific_gravity, k.viscosity, k.max_pressure_drop,
+                               PipeSpec.Roughness)};
+}
+
+CaseResult gas_table_result(const CaseInputs& in) {
+    GasTableCase s = gas_table_case(in);
+    const GasTableCriteria& k = s.criteria;
+    CaseResult r;
+    r.values = {value("pressure_psig", k.pressure), value("temperature_f", k.temperature),
+                value("specific_gravity", k.specific_gravity), value("viscosity_cp", k.viscosity),
+                value("max_pressure_drop_psi_per_100ft", k.max_pressure_drop), value("spec_name", PipeSpec.spec_name),
+                value("roughness_ft", PipeSpec.Roughness)};
+    end_table(r, collect_rows(s.search, r,
+                              {"flow_scf_per_h", "nominal_size_in", "inside_diameter_in", "pressure_drop_psi_per_100ft",
+                               "velocity_ft_per_min"}));
+    return r;
+}
+
+std::string gas_table_printed(const CaseInputs& in) {
+    GasTableCase s = gas_table_case(in);
+    return table_report(s.search, gas_table_report(s.criteria));
+}
+
+std::vector<CalcOption> with(std::vector<CalcOption> options, const std::vector<std::vector<CalcOption>>& groups) {
+    for (const auto& group : groups) options.insert(options.end(), group.begin(), group.end());
+    return options;
+}
+
+}  // namespace
+
+std::vector<Calculation> table_calculations() {
+    const std::vector<CalcOption> pipe = table_pipe_options(), job = job_options();
+    const CalcOption max_drop{"max-drop", "PSI100FT", "maximum allowable pressure drop per 100 equivalent feet, not 0"};
+    return {
+        {"steam-table", "KELVIRAN: the steam pressure-drop table",
+         with({{"pressure", "PSIG", "initial steam pressure, 0 or above"},
+               {"temperature", "F", "steam temperature, any value but 0"},
+               max_drop},
+              {pipe, job}),
+         steam_table_result, steam_table_printed},
+        {"liquid-table", "KELDAPON: the liquid pressure-drop table",
+         with({{"material", "N", "piping material 1 to 8: 1 carbon steel, 2 stainless steel, 3 galvanized, 4 "
+                                 "brass-plastic-lead or transite, 5 to 8 cast iron (no lining, bituminous lining, "
+                                 "asphalt dipped, cement lined)"},
+               {"liquid", "NAME", "the liquid's name, at most 24 characters; WATER and H2O are water"},
+               {"water-characteristics", "Y|N", "whether the liquid has water characteristics (N)"},
+               {"viscosity", "CP", "viscosity at process temperature, not 0 (a liquid without water characteristics)"},
+               {"specific-gravity", "SG", "specific gravity at process temperature, not 0 (the same)"},
+               {"temperature", "F", "temperature, not 0; 40 to 700 with water characteristics"},
+               {"max-velocity", "FPS", "maximum allowable velocity, not 0"},
+               {"id", "SIZE=INCHES", "the inside diameter of a nominal size, as 6=6.065; may be repeated", true}},
+              {job}),
+         liquid_table_result, liquid_table_printed},
+        {"gas-table", "KELFIRNE: the gas pressure-drop table",
+         with({{"pressure", "PSIG", "initial gas pressure, 0 or above"},
+               {"temperature", "F", "gas temperature, any value but 0"},
+               {"specific-gravity", "SG", "gas specific gravity, not 0"},
+               {"viscosity", "CP", "gas viscosity, not 0"},
+               max_drop},
+              {pipe, job}),
+         gas_table_result, gas_table_printed},
+    };
+}
+
+}  // namespace tavlor
