@@ -1,16 +1,16 @@
 // The inside-diameter options and the line specification screen of the pressure-drop tables:
-// the spec name, the roughness and the 21 inside diameters, changed for one run.
+// the pipe spec name, the roughness and the 21 inside diameters, changed for one run.
 #pragma once
 #include <cstddef>
 #include <string>
 
 namespace tavlor {
 
-// What the line specification screen's fields hold: the spec name and the roughness text.
+// What the line specification screen's fields hold: the pipe spec name and the roughness text.
 inline constexpr std::size_t SpecNameWidth = 19;
 inline constexpr std::size_t RoughnessWidth = 7;
 
-// The spec name as the screen keeps it once shown: filled with blanks to its 19 cells (a
+// The pipe spec name as the screen keeps it once shown: filled with blanks to its 19 cells (a
 // longer one stays whole).
 void fill_spec_name(std::string& spec_name);
 
@@ -24,7 +24,7 @@ inline std::string LineSpecAnswer;
 void ask_inside_diameter_options();
 
 // The line specification screen over SPECSCRN.BSV, asked again until confirmed. With FluidKind
-// "Liq" the spec name and roughness are only shown. Diameters change in PipeSizeTable.
+// "Liq" the pipe spec name and roughness are only shown. Diameters change in PipeSizeTable.
 void edit_line_spec(std::string& spec_name, std::string& roughness_text);
 
 }  // namespace tavlor

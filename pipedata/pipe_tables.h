@@ -80,7 +80,7 @@ void load_standard_pipe_table();
 // name and the text of that roughness where the run has none yet.
 void start_standard_pipe_spec();
 
-// The start of a run of the three tables: the standard sizes, unless the spec name says that
+// The start of a run of the three tables: the standard sizes, unless the pipe spec name says that
 // the diameters the user changed in this run carry over (a restart after an error).
 void load_run_pipe_sizes();
 

@@ -151,7 +151,7 @@ TableReport liquid_table_report(const Material& material, const LiquidTableCrite
             {centred_item("SYSTEM DESCRIPTION - " + JobHeader.description)},
             {},
             {{5, std::string(20, ' ') + "TABLE BASED ON FOLLOWING CRITERIA" + std::string(20, ' ')}},
-            // The material's whole name, which the spec name holds only 17 characters of.
+            // The material's whole name, which the pipe spec name holds only 17 characters of.
             {centred_item("PIPE = " + std::string(material.name) + "      ABS ROUGHNESS = " +
                           number_text(PipeSpec.Roughness))},
             {{15, "LIQUID = " + c.name}},

@@ -191,7 +191,7 @@ TEST_F(GasTable, LargestSizeExceeded) {
     EXPECT_EQ(t.rows.back(), printed_line({{9, "5250000"}, {26, "42"}, {39, "41.250"}, {55, " 0.049"}, {71, " 9447"}}));
 }
 
-// The client is printed in full, the contract number and the spec name cut to 18; the
+// The client is printed in full, the contract number and the pipe spec name cut to 18; the
 // roughness the line specification screen gave is printed as typed and used for the rows. A
 // pressure drop beyond "##.###" is printed in full behind the overflow mark.
 TEST_F(GasTable, HeaderTextsAndPressureDropOverflow) {
@@ -223,7 +223,7 @@ TEST_F(GasTable, PrinterFaultInTheMiddleOfTheTable) {
 
 // A diameter of 0 typed on the line specification screen divides by zero in the first row:
 // the value error box, then the program starts again with its inside-diameter options and
-// keeps the spec name, roughness text and diameters.
+// keeps the pipe spec name, roughness text and diameters.
 TEST_F(GasTable, ValueErrorRestartsTheProgram) {
     start_into_value_error(script({{"Y"}, typed("MILL SPEC"), {Enter}, typed(".0002"), {Enter}, typed("0"), {Enter},
                                    std::vector<std::string>(20, Enter), {"Y"}, {Enter, Enter, Enter},

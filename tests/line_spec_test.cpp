@@ -162,7 +162,7 @@ TEST_F(LineSpec, ScreenAsEachFieldIsReached) {
     };
     ask_inside_diameter_options();
     EXPECT_EQ(Headless.keys_read, keys.size());
-    // Unchanged, except that the spec name now ends with blanks up to 19 characters.
+    // Unchanged, except that the pipe spec name now ends with blanks up to 19 characters.
     EXPECT_EQ(PipeSpec.spec_name, "CS - STD WT        ");
     EXPECT_EQ(PipeSpec.roughness_text, ".00015");
     for (int k = 1; k <= 21; ++k)

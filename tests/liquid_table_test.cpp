@@ -305,7 +305,7 @@ TEST_F(LiquidTable, KeyScreenWaitsForP) {
 }
 
 // F1 on the key screen is the way back to the menu without printing; the menu empties
-// FluidKind, so the next program asks the spec name and roughness again.
+// FluidKind, so the next program asks the pipe spec name and roughness again.
 TEST_F(LiquidTable, F1OnTheKeyScreenReturnsToTheMenu) {
     DataFolder data;
     data.write_standard_files();
@@ -407,7 +407,7 @@ TEST_F(LiquidTable, WaterReports) {
     }
 }
 
-// A material name of 30 characters is printed whole although the spec name holds 17 of it;
+// A material name of 30 characters is printed whole although the pipe spec name holds 17 of it;
 // a head loss beyond "####.#" is printed in full behind the overflow mark.
 TEST_F(LiquidTable, LongMaterialNameAndHeadLossOverflow) {
     EXPECT_TRUE(run(run_keys("4", own_liquid("tar", "50000", "1.2", "300", "3.5"))));
@@ -442,7 +442,7 @@ TEST_F(LiquidTable, PrinterFaultInTheMiddleOfTheTable) {
 
 // A diameter of 0 typed on the line specification screen divides by zero in the first row:
 // the value error box, then the program starts again with its job header. The diameters
-// carry over (the spec name is the material's, not the standard one), and the screen shows
+// carry over (the pipe spec name is the material's, not the standard one), and the screen shows
 // the roughness of the material chosen in the new run.
 TEST_F(LiquidTable, ValueErrorRestartsTheProgram) {
     const std::size_t restarted = start_into_value_error(

@@ -212,7 +212,7 @@ TEST_F(SteamTable, LargestSizeExceeded) {
     EXPECT_EQ(second.back().substr(0, 44), printed_line({{8, " 700000"}, {26, "42"}, {39, "41.250"}}));
 }
 
-// A client and a contract number of 32 characters are cut to 26 and 18; the spec name and
+// A client and a contract number of 32 characters are cut to 26 and 18; the pipe spec name and
 // the roughness the line specification screen gave are printed in full, and the roughness is
 // the one the rows are computed with.
 TEST_F(SteamTable, HeaderCutsTheClientAndContractNumber) {
