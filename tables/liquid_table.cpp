@@ -43,12 +43,17 @@ const Material& select_material() {
 }
 
 // The name as typed, asked again while empty. Blanks typed inside the field can carry an entry
-// past its cells; the name is held to them so that the prompts repeating it stay on their rows.
+// past its cells; the name is held to them so that the prompts repeating it stay on their rows,
+// and the field shows what was kept.
 std::string ask_name(int row) {
     std::string& name = LiquidTableFields.name;
     do {
         enter_field(row, NameColumn, LiquidNameWidth, name, FieldContent::Text);
-        if (name.size() > LiquidNameWidth) name.resize(LiquidNameWidth);
+        if (name.size() > LiquidNameWidth) {
+            print_at(row, NameColumn + static_cast<int>(LiquidNameWidth), std::string(name.size() - LiquidNameWidth, ' '));
+            name.resize(LiquidNameWidth);
+            show_field(11, 1, row, NameColumn, LiquidNameWidth, name, 0);
+        }
     } while (name.empty());
     return name;
 }

@@ -429,6 +429,7 @@ TEST_F(LiquidTable, LiquidNameIsHeldToItsField) {
     EXPECT_FALSE(run(script({job_header(), {"1", Enter, "N"}, typed("A." + std::string(21, 'B') + "  X"), {"N", Enter}})));
     const std::string held = "A." + std::string(21, 'B') + " ";
     EXPECT_EQ(LiquidTableFields.name, held);
+    EXPECT_EQ(text_at(6, 28, 26), held + "  ") << "the field shows the name that was kept";
     const auto [column, prompt] = centred("Enter VISCOSITY, at PROCESS TEMPERATURE, in CPS, of", held);
     EXPECT_EQ(column, 2);
     EXPECT_EQ(text_at(11, 2, 76), prompt);
