@@ -45,8 +45,12 @@ bool number_accepted(const NumberCheck& check, float value) {
 }
 
 float ask_checked_number(int row, std::string& text, const NumberCheck& check) {
-    if (check.cleared) return ask_number_emptied(row, text, check.cleared, check.refused);
-    return ask_number(row, text, check.refused);
+    for (;;) {
+        enter_field(row, NumberFieldColumn, NumberFieldWidth, text);
+        const float value = read_number(text);
+        if (check.cleared && check.cleared(value)) text.clear();
+        else if (!check.refused(value)) return value;
+    }
 }
 
 std::string upper_case(std::string_view text) {
@@ -74,9 +78,11 @@ void show_print_hint(int row) {
     print_at(row, 50, "Esc");
 }
 
+bool part_of_yes_no(std::string_view capitals) { return std::string_view("YN").find(capitals) != std::string_view::npos; }
+
 void ask_yes_no_part(int row, int column, std::string& answer) {
     do answer = edit_field(14, 0, row, column, 2, answer, 0);
-    while (std::string_view("YN").find(upper_case(answer)) == std::string_view::npos);
+    while (!part_of_yes_no(upper_case(answer)));
     answer = upper_case(answer);
 }
 

@@ -60,7 +60,8 @@ struct NumberCheck {
 };
 bool number_accepted(const NumberCheck& check, float value);
 
-// A number field of a dialog in the usual place, asked until the check takes its value.
+// A number field of a dialog in the usual place, asked until the check takes its value: a
+// cleared entry is asked again empty, a refused one as typed.
 float ask_checked_number(int row, std::string& text, const NumberCheck& check);
 
 // What a numbered choice does with a number outside the list: keeps it in the field, or
@@ -77,22 +78,6 @@ std::int16_t ask_choice(int row, int column, int width, std::string& text, int l
 // The choice a typed number makes, or 0 when ask_choice would ask again.
 std::int16_t choice_of(float value, int last, RefusedChoice refused = RefusedChoice::Kept);
 
-// A number field of a dialog whose entries are emptied when cleared(value) holds: the emptied
-// text reads as 0 and is asked again, empty. An entry that is kept is asked again, as typed,
-// while refused(value) holds.
-template <class Cleared, class Refused>
-float ask_number_emptied(int row, std::string& text, Cleared cleared, Refused refused) {
-    for (;;) {
-        enter_field(row, NumberFieldColumn, NumberFieldWidth, text);
-        if (cleared(read_number(text))) {
-            text.clear();
-            continue;
-        }
-        const float value = read_number(text);
-        if (!refused(value)) return value;
-    }
-}
-
 // How a refused Y/N answer is offered again: in capitals, or as it was typed.
 enum class RefusedAnswer { InCapitals, AsTyped };
 
@@ -101,8 +86,11 @@ enum class RefusedAnswer { InCapitals, AsTyped };
 void ask_yes_no(int row, int column, int width, std::string& answer,
                 RefusedAnswer refused = RefusedAnswer::InCapitals);
 
-// A two-cell answer in 14 on 0, asked again until its capitals are part of "YN" (so "Y", "N",
-// "YN" and the empty answer are taken), then kept in capitals.
+// Whether an answer in capitals is part of "YN": "Y", "N", "YN" and the empty answer are.
+bool part_of_yes_no(std::string_view capitals);
+
+// A two-cell answer in 14 on 0, asked again until its capitals are part of "YN", then kept in
+// capitals.
 void ask_yes_no_part(int row, int column, std::string& answer);
 
 // PrintHint centred on this row in 14 on 0, with its key names F1, P and Esc picked out over it

@@ -65,7 +65,7 @@ void ask_water_answer(int row) {
     do {
         answer = upper_case(edit_field(15, 4, row, AnswerColumn, AnswerWidth, answer, 0));
         show_field(11, 1, row, AnswerColumn, AnswerWidth, answer, 0);
-    } while (std::string_view("YN").find(answer) == std::string_view::npos);
+    } while (!part_of_yes_no(answer));
 }
 
 // The water tables give nothing outside 40 to 700 °F: such a temperature is asked again with
