@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/format.h"
 #include "console/printer.h"
 #include "shell/job_header.h"
@@ -120,13 +119,6 @@ void print_totals(const SizingResult& r) {
     printer_byte(CondensedOn);  // once more: the notes stay in condensed print
 }
 
-// The label of no selection is "0". A label whose number is beyond single precision names a
-// size all the same.
-bool no_pipe_selected(const std::string& label) {
-    float value = 1.0f;
-    return error_code_of([&] { value = read_number(label); }) == 0 && value == 0.0f;
-}
-
 void print_pipe_selection(const SizingResult& r) {
     const SteamLineRun& line = r.input.line;
     std::vector<ReportLine> lines;
@@ -141,7 +133,9 @@ void print_pipe_selection(const SizingResult& r) {
                          "THICKNESS REQUIREMENTS. IF IT IS NOT, YOU SHOULD RUN"}});
     lines.push_back({{7, "THE PROGRAM ON MODULE NO. 2 USING YOUR CODE REQUIRED INSIDE DIAMETER AS "
                          "THE PRE-SELECTED INSIDE PIPE DIAMETER AS INPUT."}});
-    if (no_pipe_selected(r.size.label)) {
+    // The note follows whether a pipe was selected: a site's SPEC1.DAT may label a listed
+    // pipe with a text that does not read as a number ("TEN").
+    if (r.size.entry == 0) {
         const std::string rule(71, '+');
         lines.push_back({});
         lines.push_back({{30, rule}});

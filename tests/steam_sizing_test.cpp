@@ -561,6 +561,24 @@ TEST_F(SteamSizing, NoPipeLargeEnoughWithoutTheOversizeWarning) {
                   rule, "\x0c", "\x0c"}));
 }
 
+// A site's SPEC1.DAT may label a pipe with a text that is no number: half the flow needs about
+// 9.8 in, so the pipe labelled "TEN" is selected and the report has no 48-inch note.
+TEST_F(SteamSizing, PipeLabelThatIsNoNumberIsASelection) {
+    data.write("SPEC1.DAT", "SITE LIST\r\n.00015\r\n\"6\",6.065\r\n\"8\",7.981\r\n\"TEN\",10.02\r\n");
+    Line line = sizing_line();
+    line.W = "300000";
+    EXPECT_TRUE(run(run_keys("1", line)));
+    const std::vector<std::string> lines = report();
+    EXPECT_EQ(lines[4], placed({{39, "<KELSUMO> HAS SELECTED A NOMINAL PIPE SIZE OF TEN INCHES"}}));
+    bool selection = false;
+    for (const std::string& printed : lines) {
+        selection = selection || printed.find("<KELSUMO> HAS SELECTED A TEN INCH PIPE WHICH HAS AN INSIDE DIAMETER OF "
+                                              " 10.02  INCHES") != std::string::npos;
+        EXPECT_EQ(printed.find("48 INCH"), std::string::npos) << printed;
+    }
+    EXPECT_TRUE(selection);
+}
+
 // Ten times the flow with 1 psi to spend needs more than 47.25 in: the oversize warning, and
 // any key but R continues to the report, which names the size 0 and has no end-pressure note.
 TEST_F(SteamSizing, OversizeWarningAndContinuing) {
