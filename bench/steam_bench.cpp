@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "steam/friction.h"
-#include "steam/line_sizing.h"
-#include "steam/properties.h"
+#include "engineering/friction.h"
+#include "programs/kelsumo_calculation.h"
+#include "engineering/steam_properties.h"
 
 using namespace tavlor;
 

@@ -2,8 +2,8 @@
 // correlation calculation of one segment.
 #include <benchmark/benchmark.h>
 
-#include "stock/stock_friction_calc.h"
-#include "stock/stock_sizing_calc.h"
+#include "programs/kelmosa2_calculation.h"
+#include "programs/kelmosa1_calculation.h"
 
 using namespace tavlor;
 

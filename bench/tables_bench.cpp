@@ -1,9 +1,9 @@
 // Speed of the pressure-drop table searches, row by row to the end, and of the water lookup.
 #include <benchmark/benchmark.h>
 
-#include "pipedata/pipe_tables.h"
-#include "tables/flow_table.h"
-#include "tables/water.h"
+#include "engineering/pipe_tables.h"
+#include "engineering/flow_table.h"
+#include "engineering/water.h"
 
 using namespace tavlor;
 

@@ -12,13 +12,13 @@
 
 #include "calc/calculations.h"
 #include "console/error_box.h"
-#include "console/format.h"
+#include "rules/format.h"
 #include "console/headless.h"
 #include "console/screen.h"
-#include "pipedata/pipe_tables.h"
-#include "pipedata/spec_file.h"
-#include "shell/job_header.h"
-#include "shell/startup.h"
+#include "engineering/pipe_tables.h"
+#include "engineering/spec_file.h"
+#include "kit/job_header.h"
+#include "kit/program.h"
 
 namespace tavlor {
 namespace {

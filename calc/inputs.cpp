@@ -4,9 +4,9 @@
 #include <ctime>
 
 #include "console/error_box.h"
-#include "console/format.h"
+#include "rules/format.h"
 #include "console/screen.h"
-#include "shell/job_header.h"
+#include "kit/job_header.h"
 
 namespace tavlor {
 namespace {

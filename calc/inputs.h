@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/dialog.h"
+#include "kit/dialog.h"
 
 namespace tavlor {
 

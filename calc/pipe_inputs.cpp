@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "console/format.h"
+#include "rules/format.h"
 #include "console/screen.h"
-#include "pipedata/line_spec.h"
-#include "pipedata/spec_file.h"
+#include "kit/line_spec.h"
+#include "engineering/spec_file.h"
 
 namespace tavlor {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calc/inputs.h"
-#include "pipedata/pipe_tables.h"
+#include "engineering/pipe_tables.h"
 
 namespace tavlor {
 

@@ -6,15 +6,15 @@
 #include "calc/calculations.h"
 #include "calc/pipe_inputs.h"
 #include "console/error_box.h"
-#include "console/errors.h"
+#include "rules/errors.h"
 #include "console/field_editor.h"
-#include "pipedata/spec_file.h"
-#include "shell/startup.h"
-#include "steam/friction.h"
-#include "steam/properties.h"
-#include "steam/sizing_report.h"
-#include "steam/steam_sizing.h"
-#include "tables/steam_table.h"
+#include "engineering/spec_file.h"
+#include "kit/program.h"
+#include "engineering/friction.h"
+#include "engineering/steam_properties.h"
+#include "programs/kelsumo_report.h"
+#include "programs/kelsumo_run.h"
+#include "programs/kelviran_run.h"
 
 namespace tavlor {
 namespace {

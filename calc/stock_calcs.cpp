@@ -4,15 +4,15 @@
 
 #include "calc/calculations.h"
 #include "console/error_box.h"
-#include "console/format.h"
-#include "shell/startup.h"
-#include "stock/stock_friction.h"
-#include "stock/stock_friction_calc.h"
-#include "stock/stock_friction_report.h"
-#include "stock/stock_sizing.h"
-#include "stock/stock_sizing_calc.h"
-#include "stock/stock_sizing_report.h"
-#include "stock/stock_tables.h"
+#include "rules/format.h"
+#include "kit/program.h"
+#include "programs/kelmosa2_run.h"
+#include "programs/kelmosa2_calculation.h"
+#include "programs/kelmosa2_report.h"
+#include "programs/kelmosa1_run.h"
+#include "programs/kelmosa1_calculation.h"
+#include "programs/kelmosa1_report.h"
+#include "engineering/stock_tables.h"
 
 namespace tavlor {
 namespace {

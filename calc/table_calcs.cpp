@@ -6,13 +6,13 @@
 #include "calc/pipe_inputs.h"
 #include "console/error_box.h"
 #include "console/screen.h"
-#include "shell/job_header.h"
-#include "shell/report.h"
-#include "shell/startup.h"
-#include "tables/gas_table.h"
-#include "tables/liquid_table.h"
-#include "tables/steam_table.h"
-#include "tables/table_report.h"
+#include "kit/job_header.h"
+#include "kit/report.h"
+#include "kit/program.h"
+#include "programs/kelfirne_run.h"
+#include "programs/keldapon_run.h"
+#include "programs/kelviran_run.h"
+#include "kit/table_report.h"
 
 namespace tavlor {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "console/errors.h"
+#include "rules/errors.h"
 
 namespace tavlor {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "console/format.h"
+#include "rules/format.h"
 #include "console/keys.h"
 #include "console/screen.h"
 #include "console/speaker.h"

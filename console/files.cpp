@@ -6,7 +6,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "console/errors.h"
+#include "rules/errors.h"
 
 namespace tavlor {
 

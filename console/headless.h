@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/errors.h"
+#include "rules/errors.h"
 #include "console/platform.h"
 #include "console/speaker.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "console/cp437.h"
+#include "rules/cp437.h"
 #include "console/keys.h"
 
 namespace tavlor {

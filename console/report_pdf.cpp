@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <strings.h>
 
-#include "console/cp437.h"
+#include "rules/cp437.h"
 #include "console/print_sheets.h"
 
 namespace tavlor {

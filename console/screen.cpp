@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "console/errors.h"
+#include "rules/errors.h"
 #include "console/files.h"
 #include "console/platform.h"
 

@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <string>
 
-#include "console/errors.h"
+#include "rules/errors.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"
 

@@ -22,7 +22,7 @@
 #include <curses.h>
 
 #include "console/audio.h"
-#include "console/cp437.h"
+#include "rules/cp437.h"
 #include "console/key_decoder.h"
 #include "console/screen.h"
 #include "console/spool.h"

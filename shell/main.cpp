@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "console/cp437.h"
+#include "rules/cp437.h"
 #include "console/error_box.h"
 #include "console/files.h"
 #include "console/keys.h"
 #include "console/screen.h"
 #include "console/terminal.h"
+#include "kit/program.h"
 #include "shell/startup.h"
 
 namespace {

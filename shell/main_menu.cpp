@@ -8,14 +8,14 @@
 #include "console/printer.h"
 #include "console/screen.h"
 #include "console/text_viewer.h"
-#include "pipedata/pipe_tables.h"
-#include "shell/error_trap.h"
-#include "steam/steam_sizing.h"
-#include "stock/stock_friction.h"
-#include "stock/stock_sizing.h"
-#include "tables/gas_table.h"
-#include "tables/liquid_table.h"
-#include "tables/steam_table.h"
+#include "engineering/pipe_tables.h"
+#include "kit/error_trap.h"
+#include "programs/kelsumo_run.h"
+#include "programs/kelmosa2_run.h"
+#include "programs/kelmosa1_run.h"
+#include "programs/kelfirne_run.h"
+#include "programs/keldapon_run.h"
+#include "programs/kelviran_run.h"
 
 namespace tavlor {
 namespace {

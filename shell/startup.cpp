@@ -7,7 +7,8 @@
 #include "console/printer.h"
 #include "console/screen.h"
 #include "console/text_viewer.h"
-#include "shell/error_trap.h"
+#include "kit/error_trap.h"
+#include "kit/program.h"
 #include "shell/main_menu.h"
 
 namespace tavlor {
@@ -50,7 +51,7 @@ void show_notice_screen() {
 }
 
 void start_up() {
-    VersionText = "3.00";
+    VersionText = SuiteVersion;
     RunningTrap = TrapKind::Shell;
     switch_sound_on();
     locate(1, 1);

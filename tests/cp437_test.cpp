@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "console/cp437.h"
+#include "rules/cp437.h"
 
 using namespace tavlor;
 

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "pipedata/spec_file.h"
+#include "engineering/spec_file.h"
 
 namespace {
 

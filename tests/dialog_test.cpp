@@ -7,7 +7,7 @@
 
 #include "console/headless.h"
 #include "scenario.h"
-#include "shell/dialog.h"
+#include "kit/dialog.h"
 
 using namespace tavlor;
 using namespace scenario;

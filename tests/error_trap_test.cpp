@@ -8,8 +8,8 @@
 #include "console/printer.h"
 #include "console/screen.h"
 #include "scenario.h"
-#include "shell/error_trap.h"
-#include "stock/stock_tables.h"
+#include "kit/error_trap.h"
+#include "engineering/stock_tables.h"
 
 using namespace tavlor;
 using namespace scenario;

@@ -1,7 +1,7 @@
 // Arithmetic checks raise the system's error codes instead of letting NaN or infinity through.
 #include <gtest/gtest.h>
 
-#include "console/errors.h"
+#include "rules/errors.h"
 #include "raised.h"
 
 using namespace tavlor;

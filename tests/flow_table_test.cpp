@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
-#include "console/errors.h"
-#include "tables/flow_table.h"
-#include "tables/gas.h"
-#include "tables/water.h"
+#include "rules/errors.h"
+#include "engineering/flow_table.h"
+#include "engineering/gas.h"
+#include "engineering/water.h"
 #include "raised.h"
 
 using namespace tavlor;

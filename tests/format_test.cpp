@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/errors.h"
-#include "console/format.h"
+#include "rules/errors.h"
+#include "rules/format.h"
 #include "raised.h"
 
 using namespace tavlor;

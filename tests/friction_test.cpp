@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "console/errors.h"
-#include "steam/friction.h"
+#include "rules/errors.h"
+#include "engineering/friction.h"
 #include "raised.h"
 
 using namespace tavlor;

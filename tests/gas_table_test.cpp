@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "console/format.h"
+#include "rules/format.h"
 #include "console/headless.h"
-#include "pipedata/pipe_tables.h"
+#include "engineering/pipe_tables.h"
 #include "scenario.h"
-#include "shell/dialog.h"
-#include "shell/report.h"
-#include "shell/startup.h"
+#include "kit/dialog.h"
+#include "kit/report.h"
+#include "kit/program.h"
 #include "table_program_fixture.h"
-#include "tables/gas_table.h"
+#include "programs/kelfirne_run.h"
 
 using namespace tavlor;
 using namespace scenario;

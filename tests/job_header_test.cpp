@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "shell/error_trap.h"
-#include "shell/job_header.h"
+#include "kit/error_trap.h"
+#include "kit/job_header.h"
 #include "tests/scenario.h"
 
 using namespace tavlor;

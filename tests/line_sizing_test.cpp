@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/errors.h"
-#include "steam/line_sizing.h"
-#include "steam/properties.h"
+#include "rules/errors.h"
+#include "programs/kelsumo_calculation.h"
+#include "engineering/steam_properties.h"
 #include "raised.h"
 
 using namespace tavlor;

@@ -11,10 +11,10 @@
 #include "console/headless.h"
 #include "console/screen.h"
 #include "data_fixture.h"
-#include "pipedata/line_spec.h"
-#include "pipedata/pipe_tables.h"
+#include "kit/line_spec.h"
+#include "engineering/pipe_tables.h"
 #include "scenario.h"
-#include "shell/error_trap.h"
+#include "kit/error_trap.h"
 
 using namespace tavlor;
 using namespace scenario;

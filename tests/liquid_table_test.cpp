@@ -8,17 +8,18 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "console/format.h"
+#include "rules/format.h"
 #include "console/headless.h"
 #include "console/speaker.h"
 #include "data_fixture.h"
-#include "pipedata/pipe_tables.h"
+#include "engineering/pipe_tables.h"
 #include "scenario.h"
-#include "shell/dialog.h"
-#include "shell/report.h"
+#include "kit/dialog.h"
+#include "kit/report.h"
+#include "kit/program.h"
 #include "shell/startup.h"
 #include "table_program_fixture.h"
-#include "tables/liquid_table.h"
+#include "programs/keldapon_run.h"
 
 using namespace tavlor;
 using namespace scenario;

@@ -1,6 +1,6 @@
 // The run-time error code an action raises, or 0 when it raises none.
 #pragma once
-#include "console/errors.h"
+#include "rules/errors.h"
 
 namespace scenario {
 

@@ -15,8 +15,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "console/cp437.h"
-#include "console/format.h"
+#include "rules/cp437.h"
+#include "rules/format.h"
 #include "console/headless.h"
 #include "console/print_sheets.h"
 #include "console/printer.h"

@@ -9,7 +9,7 @@
 #include "console/printer.h"
 #include "console/screen.h"
 #include "scenario.h"
-#include "shell/report.h"
+#include "kit/report.h"
 
 using namespace tavlor;
 using namespace scenario;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/errors.h"
+#include "rules/errors.h"
 #include "console/headless.h"
 #include "console/screen.h"
 #include "scenario.h"

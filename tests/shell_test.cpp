@@ -7,7 +7,8 @@
 #include "console/text_viewer.h"
 #include "data_fixture.h"
 #include "scenario.h"
-#include "shell/error_trap.h"
+#include "kit/error_trap.h"
+#include "kit/program.h"
 #include "shell/startup.h"
 
 using namespace tavlor;

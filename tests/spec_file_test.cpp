@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "console/errors.h"
+#include "rules/errors.h"
 #include "data_fixture.h"
-#include "pipedata/pipe_tables.h"
-#include "pipedata/spec_file.h"
+#include "engineering/pipe_tables.h"
+#include "engineering/spec_file.h"
 #include "raised.h"
 
 using namespace tavlor;

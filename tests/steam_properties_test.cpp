@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "console/errors.h"
-#include "steam/properties.h"
+#include "rules/errors.h"
+#include "engineering/steam_properties.h"
 #include "raised.h"
 
 using namespace tavlor;

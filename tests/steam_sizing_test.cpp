@@ -12,20 +12,21 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "console/format.h"
+#include "rules/format.h"
 #include "console/headless.h"
 #include "console/printer.h"
 #include "data_fixture.h"
-#include "pipedata/spec_file.h"
+#include "engineering/spec_file.h"
 #include "scenario.h"
-#include "shell/dialog.h"
-#include "shell/error_trap.h"
-#include "shell/job_header.h"
-#include "shell/report.h"
+#include "kit/dialog.h"
+#include "kit/error_trap.h"
+#include "kit/job_header.h"
+#include "kit/report.h"
+#include "kit/program.h"
 #include "shell/startup.h"
-#include "steam/sizing_input.h"
-#include "steam/sizing_screens.h"
-#include "steam/steam_sizing.h"
+#include "programs/kelsumo_input.h"
+#include "programs/kelsumo_screens.h"
+#include "programs/kelsumo_run.h"
 
 using namespace tavlor;
 using namespace scenario;

@@ -8,19 +8,20 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "console/format.h"
+#include "rules/format.h"
 #include "console/headless.h"
 #include "console/printer.h"
 #include "data_fixture.h"
-#include "pipedata/line_spec.h"
-#include "pipedata/pipe_tables.h"
+#include "kit/line_spec.h"
+#include "engineering/pipe_tables.h"
 #include "scenario.h"
 #include "table_program_fixture.h"
-#include "shell/error_trap.h"
-#include "shell/job_header.h"
-#include "shell/report.h"
+#include "kit/error_trap.h"
+#include "kit/job_header.h"
+#include "kit/report.h"
+#include "kit/program.h"
 #include "shell/startup.h"
-#include "tables/steam_table.h"
+#include "programs/kelviran_run.h"
 
 using namespace tavlor;
 using namespace scenario;

@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "console/errors.h"
-#include "stock/stock_friction_calc.h"
+#include "rules/errors.h"
+#include "programs/kelmosa2_calculation.h"
 
 using namespace tavlor;
 

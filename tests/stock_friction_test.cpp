@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "console/format.h"
+#include "rules/format.h"
 #include "console/headless.h"
 #include "console/printer.h"
 #include "printed_report.h"
 #include "scenario.h"
-#include "shell/job_header.h"
-#include "shell/report.h"
-#include "stock/stock_friction.h"
+#include "kit/job_header.h"
+#include "kit/report.h"
+#include "programs/kelmosa2_run.h"
 #include "stock_scenario.h"
 
 using namespace tavlor;

@@ -11,8 +11,8 @@
 #include "console/headless.h"
 #include "printed_report.h"
 #include "scenario.h"
-#include "shell/error_trap.h"
-#include "shell/job_header.h"
+#include "kit/error_trap.h"
+#include "kit/job_header.h"
 
 namespace scenario {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "console/errors.h"
-#include "stock/stock_sizing_calc.h"
+#include "rules/errors.h"
+#include "programs/kelmosa1_calculation.h"
 #include "raised.h"
 
 using namespace tavlor;

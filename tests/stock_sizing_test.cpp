@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "console/format.h"
+#include "rules/format.h"
 #include "console/headless.h"
 #include "console/printer.h"
 #include "console/speaker.h"
 #include "printed_report.h"
 #include "scenario.h"
-#include "shell/job_header.h"
-#include "shell/report.h"
-#include "stock/stock_sizing.h"
-#include "stock/stock_sizing_calc.h"
+#include "kit/job_header.h"
+#include "kit/report.h"
+#include "programs/kelmosa1_run.h"
+#include "programs/kelmosa1_calculation.h"
 #include "stock_scenario.h"
 
 using namespace tavlor;

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "console/format.h"
+#include "rules/format.h"
 #include "console/headless.h"
 #include "console/screen.h"
-#include "pipedata/line_spec.h"
-#include "pipedata/pipe_tables.h"
-#include "shell/error_trap.h"
-#include "shell/job_header.h"
+#include "kit/line_spec.h"
+#include "engineering/pipe_tables.h"
+#include "kit/error_trap.h"
+#include "kit/job_header.h"
 #include "tests/printed_report.h"
 
 namespace scenario {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tables/water.h"
+#include "engineering/water.h"
 
 using namespace tavlor;
 

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
+#include "rules/cp437.h"
 
 namespace {
 

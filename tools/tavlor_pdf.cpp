@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/report_pdf.h"
-#include "shell/startup.h"
+#include "kit/program.h"
 
 namespace {
 

@@ -1,0 +1,102 @@
+// Row searches of the three pressure-drop tables. They share the walk through the flow series
+// and the sizes; only the values of a candidate row and its limit differ.
+#include "engineering/flow_table.h"
+
+#include <optional>
+
+#include "rules/errors.h"
+#include "engineering/friction.h"
+#include "engineering/steam_properties.h"
+#include "engineering/gas.h"
+
+namespace tavlor {
+
+namespace {
+
+double fifth_power(float d) {
+    const double x = d;
+    return x * x * x * x * x;
+}
+
+double square(float x) { return double(x) * x; }
+
+// Walks the series from the search's position: for the current flow rate, the sizes from the
+// current size upward until candidate(Q, j, d) gives a row within the limit. The size index is
+// kept for the next flow rate.
+template <std::size_t N, typename Candidate>
+TableStep walk(TablePosition& at, const std::array<float, N>& flows, const PipeSizes& sizes,
+               Candidate candidate) {
+    for (;;) {
+        if (at.flow_index > static_cast<std::int16_t>(N)) return TableEnd::SeriesComplete;
+        if (at.size_index > LargestTableSize) return TableEnd::LargestSizeExceeded;
+        const float flow = flows[at.flow_index - 1];
+        const float d = sizes[at.size_index].inside_diameter;
+        if (const std::optional<TableRow> row = candidate(flow, at.size_index, d)) {
+            ++at.flow_index;
+            return *row;
+        }
+        ++at.size_index;
+    }
+}
+
+}  // namespace
+
+SteamTableSearch start_steam_table(float P, float t, float max_pressure_drop, float roughness) {
+    const double v = steam_specific_volume(P, t);
+    const float mu = steam_viscosity(P, t);
+    return SteamTableSearch{v, mu, max_pressure_drop, roughness};
+}
+
+GasTableSearch start_gas_table(float P, float t, float SG, float mu, float max_pressure_drop,
+                               float roughness) {
+    const double Pa = double(P) + 14.69;
+    const float Ta = checked_single(double(t) + 460.0);
+    return GasTableSearch{Pa, Ta, SG, mu, max_pressure_drop, roughness};
+}
+
+TableStep next_row(SteamTableSearch& s, const PipeSizes& sizes) {
+    return walk(s.position, SteamFlowRates, sizes,
+                [&s](float W, std::int16_t j, float d) -> std::optional<TableRow> {
+                    const float Re = reynolds_number(W, d, s.viscosity);
+                    const float f = friction_factor_unbounded(Re, s.roughness, d);
+                    const double dp = checked_double(
+                        checked_divide(0.000336 * f * square(W), fifth_power(d)) *
+                        s.specific_volume);
+                    if (dp > s.max_pressure_drop) return std::nullopt;
+                    const double V =
+                        checked_double(checked_divide(W * 3.06, square(d)) * s.specific_volume);
+                    return TableRow{W, j, dp, V};
+                });
+}
+
+TableStep next_row(LiquidTableSearch& s, const PipeSizes& sizes) {
+    return walk(s.position, LiquidFlowRates, sizes,
+                [&s](float Q, std::int16_t j, float d) -> std::optional<TableRow> {
+                    const float Re = checked_single(
+                        checked_divide(Q, double(d) * s.viscosity) * 3162.0 * s.specific_gravity);
+                    const float f = friction_factor_unbounded(Re, s.roughness, d);
+                    const float h =
+                        checked_single(checked_divide(square(Q) * f, fifth_power(d)) * 3.122);
+                    const float v = checked_single(checked_divide(Q, square(d)) * 0.4085);
+                    if (v > s.max_velocity) return std::nullopt;
+                    return TableRow{Q, j, h, v};
+                });
+}
+
+TableStep next_row(GasTableSearch& s, const PipeSizes& sizes) {
+    return walk(s.position, GasFlowRates, sizes,
+                [&s](float Q, std::int16_t j, float d) -> std::optional<TableRow> {
+                    const float Re = gas_reynolds_number(Q, d, s.specific_gravity, s.viscosity);
+                    const float f = friction_factor_unbounded(Re, s.roughness, d);
+                    const double Ta = s.absolute_temperature, Pa = s.absolute_pressure;
+                    const double dp = checked_double(
+                        checked_divide(1e-7 * f * square(Q) * 7.26 * s.specific_gravity * Ta,
+                                       fifth_power(d) * Pa));
+                    if (dp > s.max_pressure_drop) return std::nullopt;
+                    const double V =
+                        checked_double(checked_divide(Q * 0.0864999 * Ta, square(d) * Pa));
+                    return TableRow{Q, j, dp, V};
+                });
+}
+
+}  // namespace tavlor

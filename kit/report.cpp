@@ -1,0 +1,67 @@
+// The shared report idioms over the printer spool.
+#include "kit/report.h"
+
+#include <algorithm>
+
+#include "console/error_box.h"
+#include "console/printer.h"
+#include "console/screen.h"
+#include "kit/dialog.h"
+
+namespace tavlor {
+
+ReportItem centred_item(std::string text) {
+    const int column = (81 - static_cast<int>(text.size())) / 2;
+    return {std::max(column, 1), std::move(text)};
+}
+
+void draw_ready_to_print() {
+    draw_box(13, 29, 6, 17, 65);
+    set_colour(11, 1);
+    print_centred("Please check to insure that your printer is ready", "", 11);
+    print_centred("The printing head must be at the top of the sheet", "", 12);
+    show_print_hint(16);
+}
+
+void print_report_items(const ReportLine& line) {
+    for (const ReportItem& item : line) {
+        printer_tab(item.column);
+        printer_text(item.text);
+    }
+}
+
+void print_report_line(const ReportLine& line) {
+    print_report_items(line);
+    printer_line_end();
+}
+
+void print_report_lines(const std::vector<ReportLine>& lines) {
+    for (const ReportLine& line : lines) print_report_line(line);
+}
+
+void show_printer_message(std::string_view message) {
+    set_colour(14, 0);
+    print_centred(std::string(60, ' '), "", KeyHintRow);
+    print_centred(message, "", KeyHintRow);
+}
+
+void prepare_printer(std::string_view program_name, int control_byte, int width) {
+    show_printer_message("Make sure your printer is on-line");
+    begin_report(program_name);
+    printer_byte(control_byte);  // a failed byte is sent again after the error box
+    set_printer_width(width);
+    show_printer_message("Now printing report...");
+}
+
+void page_break() {
+    printer_byte(12);
+    printer_line_end();
+}
+
+void finish_report() {
+    page_break();
+    page_break();
+    end_report();
+}
+
+}  // namespace tavlor

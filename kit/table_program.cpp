@@ -1,0 +1,43 @@
+// Start of a run and end screen of the pressure-drop tables.
+#include "kit/table_program.h"
+
+#include "console/error_box.h"
+#include "console/keys.h"
+#include "console/screen.h"
+#include "kit/line_spec.h"
+#include "engineering/pipe_tables.h"
+#include "kit/job_header.h"
+#include "kit/report.h"
+#include "kit/program.h"
+
+namespace tavlor {
+
+void start_table_run(int key_hint_row, std::string_view version) {
+    KeyHintRow = static_cast<std::int16_t>(key_hint_row);
+    VersionText = version;
+    set_colour(15, 4);
+    clear_screen();
+}
+
+void start_pipe_table_run(int key_hint_row, std::string_view version, std::string_view job_label) {
+    start_standard_pipe_spec();
+    start_table_run(key_hint_row, version);
+    load_message_list(true);
+    load_run_pipe_sizes();
+    ask_inside_diameter_options();
+    take_roughness_from_text();
+    enter_job_header(job_label);
+}
+
+void show_table_end(TableEnd end, std::string_view series_complete) {
+    draw_box(29, 8, 7, 15, 69);
+    set_colour(11, 1);
+    print_centred(end == TableEnd::SeriesComplete
+                      ? series_complete
+                      : " My data sets go no larger than 42 INCH pipe. Table is complete",
+                  "", 11);
+    finish_report();
+    read_key();
+}
+
+}  // namespace tavlor

@@ -1,0 +1,97 @@
+// KELMOSA1's result screen and report.
+#include "programs/kelmosa1_report.h"
+
+#include <string>
+#include <vector>
+
+#include "rules/format.h"
+#include "console/screen.h"
+#include "kit/dialog.h"
+#include "kit/job_header.h"
+#include "kit/report.h"
+
+namespace tavlor {
+namespace {
+
+std::vector<ReportLine> report_head(const StockSizingRun& run, std::string_view stock_name) {
+    const std::string rule(67, '+');
+    return {
+        {},
+        {},
+        {{7, "THE SOFTWARE USED WAS <KELMOSA1> - VERSION 3.00 FROM " + std::string(ReportShortCreditText)}},
+        {{9, std::string(ReportCreditText)}},
+        {{6, std::string(73, '+')}},
+        {{36, date_text()}},
+        {},
+        {{10, "CLIENT - " + JobHeader.client + "   CONTRACT NO. " + JobHeader.contract_number}},
+        {},
+        {{10, "LINE:  " + JobHeader.description}},
+        {},
+        {},
+        {},
+        {{39, "CRITERIA"}},
+        {{10, rule}},
+        {{14, "FLOW RATE = " + format_free(run.Q) + " GPM   -   CONSISTENCY = " + format_free(run.C) + " %"}},
+        {},
+        {{10, "MINIMUM VELOCITY = " + format_free(run.Vmin) + " FPS   -   MAXIMUM VELOCITY = " +
+                  format_free(run.Vmax) + " FPS"}},
+        {},
+        {{10, "STOCK FRICTION FACTOR MULTIPLIER = " + format_picture("#.##", run.K) + " FOR " +
+                  std::string(stock_name)}},
+        {},
+        {},
+        {},
+        {},
+        {{37, "R E S U L T S"}},
+        {{10, rule}},
+        {},
+        {{10, "THE FOLLOWING LIST OF SCHED 10 SS PIPE CAN MEET THE ABOVE CRITERIA."}},
+        {},
+        {{18, "FRICTION HEAD LOSSES LISTED BELOW ARE BASED ON THE"}},
+        {{16, "UNIVERSITY OF MAINE CORRELATION OF BRECHT & HELLER DATA."}},
+        {},
+        {},
+        {{17, "NOMINAL"}, {39, "VELOCITY"}, {59, "FRICTION HEAD LOSS"}},
+        {{18, "SIZE"}, {41, "FPS"}, {59, "FEET PER 100 FEET"}},
+        {{10, rule}},
+    };
+}
+
+}  // namespace
+
+void print_stock_sizing_report(const StockSizingRun& run, std::string_view stock_name) {
+    prepare_printer("KELMOSA1", 18, 80);
+    print_report_lines(report_head(run, stock_name));
+    for (int row = 1; row <= Sch10SizeCount; ++row) {
+        if (!stock_row_listed(run, row)) continue;
+        const auto i = static_cast<std::size_t>(row - 1);
+        print_report_line({});
+        print_report_line({{19, format_picture("##.#", sch10_row(row).nominal_size)},
+                           {39, format_picture("###.##", run.V[i])},
+                           {64, format_picture("###.##", run.HL[i])}});
+    }
+    finish_report();
+}
+
+void show_stock_sizes(StockSizingRun& run, std::string_view stock_name, std::string& answer) {
+    draw_box(22, 23, 1, 24, 75);
+    set_colour(11, 1);
+    print_centred(MainMenuHint, "", 20);
+    print_at(5, 10, "NOMINAL PIPE SIZE");
+    print_at(5, 32, "VELOCITY - FPS");
+    print_at(5, 52, "HEAD LOSS/100 FEET");
+    // Fifteen rows start a row higher; fourteen or fifteen end on row 20, over the key hint.
+    int list_row = run.count == Sch10SizeCount ? 6 : 7;
+    for (int row = 1; row <= Sch10SizeCount; ++row) {
+        if (!stock_row_listed(run, row)) continue;
+        const float head_loss = compute_row_head_loss(run, row);
+        print_at(list_row, 14, format_picture("##.#", sch10_row(row).nominal_size));
+        print_at(list_row, 34, format_picture("####.##", run.V[static_cast<std::size_t>(row - 1)]));
+        print_at(list_row, 59, format_picture("####.##", head_loss));
+        ++list_row;
+    }
+    ask_yes_no(23, 56, 2, answer);
+    if (answer == "Y") print_stock_sizing_report(run, stock_name);
+}
+
+}  // namespace tavlor

@@ -1,0 +1,135 @@
+// KELMOSA2's result screen and report.
+#include "programs/kelmosa2_report.h"
+
+#include <string_view>
+#include <vector>
+
+#include "rules/format.h"
+#include "console/screen.h"
+#include "kit/dialog.h"
+#include "kit/job_header.h"
+#include "kit/report.h"
+
+namespace tavlor {
+namespace {
+
+// A label, the value through its picture directly after it, and the unit.
+std::string pictured(std::string_view label, std::string_view picture, float value, std::string_view unit) {
+    return std::string(label) + format_picture(picture, value) + std::string(unit);
+}
+
+std::vector<ReportLine> report_head(const StockFrictionRun& run) {
+    return {
+        {{7, "THE SOFTWARE USED WAS <KELMOSA2> - VERSION 3.00 FROM " + std::string(ReportShortCreditText)}},
+        {{6, std::string(ReportCreditText)}},
+        {{5, std::string(73, '+')}},
+        {{33, date_text()}},
+        {},
+        {{5, "CLIENT  :  " + JobHeader.client}},
+        {{5, "CONTRACT:  " + JobHeader.contract_number}},
+        {},
+        {{5, "PROBLEM DESCRIPTION:  " + JobHeader.description}},
+        {{5, std::string(72, '+')}},
+        {},
+        {},
+        {{31, "C R I T E R I A"}},
+        {{31, "+++++++++++++++"}},
+        {},
+        {{12, std::string(run.coefficients.description)}},
+        {},
+        {{12, "PIPING MATERIAL USED WAS " + std::string(run.material_name)}},
+        {},
+        {{12, "CONSISTENCY                        =  " + format_free(run.C) + "%"}},
+        {},
+        {{12, "TEMPERATURE                        =  " + format_free(run.T) + " DEGREES F"}},
+        {},
+        {{12, "FLOW RATE                          =  " + format_free(run.Q) + " GPM"}},
+        {},
+        {{12, pictured("INSIDE DIAMETER OF PIPE            =  ", "##.###", run.D, " INCHES")}},
+        {},
+        {{12, "NUMBER OF EQUIVALENT FEET          =  " + format_free(run.L) + " FEET"}},
+        {},
+        {},
+        {{32, "R E S U L T S"}},
+        {{32, "+++++++++++++"}},
+        {},
+        {{12, pictured("FRICTION HEAD LOSS PER 100 FEET    =  ", "###.#", run.HL, " FEET")}},
+        {},
+        {{12, pictured("TOTAL FRICTION HEAD THIS SEGMENT   =  ", "###.#", run.total_head, " FEET")}},
+        {},
+        {{12, pictured("V MAX                              =   ", "##.#", run.VMAX, " FPS")}},
+        {},
+        {{12, pictured("ACTUAL VELOCITY                    =   ", "##.#", run.V, " FPS")}},
+        {},
+        {{12, pictured("V WATER                            =   ", "##.#", run.VW, " FPS")}},
+        {},
+        {{12, pictured("VELOCITY HEAD                      =   ", "##.#", run.velocity_head, " FEET")}},
+        {},
+    };
+}
+
+std::vector<ReportLine> report_factors(const StockFrictionRun& run) {
+    const StockCoefficientRow& k = run.coefficients;
+    return {
+        {{5, "THE FOLLOWING COEFFICIENTS WERE RETRIEVED FROM <KELMOSA>'S DATA SETS AFTER"}},
+        {{5, "RECOGNITION OF THE TYPE OF STOCK SELECTED FROM THE MENU BY THE USER."}},
+        {},
+        {{5, "K' =" + format_picture("##.##", k.k_prime) + " DELTA =" + format_picture("##.##", k.delta) + " K =" +
+                 format_picture("##.##", k.k) + " ALPHA =" + format_picture("##.##", k.alpha) + " BETA =" +
+                 format_picture("##.##", k.beta) + " GAMMA =" + format_picture("##.##", k.gamma)}},
+        {},
+        {{5, "THE FOLLOWING  F  FACTORS WERE USED IN THESE CALCULATIONS.  FACTOR F1"}},
+        {{5, "WAS CALCULATED BY <KELMOSA2> AS A FUNCTION OF THE OPERATING TEMPERATURE."}},
+        {{5, "ALL OTHER F FACTORS WERE WRITTEN IN AS PART OF THE PROGRAM'S DATA SETS."}},
+        {},
+        {{5, "F1 = " + format_free(run.F1) + "       F2 = " + format_free(run.F2) + "       F3 = 1" +
+                 "       F4 = " + format_free(run.F4) + "      F5 = " + format_free(run.F5)}},
+    };
+}
+
+const std::vector<ReportLine> NoteBlock = {
+    {},
+    {},
+    {{5, std::string(72, '+')}},
+    {{5, "SINCE THE ACTUAL VELOCITY IS LESS THAN V MAX, THE OPERATING POINT IS ON"}},
+    {{5, "THE ASCENDING PORTION OF THE CURVE TO THE LEFT OF THE FLAT PORTION; AN"}},
+    {{5, "INDICATION THAT ANY INCREASE IN FLOW RATE WILL PRODUCE A SUBSTANTIAL"}},
+    {{5, "INCREASE IN FRICTION LOSSES UNTIL THE ACTUAL VELOCITY EXCEEDS V MAX."}},
+};
+
+}  // namespace
+
+void print_stock_friction_report(const StockFrictionRun& run) {
+    prepare_printer("KELMOSA2", 18, 80);
+    print_report_lines(report_head(run));
+    // The rule has no line end: the next line's first item, tabbed back to column 5, ends it.
+    print_report_items({{5, std::string(74, '+')}});
+    print_report_lines(report_factors(run));
+    if (velocity_below_v_max(run)) {
+        print_report_lines(NoteBlock);
+        // The closing rule has no line end either: the first form feed follows it on its line.
+        print_report_items({{5, std::string(72, '+')}});
+    }
+    finish_report();
+}
+
+void show_friction_results(StockFrictionRun& run, std::string& answer) {
+    draw_box(28, 23, 2, 23, 75);
+    set_colour(11, 1);
+    // Each value is computed just before its line and ends in column 55.
+    print_at(6, 30, pictured("V MAX        =        ", "##.#", compute_v_max(run), " FPS"));
+    print_at(8, 20, pictured("ACTUAL VELOCITY        =        ", "##.#", compute_actual_velocity(run), " FPS"));
+    if (velocity_below_v_max(run)) {
+        set_colour(14, 1);
+        print_centred("PLEASE NOTE THAT THE ACTUAL VELOCITY IS LESS THAN V MAX", "", 19);
+        set_colour(11, 1);
+    }
+    print_at(10, 33, pictured("VW        =        ", "##.#", compute_v_water(run), " FPS"));
+    print_at(12, 8, pictured("FRICTION HEAD LOSS/100 FEET        =      ", "####.#", compute_head_loss(run), " FEET"));
+    print_at(14, 12, pictured("TOTAL LOSS THIS SEGMENT        =      ", "####.#", compute_total_head(run), " FEET"));
+    print_at(16, 22, pictured("VELOCITY HEAD        =        ", "##.#", compute_velocity_head(run), " FEET"));
+    ask_yes_no(22, 57, 2, answer);
+    if (answer == "Y") print_stock_friction_report(run);
+}
+
+}  // namespace tavlor

@@ -1,0 +1,204 @@
+// The contents of KELSUMO's report.
+#include "programs/kelsumo_report.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/format.h"
+#include "console/printer.h"
+#include "kit/job_header.h"
+#include "kit/report.h"
+#include "kit/program.h"
+
+namespace tavlor {
+namespace {
+
+constexpr int ReportWidth = 137;  // the line width of condensed print
+constexpr int CondensedOn = 15;
+constexpr int CondensedOff = 18;
+constexpr int FormFeed = 12;
+constexpr int SegmentLinesPerPage = 34;
+
+// The heading lines over the segment columns.
+const std::vector<ReportLine>& column_headings() {
+    static const std::vector<ReportLine> headings = {
+        {{24, "EQUIV"}, {34, "START"}, {45, "PRESS"}, {57, "END"}, {66, "START"}, {78, "END"},
+         {89, "START"}, {102, "END"}, {111, "START"}, {122, "END"}},
+        {{5, "SEG"}, {11, "EQUIV"}, {24, "EQUIV"}, {34, "PRESS"}, {45, "LOSS"}, {56, "PRESS"},
+         {65, "VELOCITY"}, {76, "VELOCITY"}, {88, "SPEC VOL"}, {100, "SPEC VOL"}, {111, "VISC"},
+         {122, "VISC"}},
+        {{5, "NO."}, {11, "FEET"}, {24, "FEET"}, {34, "PSIG"}, {45, "PSI"}, {56, "PSIG"},
+         {67, "FPM"}, {78, "FPM"}, {89, "CF/LB"}, {101, "CF/LB"}, {111, "CPS"}, {122, "CPS"}},
+    };
+    return headings;
+}
+
+// Header line 5: the selected nominal size, or the inside diameter exactly as typed.
+ReportItem selection_item(const SizingResult& r) {
+    if (r.input.line.capability == 1)
+        return {39, "<KELSUMO> HAS SELECTED A NOMINAL PIPE SIZE OF " + r.size.label + " INCHES"};
+    return {52, "PRE-SELECTED PIPE ID = " + r.input.diameter_text + " INCHES"};
+}
+
+void print_page_header(const SizingResult& r) {
+    const SteamLineRun& line = r.input.line;
+    const ReportItem selection = selection_item(r);
+    std::vector<ReportLine> lines = {
+        {{2, "Results obtained using <KELSUMO>, Version " + VersionText + ", from: " +
+                 std::string(ReportCreditText)}},
+        {{1, std::string(135, '+')}},
+        {{5, "CLIENT -           " + JobHeader.client},
+         {98, "CONTRACT NO. - " + JobHeader.contract_number}},
+        {{5, "LINE DESCRIPTION - " + JobHeader.description}, {98, "DATE         - " + date_text()}},
+        {selection},
+        {{selection.column, std::string(selection.text.size(), '+')}},
+        {},
+        {{63, "CRITERIA"}},
+        {{63, "++++++++"}},
+        {},
+    };
+    if (line.capability == 1)
+        lines.push_back({{44, "MINIMUM REQUIRED END PRESSURE = " + format_free(line.Pmin) + " PSIG"}});
+    lines.push_back({{5, "INITIAL PRESS= " + format_free(line.P0)},
+                     {30, "TEMP= " + format_free(line.t) + " DEG F"},
+                     {55, "FLOW RATE= " + format_free(line.W) + " PPH"},
+                     {83, "EQUIV LGTH " + format_free(line.L) + "FEET"},
+                     {110, "NO. OF SEG.= " + format_free(line.N)}});
+    lines.push_back({{1, std::string(132, '+')}});
+    lines.insert(lines.end(), column_headings().begin(), column_headings().end());
+    lines.push_back({{1, std::string(132, '-')}});
+    print_report_lines(lines);
+}
+
+// Segment i runs from point i to point i + 1.
+ReportLine segment_line(const SizingResult& r, int i) {
+    const SteamLineRun& line = r.input.line;
+    const SegmentTable& s = r.table;
+    const auto at = static_cast<std::size_t>(i);
+    return {
+        {4, format_free(static_cast<float>(i))},
+        {9, format_picture("#####.##", feet_after(line, i - 1))},
+        {19, "TO"},
+        {22, format_picture("#####.##", feet_after(line, i))},
+        {32, format_picture("####.##", s.P[at])},
+        {44, format_picture("##.##", s.loss[at])},
+        {54, format_picture("####.##", s.P[at + 1])},
+        {65, format_picture("######", s.vel[at])},
+        {76, format_picture("######", s.vel[at + 1])},
+        {86, format_picture("###.####", s.v[at])},
+        {98, format_picture("###.####", s.v[at + 1])},
+        {108, format_picture("###.#####", s.mu[at])},
+        {119, format_picture("###.#####", s.mu[at + 1])},
+    };
+}
+
+void print_segments(const SizingResult& r) {
+    for (int i = 1; i <= r.input.line.N; ++i) {
+        print_report_line(segment_line(r, i));
+        if (i % SegmentLinesPerPage == 0) {
+            printer_byte(FormFeed);  // the header's first line follows it on the same line
+            print_page_header(r);
+        }
+    }
+}
+
+void print_totals(const SizingResult& r) {
+    const float end = end_pressure(r.input.line, r.table);
+    print_report_lines({
+        {{1, std::string(132, '+')}},
+        {{22, "TOTAL PRESSURE LOSS = " +
+                  format_picture("####.##", total_pressure_loss(r.input.line, r.table)) +
+                  " PSI       PRESSURE AT END OF SYSTEM = " + format_picture("####.##", end) +
+                  " PSIG"}},
+        {},
+    });
+    printer_byte(CondensedOn);  // once more: the notes stay in condensed print
+}
+
+void print_pipe_selection(const SizingResult& r) {
+    const SteamLineRun& line = r.input.line;
+    std::vector<ReportLine> lines;
+    if (!r.flags.oversize_shown && end_pressure(line, r.table) < line.Pmin)
+        lines.push_back({{4, "PLEASE NOTE THAT THE END PRESS IS SLIGHTLY LOWER THAN SPECIFIED."
+                             "<KELSUMO> HAS MADE A JUDGEMENT THAT THIS IS SUFFICIENTLY CLOSE."}});
+    lines.push_back({{14, "++++++++++ <KELSUMO> HAS SELECTED A " + r.size.label +
+                              " INCH PIPE WHICH HAS AN INSIDE DIAMETER OF " + format_free(r.size.D) +
+                              " INCHES. ++++++++++"}});
+    lines.push_back({});
+    lines.push_back({{7, "THIS MAY OR MAY NOT BE IN ACCORDANCE WITH YOUR APPLICABLE CODE WALL "
+                         "THICKNESS REQUIREMENTS. IF IT IS NOT, YOU SHOULD RUN"}});
+    lines.push_back({{7, "THE PROGRAM ON MODULE NO. 2 USING YOUR CODE REQUIRED INSIDE DIAMETER AS "
+                         "THE PRE-SELECTED INSIDE PIPE DIAMETER AS INPUT."}});
+    // The note follows whether a pipe was selected: a site's SPEC1.DAT may label a listed
+    // pipe with a text that does not read as a number ("TEN").
+    if (r.size.entry == 0) {
+        const std::string rule(71, '+');
+        lines.push_back({});
+        lines.push_back({{30, rule}});
+        lines.push_back({{30, "SINCE THE NOMINAL DIAMETER IS PRINTED AS 0, THIS INDICATES THE REQUIRED"}});
+        lines.push_back({{32, "SIZE IS LARGER THAN 48 INCH NOMINAL. LARGEST SIZE ON FILE IS 48 INCH"}});
+        lines.push_back({{30, rule}});
+    }
+    print_report_lines(lines);
+}
+
+void print_flag_notes(const RunFlags& flags) {
+    struct Note {
+        bool raised;
+        int column;
+        std::string_view text;
+    };
+    const std::array<Note, 3> notes = {{
+        {flags.sonic, 13,
+         "SINCE VELOCITY SOMEWHERE EXCEEDS 20% OF THE SONIC VELOCITY, MOST PROBABLY SOME OF THE "
+         "PRINTED RESULTS ARE FALSE "},
+        {flags.negative_pressure, 9,
+         "SINCE SEGMENT END PRESSURE SOMEWHERE IS EITHER = ZERO OR NEGATIVE, MOST PROBABLY SOME OF "
+         "THE PRINTED RESULTS ARE FALSE "},
+        {flags.critical_zone, 7,
+         "SINCE REYNOLDS NUMBER SOMEWHERE IS IN THE CRITICAL ZONE OF TURBULENCE, MOST PROBABLY SOME "
+         "OF THE PRINTED RESULTS ARE FALSE "},
+    }};
+    const std::string rule(122, '+');
+    for (const Note& note : notes) {
+        if (!note.raised) continue;
+        print_report_lines({
+            {},
+            {{7, rule}},
+            {{note.column, std::string(note.text)}},
+            {{7, rule}},
+            {{40, "+++++  WE STRONGLY RECOMMEND THAT YOU RE-EVALUATE  +++++"}},
+            {},
+        });
+    }
+}
+
+}  // namespace
+
+// In single precision like the other values. A product beyond single precision (a length
+// near its limit) is carried exactly, so the line still prints a number.
+float feet_after(const SteamLineRun& line, int segments) {
+    const double product = static_cast<double>(segments) * line.L;  // exact for up to 50 segments
+    if (std::fabs(product) <= std::numeric_limits<float>::max())
+        return static_cast<float>(product) / static_cast<float>(line.N);
+    return static_cast<float>(product / line.N);
+}
+
+void print_sizing_report(const SizingResult& result) {
+    prepare_printer("KELSUMO", CondensedOn, ReportWidth);
+    print_page_header(result);
+    print_segments(result);
+    print_totals(result);
+    if (result.input.line.capability == 1) print_pipe_selection(result);
+    print_flag_notes(result.flags);
+    page_break();
+    page_break();
+    printer_byte(CondensedOff);
+    end_report();
+}
+
+}  // namespace tavlor

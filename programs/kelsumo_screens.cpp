@@ -1,0 +1,62 @@
+// KELSUMO's progress box, oversize warning and completion screen.
+#include "programs/kelsumo_screens.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "rules/format.h"
+#include "console/keys.h"
+#include "console/screen.h"
+#include "console/speaker.h"
+#include "kit/dialog.h"
+#include "kit/report.h"
+
+namespace tavlor {
+
+void show_progress_box() {
+    draw_box(29, 29, 6, 14, 40);
+    set_colour(11, 1);
+    print_centred("BE PATIENT, I'M REITERATING", "", 10);
+}
+
+OversizeAnswer show_oversize_warning(float Pmin, float D) {
+    sound_beep();
+    draw_box(14, 15, 6, 19, 75);
+    // The two key letters fill the gaps of the status text.
+    set_colour(11, 0);
+    print_at(18, 25, "P");
+    print_at(18, 50, "R");
+    set_colour(11, 1);
+    print_centred("Your MINIMUM ALLOWABLE END OF BRANCH PRESSURE of " + number_text(Pmin), "PSIG", 10);
+    print_centred("requires a MINIMUM INSIDE DIAMETER of " + number_text(D), "INCHES", 11);
+    print_centred("COMMERCIALLY AVAILABLE PIPE LARGER THAN 48 INCHES ARE NOT ON FILE", "", 13);
+    print_centred("You may still print out calculated data or you may re-run the problem", "", 15);
+    read_key();
+    return LastKeyText == "R" ? OversizeAnswer::ReRun : OversizeAnswer::Continue;
+}
+
+void show_completion_screen(const RunFlags& flags) {
+    draw_ready_to_print();
+    struct FlagLine {
+        bool raised;
+        std::string_view message;
+        int row;  // the "#" line goes under it; a later message overwrites it
+    };
+    const std::array<FlagLine, 3> lines = {{
+        {flags.sonic, "PLEASE READ SONIC VELOCITY NOTE ON PRINTOUT", 20},
+        {flags.negative_pressure, "PLEASE READ PRESSURE ERROR NOTE ON PRINTOUT", 21},
+        {flags.critical_zone, "PLEASE READ MOODY ZONE ERROR NOTE ON PRINTOUT", 22},
+    }};
+    for (const FlagLine& line : lines) {
+        if (!line.raised) continue;
+        sound_beep();
+        sound_beep();
+        set_colour(11, 4);
+        print_centred(line.message, "", line.row);
+        print_centred(std::string(line.message.size(), '#'), "", line.row + 1);
+    }
+    wait_for_key('P');
+}
+
+}  // namespace tavlor
