@@ -3,7 +3,12 @@ set -u
 TAVLOR=$(readlink -f "$1")
 SESSION=tavlor-e2e-$$-$RANDOM
 WORKDIR=$(mktemp -d)
-export TMUX_TMPDIR=$WORKDIR   # a private tmux server, so tests never meet a user's sessions
+# Every tmux command of the tests goes to a server of their own, on a socket in the work folder:
+# run from inside a user's tmux session (TMUX set) they would otherwise reach the user's server
+# and stop it with kill-server. The function stands in for the command in every script.
+unset TMUX
+TMUX_SOCKET=$WORKDIR/tmux.socket
+tmux() { command tmux -S "$TMUX_SOCKET" "$@"; }
 # A sound configuration whose default device cannot be opened: every machine runs the tests
 # as one without a sound device does, and silently.
 echo 'pcm.!default { type hw card 99 }' > "$WORKDIR/asound.conf"
