@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "console/headless.h"
+#include "tests/support/headless.h"
 #include "console/print_sheets.h"
 #include "console/report_pdf.h"
 #include "tests/worked_reports.h"

@@ -2,7 +2,7 @@
 #include "calc/calculations.h"
 
 #include "console/error_box.h"
-#include "console/headless.h"
+#include "console/memory_printer.h"
 
 namespace tavlor {
 
@@ -32,13 +32,13 @@ std::vector<CalcOption> table_pipe_options() {
     };
 }
 
-void start_capture() { reset_printer(); }
+void start_capture() { use_memory_printer(); }
 
 std::string last_report() {
-    // The headless printer ends each report in its list of finished ones.
-    if (HeadlessPrinter.finished.empty()) throw RunTimeError{DeviceIoError};
-    std::string bytes = std::move(HeadlessPrinter.finished.back());
-    HeadlessPrinter.finished.clear();
+    // The memory printer ends each report in its list of finished ones.
+    if (MemoryPrinter.finished.empty()) throw RunTimeError{DeviceIoError};
+    std::string bytes = std::move(MemoryPrinter.finished.back());
+    MemoryPrinter.finished.clear();
     return bytes;
 }
 

@@ -41,12 +41,12 @@ std::vector<Calculation> steam_calculations();
 std::vector<Calculation> table_calculations();
 std::vector<Calculation> stock_calculations();
 
-// A fresh headless printer, and the bytes of the report it finished last.
+// A fresh memory printer, and the bytes of the report it finished last.
 void start_capture();
 std::string last_report();
 
-// Prints a report on the headless printer, which keeps its bytes, and gives them; the screen
-// its printer messages go to is the headless one.
+// Prints a report on the memory printer, which keeps its bytes, and gives them; the screen
+// its printer messages go to is one no one sees.
 template <class Print>
 std::string captured_report(Print&& print) {
     start_capture();

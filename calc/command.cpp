@@ -13,7 +13,7 @@
 #include "calc/calculations.h"
 #include "console/error_box.h"
 #include "rules/format.h"
-#include "console/headless.h"
+#include "console/memory_printer.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
@@ -43,7 +43,7 @@ struct SharedRecords {
     std::string version = VersionText;
     std::int16_t hint_row = KeyHintRow;
     ~SharedRecords() {
-        reset_printer();
+        use_memory_printer();
         ReportDate = date;
         JobHeader = job;
         PipeSpec = spec;
@@ -194,7 +194,7 @@ int run_given(const Given& given, std::ostream& standard_out, std::ostream& err)
     std::ostream& out = given.output.empty() ? standard_out : to_file;
     ResultWriter writer{out, format, std::string(given.calculation->name), cases.size() > 1};
     int status = 0, number = 0;
-    headless_start();  // the reports' printer preparation draws on the headless screen
+    use_memory_printer();  // the reports' printer preparation draws on a screen no one sees
     for (const Case& c : cases)
         status = std::max(status, run_case(given, c, ++number, given.report ? nullptr : &writer, out, err));
     if (!given.report) finish_results(writer);

@@ -1,15 +1,21 @@
-// Forwarding to the chosen back end; the headless one until the terminal is opened, so that
-// nothing reaches a real device by accident.
+// Forwarding to the chosen back end; the null one until a back end is chosen.
 #include "console/platform.h"
-
-#include "console/headless.h"
 
 namespace tavlor {
 namespace {
 
-PlatformBackEnd Chosen = headless_back_end();
+void nothing() {}
+std::string esc() { return "\x1b"; }
+void no_wait(int) {}
+void no_tones(const std::vector<Tone>&) {}
+void nowhere(std::string_view piece, std::size_t& through) { through = piece.size(); }
+
+constexpr PlatformBackEnd Null = {nothing, esc, no_wait, nothing, no_tones, nothing, nowhere, nothing, nothing};
+PlatformBackEnd Chosen = Null;
 
 }  // namespace
+
+const PlatformBackEnd& null_back_end() { return Null; }
 
 void use_back_end(const PlatformBackEnd& back_end) { Chosen = back_end; }
 

@@ -1,12 +1,13 @@
-// The platform seam: the one place that knows which back end, the real terminal or the
-// headless one of the tests, is behind the screen, keyboard, clock, speaker and printer.
+// The platform seam: the one place that knows which back end (the real terminal, the memory
+// printer of the commands, or the tests' own) is behind the screen, keyboard, clock, speaker
+// and printer.
 #pragma once
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/speaker.h"
+#include "console/tone.h"
 
 namespace tavlor {
 
@@ -26,6 +27,9 @@ struct PlatformBackEnd {
     void (*abandon_report)();        // the report stops short of its end
 };
 
+// The back end in use until one is chosen: it does nothing, prints nowhere and reads Esc for
+// every key, so that nothing reaches a device by accident and no run waits for a person.
+const PlatformBackEnd& null_back_end();
 void use_back_end(const PlatformBackEnd& back_end);
 
 void platform_hide_cursor();

@@ -3,13 +3,9 @@
 #include <string_view>
 #include <vector>
 
-namespace tavlor {
+#include "console/tone.h"
 
-// One note of a tone string.
-struct Tone {
-    double frequency;  // hertz; 0 for a rest
-    double seconds;
-};
+namespace tavlor {
 
 // Notes of a tone string: T tempo, O octave, L default length, < and > octave steps, notes
 // A to G with # + or - and an optional length and dots, N note numbers, P rests; blanks and

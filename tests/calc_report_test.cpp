@@ -10,7 +10,8 @@
 #include "console/error_box.h"
 #include "console/files.h"
 #include "rules/format.h"
-#include "console/headless.h"
+#include "console/memory_printer.h"
+#include "tests/support/headless.h"
 #include "kit/line_spec.h"
 #include "engineering/pipe_tables.h"
 #include "scenario.h"
@@ -136,8 +137,8 @@ TEST_P(CalcReport, IsTheSpoolFileOfTheInteractiveRun) {
     } catch (const ScriptExhausted&) {
         FAIL() << "the interactive run asked for more keys";
     }
-    ASSERT_EQ(HeadlessPrinter.finished.size(), 1u);
-    const std::string spooled = HeadlessPrinter.finished.front();
+    ASSERT_EQ(MemoryPrinter.finished.size(), 1u);
+    const std::string spooled = MemoryPrinter.finished.front();
 
     std::vector<std::string> arguments = same.arguments;
     arguments.insert(arguments.end(), {"--client", "Acme Power", "--contract", "C-1042", "--description",

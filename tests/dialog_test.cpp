@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/headless.h"
+#include "tests/support/headless.h"
 #include "scenario.h"
 #include "kit/dialog.h"
 

@@ -3,7 +3,8 @@
 
 #include <new>
 
-#include "console/headless.h"
+#include "console/memory_printer.h"
+#include "tests/support/headless.h"
 #include "console/keys.h"
 #include "console/printer.h"
 #include "console/screen.h"
@@ -168,8 +169,8 @@ TEST_F(Trap, RestartAbandonsTheReportThatWasPrinting) {
     reset_printer();
     Runs = 0;
     run_program(TrapKind::Program, program_stopped_while_printing);
-    EXPECT_EQ(HeadlessPrinter.abandoned, (std::vector<std::string>{"PAGE NO. 1"}));
-    EXPECT_EQ(HeadlessPrinter.finished, (std::vector<std::string>{"PAGE NO. 1"}));
+    EXPECT_EQ(MemoryPrinter.abandoned, (std::vector<std::string>{"PAGE NO. 1"}));
+    EXPECT_EQ(MemoryPrinter.finished, (std::vector<std::string>{"PAGE NO. 1"}));
     reset_printer();
 }
 

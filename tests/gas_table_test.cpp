@@ -8,7 +8,8 @@
 
 #include "console/error_box.h"
 #include "rules/format.h"
-#include "console/headless.h"
+#include "console/memory_printer.h"
+#include "tests/support/headless.h"
 #include "engineering/pipe_tables.h"
 #include "scenario.h"
 #include "kit/dialog.h"
@@ -129,7 +130,7 @@ TEST_F(GasTable, ReadyScreenWaitsForP) {
     run_program(TrapKind::Program, run_gas_table);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(Headless.tones.size(), tones) << "no sound on the ready screen";
-    EXPECT_EQ(HeadlessPrinter.finished.size(), 1u);
+    EXPECT_EQ(MemoryPrinter.finished.size(), 1u);
     switch_sound_on();
 }
 
@@ -141,7 +142,7 @@ TEST_F(GasTable, CompleteSeriesOnTwoPages) {
         EXPECT_EQ(cell_at(7, 6).ch, 0xC9) << "a box of width 69 from column 6";
         EXPECT_EQ(text_at(11, 7, 66), " My data sets go no higher than 6,000,000 CFHR. Table is complete ");
         EXPECT_EQ(colour_at(11, 8), (Colour{11, 1}));
-        EXPECT_EQ(HeadlessPrinter.finished.size(), 1u) << "the report is closed before the key";
+        EXPECT_EQ(MemoryPrinter.finished.size(), 1u) << "the report is closed before the key";
     };
     run_program(TrapKind::Program, run_gas_table);
     EXPECT_EQ(report().substr(report().size() - 6), "\f\r\n\f\r\n");
@@ -236,7 +237,7 @@ TEST_F(GasTable, ValueErrorRestartsTheProgram) {
     EXPECT_EQ(PipeSizeTable[1].inside_diameter, 0.0f);
     EXPECT_EQ(KeyHintRow, 16);
     EXPECT_EQ(VersionText, "1.00");
-    EXPECT_EQ(HeadlessPrinter.abandoned.size(), 1u);
+    EXPECT_EQ(MemoryPrinter.abandoned.size(), 1u);
 }
 
 }  // namespace

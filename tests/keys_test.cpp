@@ -1,7 +1,7 @@
 // The key reader: the three key forms, F2's sound switch, F1's enabling and Esc's closing screen.
 #include <gtest/gtest.h>
 
-#include "console/headless.h"
+#include "tests/support/headless.h"
 #include "console/keys.h"
 #include "console/screen.h"
 #include "scenario.h"

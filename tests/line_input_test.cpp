@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/headless.h"
+#include "tests/support/headless.h"
 #include "console/keys.h"
 #include "console/line_input.h"
 #include "scenario.h"

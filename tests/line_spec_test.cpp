@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "console/headless.h"
+#include "tests/support/headless.h"
 #include "console/screen.h"
 #include "data_fixture.h"
 #include "kit/line_spec.h"

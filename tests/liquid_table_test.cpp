@@ -9,7 +9,8 @@
 
 #include "console/error_box.h"
 #include "rules/format.h"
-#include "console/headless.h"
+#include "console/memory_printer.h"
+#include "tests/support/headless.h"
 #include "console/speaker.h"
 #include "data_fixture.h"
 #include "engineering/pipe_tables.h"
@@ -301,7 +302,7 @@ TEST_F(LiquidTable, KeyScreenWaitsForP) {
         if (Headless.tones[k].frequency == tone[0].frequency && Headless.tones[k + 1].frequency == tone[1].frequency)
             ++plays;
     EXPECT_EQ(plays, 2);
-    EXPECT_EQ(HeadlessPrinter.finished.size(), 1u);
+    EXPECT_EQ(MemoryPrinter.finished.size(), 1u);
     switch_sound_on();
 }
 
@@ -321,7 +322,7 @@ TEST_F(LiquidTable, F1OnTheKeyScreenReturnsToTheMenu) {
     EXPECT_EQ(text_at(13, 28, 23), "3 - K E L D A P O N - C") << "the main menu";
     EXPECT_EQ(PipeSpec.FluidKind, "");
     EXPECT_EQ(HeadlessPrinter.writes, 0);
-    EXPECT_TRUE(HeadlessPrinter.finished.empty() && HeadlessPrinter.abandoned.empty());
+    EXPECT_TRUE(MemoryPrinter.finished.empty() && MemoryPrinter.abandoned.empty());
     EXPECT_EQ(RunningTrap, TrapKind::Shell);
 }
 
@@ -333,7 +334,7 @@ TEST_F(LiquidTable, ResinReport) {
         EXPECT_EQ(cell_at(7, 6).ch, 0xC9) << "a box of width 69 from column 6";
         EXPECT_EQ(text_at(11, 8, 64), " My data sets go no larger than 42 INCH pipe. Table is complete ");
         EXPECT_EQ(colour_at(11, 8), (Colour{11, 1}));
-        EXPECT_EQ(HeadlessPrinter.finished.size(), 1u) << "the report is closed before the key";
+        EXPECT_EQ(MemoryPrinter.finished.size(), 1u) << "the report is closed before the key";
     };
     run_program(TrapKind::Program, run_liquid_table);
     EXPECT_EQ(report().substr(report().size() - 6), "\f\r\n\f\r\n");
@@ -458,8 +459,8 @@ TEST_F(LiquidTable, ValueErrorRestartsTheProgram) {
     };
     EXPECT_THROW(run_program(TrapKind::Program, run_liquid_table), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, restarted + 6);
-    EXPECT_TRUE(HeadlessPrinter.finished.empty());
-    EXPECT_EQ(HeadlessPrinter.abandoned.size(), 1u) << "the report cut short is kept as incomplete";
+    EXPECT_TRUE(MemoryPrinter.finished.empty());
+    EXPECT_EQ(MemoryPrinter.abandoned.size(), 1u) << "the report cut short is kept as incomplete";
     EXPECT_EQ(text_at(2, 17, 47), "SPEC = Cast Iron - No Li      Roughness :.00085");
     EXPECT_EQ(text_at(7, 30, 6), "0.0   ") << "the diameter typed in the first run";
     EXPECT_EQ(PipeSpec.Roughness, 0.00085f);

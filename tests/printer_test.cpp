@@ -15,7 +15,8 @@
 #include <iterator>
 #include <thread>
 
-#include "console/headless.h"
+#include "console/memory_printer.h"
+#include "tests/support/headless.h"
 #include "console/printer.h"
 #include "console/error_box.h"
 #include "console/report_pdf.h"
@@ -135,7 +136,7 @@ protected:
     // The bytes of the sample report printed without any failure.
     std::string undisturbed_report() {
         print_sample_report();
-        std::string bytes = HeadlessPrinter.finished.at(0);
+        std::string bytes = MemoryPrinter.finished.at(0);
         undisturbed_writes = HeadlessPrinter.writes;
         reset_printer();
         return bytes;
@@ -161,9 +162,9 @@ TEST_F(PrinterTest, SendsTheBytesALinePrinterGets) {
     printer_byte(18);
     set_printer_width(137);
     end_report();
-    ASSERT_EQ(HeadlessPrinter.finished.size(), 1u);
-    EXPECT_EQ(HeadlessPrinter.finished[0], "\x0f   A\xF8 B\r\n\x0c\r\n\x12");
-    EXPECT_TRUE(HeadlessPrinter.current.empty());
+    ASSERT_EQ(MemoryPrinter.finished.size(), 1u);
+    EXPECT_EQ(MemoryPrinter.finished[0], "\x0f   A\xF8 B\r\n\x0c\r\n\x12");
+    EXPECT_TRUE(MemoryPrinter.current.empty());
     EXPECT_FALSE(Printer.in_report);
 }
 
@@ -185,7 +186,7 @@ TEST_F(PrinterTest, TabMovesToTheColumnOrStartsANewLine) {
         printer_tab(c.tab);
         printer_text("|");
         end_report();
-        EXPECT_EQ(HeadlessPrinter.finished.back(), std::string(static_cast<std::size_t>(c.printed), 'x') + c.sent + "|")
+        EXPECT_EQ(MemoryPrinter.finished.back(), std::string(static_cast<std::size_t>(c.printed), 'x') + c.sent + "|")
             << "tab " << c.tab << " after " << c.printed;
         EXPECT_EQ(Printer.column, c.column + 1) << "tab " << c.tab << " after " << c.printed;
     }
@@ -239,8 +240,8 @@ TEST_F(PrinterTest, FailedWritesAreSentAgainAfterTheKey) {
         EXPECT_TRUE(Headless.keys.empty());
         EXPECT_EQ(KeyHintRow, 16);
         EXPECT_EQ(HeadlessPrinter.writes, undisturbed_writes + c.boxes);
-        ASSERT_EQ(HeadlessPrinter.finished.size(), 1u);
-        EXPECT_EQ(HeadlessPrinter.finished[0], expected);
+        ASSERT_EQ(MemoryPrinter.finished.size(), 1u);
+        EXPECT_EQ(MemoryPrinter.finished[0], expected);
     }
 }
 
@@ -262,7 +263,7 @@ TEST_F(PrinterTest, UnopenableSpoolFolderIsRepeatedUntilPutRight) {
     EXPECT_EQ(Headless.bells, 1);
     EXPECT_EQ(Printer.path, (blocker / "spool" / SpoolName).string());
     EXPECT_EQ(read_file(blocker / "spool" / SpoolName), expected);
-    EXPECT_TRUE(HeadlessPrinter.finished.empty());  // nothing went to the memory printer
+    EXPECT_TRUE(MemoryPrinter.finished.empty());  // nothing went to the memory printer
 }
 
 TEST_F(PrinterTest, FullDeviceIsOutOfPaper) {

@@ -17,7 +17,7 @@
 
 #include "rules/cp437.h"
 #include "rules/format.h"
-#include "console/headless.h"
+#include "tests/support/headless.h"
 #include "console/print_sheets.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"

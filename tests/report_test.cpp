@@ -5,7 +5,8 @@
 #include <string>
 
 #include "console/error_box.h"
-#include "console/headless.h"
+#include "console/memory_printer.h"
+#include "tests/support/headless.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "scenario.h"
@@ -41,7 +42,7 @@ TEST_F(Report, PreparationShowsItsMessagesOnTheHintRow) {
     EXPECT_EQ(text_at(19, 1, 9), std::string(9, 'x'));
     EXPECT_EQ(colour_at(19, 29), (Colour{14, 0}));
     EXPECT_EQ(colour_at(19, 10), (Colour{14, 0}));
-    EXPECT_EQ(HeadlessPrinter.current, "\x12");
+    EXPECT_EQ(MemoryPrinter.current, "\x12");
     EXPECT_EQ(Printer.program, "KELVIRAN");
     EXPECT_EQ(Printer.width, 80);
     EXPECT_EQ(Printer.column, 2) << "the control byte takes a column of the line";
@@ -57,7 +58,7 @@ TEST_F(Report, AfterAPrinterErrorTheMessageIsOnRowSixteen) {
     EXPECT_EQ(Headless.keys_read, 1u);
     EXPECT_EQ(KeyHintRow, 16);
     EXPECT_EQ(text_at(16, 10, 61), NowPrinting);
-    EXPECT_EQ(HeadlessPrinter.current, "\x12");
+    EXPECT_EQ(MemoryPrinter.current, "\x12");
 }
 
 TEST_F(Report, LinesPageBreaksAndClosing) {
@@ -68,8 +69,8 @@ TEST_F(Report, LinesPageBreaksAndClosing) {
     page_break();
     print_report_lines({{{1, "P2"}}, {{3, "END"}}});
     finish_report();
-    ASSERT_EQ(HeadlessPrinter.finished.size(), 1u);
-    EXPECT_EQ(HeadlessPrinter.finished[0],
+    ASSERT_EQ(MemoryPrinter.finished.size(), 1u);
+    EXPECT_EQ(MemoryPrinter.finished[0],
               "   AB    C\r\n\r\n    0123456789\r\n       Z\r\n\f\r\nP2\r\n  END\r\n\f\r\n\f\r\n");
     EXPECT_FALSE(Printer.in_report);
 }

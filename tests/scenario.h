@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/headless.h"
+#include "tests/support/headless.h"
 #include "console/keys.h"
 #include "console/screen.h"
 

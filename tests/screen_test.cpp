@@ -4,7 +4,7 @@
 #include <string>
 
 #include "rules/errors.h"
-#include "console/headless.h"
+#include "tests/support/headless.h"
 #include "console/screen.h"
 #include "scenario.h"
 

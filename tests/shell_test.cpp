@@ -1,7 +1,7 @@
 // Start-up, notice, disclaimer, main menu and help display, run as headless scenarios.
 #include <gtest/gtest.h>
 
-#include "console/headless.h"
+#include "tests/support/headless.h"
 #include "console/keys.h"
 #include "console/screen.h"
 #include "console/text_viewer.h"

@@ -1,7 +1,7 @@
 // Tone strings in the music macro notation, and sound only while it is switched on.
 #include <gtest/gtest.h>
 
-#include "console/headless.h"
+#include "tests/support/headless.h"
 #include "console/screen.h"
 #include "console/speaker.h"
 

@@ -13,7 +13,8 @@
 
 #include "console/error_box.h"
 #include "rules/format.h"
-#include "console/headless.h"
+#include "console/memory_printer.h"
+#include "tests/support/headless.h"
 #include "console/printer.h"
 #include "data_fixture.h"
 #include "engineering/spec_file.h"
@@ -168,9 +169,9 @@ protected:
         return true;
     }
     std::vector<std::string> report() const {
-        EXPECT_EQ(HeadlessPrinter.finished.size(), 1u);
-        return HeadlessPrinter.finished.empty() ? std::vector<std::string>{}
-                                                : report_lines(HeadlessPrinter.finished.front());
+        EXPECT_EQ(MemoryPrinter.finished.size(), 1u);
+        return MemoryPrinter.finished.empty() ? std::vector<std::string>{}
+                                                : report_lines(MemoryPrinter.finished.front());
     }
     DataFolder data;
 };
@@ -716,7 +717,7 @@ TEST_F(SteamSizing, PrinterFaultInTheMiddleOfTheSegmentLines) {
     Line line;
     line.N = "30";
     EXPECT_TRUE(run(run_keys("2", line)));
-    const std::string undisturbed = HeadlessPrinter.finished.at(0);
+    const std::string undisturbed = MemoryPrinter.finished.at(0);
     const int writes = HeadlessPrinter.writes;
     reset_printer();
 
@@ -727,15 +728,15 @@ TEST_F(SteamSizing, PrinterFaultInTheMiddleOfTheSegmentLines) {
     for (std::size_t box : {keys.size() - 2, keys.size() - 1})
         Headless.before_key[box] = [undisturbed] {
             EXPECT_EQ(text_at(11, 29, 21), "PRINTER NOT AVAILABLE");
-            const std::string& so_far = HeadlessPrinter.current;
+            const std::string& so_far = MemoryPrinter.current;
             EXPECT_EQ(undisturbed.substr(0, so_far.size()), so_far);
             EXPECT_NE(so_far.find(placed({{4, " 5 "}})), std::string::npos) << "among the segment lines";
             EXPECT_EQ(so_far.find("TOTAL PRESSURE LOSS"), std::string::npos);
         };
     EXPECT_TRUE(run_started());
     EXPECT_EQ(Headless.keys_read, keys.size());
-    ASSERT_EQ(HeadlessPrinter.finished.size(), 1u);
-    EXPECT_EQ(HeadlessPrinter.finished[0], undisturbed);
+    ASSERT_EQ(MemoryPrinter.finished.size(), 1u);
+    EXPECT_EQ(MemoryPrinter.finished[0], undisturbed);
 }
 
 // The printer is off line when printing starts: the printer error box, and after its key the
@@ -746,7 +747,7 @@ TEST_F(SteamSizing, PrinterOffLineAtTheStart) {
     headless_start(keys);
     Headless.before_key[keys.size() - 1] = [] {
         EXPECT_EQ(text_at(11, 29, 21), "PRINTER NOT AVAILABLE");
-        EXPECT_EQ(HeadlessPrinter.current, "");
+        EXPECT_EQ(MemoryPrinter.current, "");
     };
     EXPECT_TRUE(run_started());
     EXPECT_EQ(text_at(8, 29, 21), "***   E R R O R   ***");
@@ -792,7 +793,7 @@ TEST_F(SteamSizing, FromTheMenuTheCapabilityIsAskedEveryRun) {
     EXPECT_THROW(run_shell(), ScriptExhausted);
     EXPECT_EQ(SteamCapability.text, "");
     EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00");
-    EXPECT_EQ(HeadlessPrinter.finished.size(), 1u);
+    EXPECT_EQ(MemoryPrinter.finished.size(), 1u);
     EXPECT_EQ(RunningTrap, TrapKind::Program1);
 }
 

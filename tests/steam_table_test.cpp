@@ -9,7 +9,8 @@
 
 #include "console/error_box.h"
 #include "rules/format.h"
-#include "console/headless.h"
+#include "console/memory_printer.h"
+#include "tests/support/headless.h"
 #include "console/printer.h"
 #include "data_fixture.h"
 #include "kit/line_spec.h"
@@ -164,7 +165,7 @@ TEST_F(SteamTable, CompleteSeriesOnTwoPages) {
         EXPECT_EQ(text_at(11, 7, 66), " My data sets go no higher than 1,000,000 #/HR. Table is complete ");
         EXPECT_EQ(colour_at(11, 7), (Colour{11, 1}));
         EXPECT_EQ(text_at(14, 27, 25), "Press Any Key to Continue");
-        EXPECT_EQ(HeadlessPrinter.finished.size(), 1u) << "the report is closed before the key";
+        EXPECT_EQ(MemoryPrinter.finished.size(), 1u) << "the report is closed before the key";
     };
     run_program(TrapKind::Program, run_steam_table);
 

@@ -8,7 +8,8 @@
 
 #include "console/error_box.h"
 #include "rules/format.h"
-#include "console/headless.h"
+#include "console/memory_printer.h"
+#include "tests/support/headless.h"
 #include "console/printer.h"
 #include "printed_report.h"
 #include "scenario.h"
@@ -297,7 +298,7 @@ TEST_F(StockFriction, ConfirmationAsDrawnAndAnsweredNo) {
     EXPECT_TRUE(run_started(run_stock_friction));
     EXPECT_EQ(Headless.keys_read, keys.size() + 2);
     EXPECT_EQ(StockFrictionFields.confirmation, "y");
-    EXPECT_TRUE(HeadlessPrinter.finished.empty()) << "N prints nothing";
+    EXPECT_TRUE(MemoryPrinter.finished.empty()) << "N prints nothing";
 }
 
 // The worked examples on the result screen: values ending in column 55, and the note only

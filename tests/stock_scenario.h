@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "console/headless.h"
+#include "console/memory_printer.h"
+#include "tests/support/headless.h"
 #include "printed_report.h"
 #include "scenario.h"
 #include "kit/error_trap.h"
@@ -47,9 +48,9 @@ inline bool run_with_keys(void (*program)(), std::vector<std::string> keys) {
 
 // The bytes of the one report printed, which starts with byte 18 (condensed print off).
 inline std::string finished_report() {
-    EXPECT_EQ(tavlor::HeadlessPrinter.finished.size(), 1u);
-    if (tavlor::HeadlessPrinter.finished.empty()) return {};
-    const std::string& bytes = tavlor::HeadlessPrinter.finished.front();
+    EXPECT_EQ(tavlor::MemoryPrinter.finished.size(), 1u);
+    if (tavlor::MemoryPrinter.finished.empty()) return {};
+    const std::string& bytes = tavlor::MemoryPrinter.finished.front();
     EXPECT_EQ(bytes.substr(0, 1), "\x12") << "condensed print off first, with no line end";
     return bytes;
 }
@@ -78,7 +79,7 @@ inline void expect_report_after_printer_boxes(void (*program)(), const std::vect
         tavlor::Headless.before_key[box] = [message] {
             EXPECT_TRUE(centred_on(8, "***   E R R O R   ***"));
             EXPECT_TRUE(centred_on(11, message));
-            EXPECT_EQ(tavlor::HeadlessPrinter.current, "") << "nothing got through";
+            EXPECT_EQ(tavlor::MemoryPrinter.current, "") << "nothing got through";
         };
     EXPECT_TRUE(run_started(program));
     EXPECT_EQ(tavlor::Headless.keys_read, boxed.size());

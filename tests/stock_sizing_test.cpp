@@ -9,7 +9,8 @@
 
 #include "console/error_box.h"
 #include "rules/format.h"
-#include "console/headless.h"
+#include "console/memory_printer.h"
+#include "tests/support/headless.h"
 #include "console/printer.h"
 #include "console/speaker.h"
 #include "printed_report.h"
@@ -371,7 +372,7 @@ TEST_F(StockSizing, VelocityBandMustBeOpen) {
     };
     EXPECT_TRUE(run_started(run_stock_sizing));
     EXPECT_EQ(Headless.bells, 1);
-    EXPECT_TRUE(HeadlessPrinter.finished.empty());
+    EXPECT_TRUE(MemoryPrinter.finished.empty());
 }
 
 TEST_F(StockSizing, WorkedExampleResultScreen) {

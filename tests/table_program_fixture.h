@@ -10,7 +10,8 @@
 
 #include "console/error_box.h"
 #include "rules/format.h"
-#include "console/headless.h"
+#include "console/memory_printer.h"
+#include "tests/support/headless.h"
 #include "console/screen.h"
 #include "kit/line_spec.h"
 #include "engineering/pipe_tables.h"
@@ -98,8 +99,8 @@ protected:
     }
     // The one report the run finished.
     std::string report() const {
-        EXPECT_EQ(tavlor::HeadlessPrinter.finished.size(), 1u);
-        return tavlor::HeadlessPrinter.finished.empty() ? std::string() : tavlor::HeadlessPrinter.finished.front();
+        EXPECT_EQ(tavlor::MemoryPrinter.finished.size(), 1u);
+        return tavlor::MemoryPrinter.finished.empty() ? std::string() : tavlor::MemoryPrinter.finished.front();
     }
     // The report's pages, with the column that the first control byte took given back to its
     // first line.
@@ -142,7 +143,7 @@ protected:
             tavlor::Headless.before_key[box] = [undisturbed, message] {
                 EXPECT_EQ(tavlor::screen_text(8, 29, 21), "***   E R R O R   ***");
                 expect_box_line(11, message);
-                const std::string& printed = tavlor::HeadlessPrinter.current;
+                const std::string& printed = tavlor::MemoryPrinter.current;
                 EXPECT_LT(printed.size(), undisturbed.size());
                 EXPECT_EQ(undisturbed.substr(0, printed.size()), printed);
             };

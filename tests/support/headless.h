@@ -36,12 +36,10 @@ struct PrinterFault {
     std::size_t bytes_through = 0;
 };
 
-// The headless back end's printer: keeps the bytes in memory. With real_spool set it stands
-// aside and the reports go to files as on a terminal, so tests can reach the real spool.
+// The headless back end's printer: the memory printer (MemoryPrinter keeps the bytes) with
+// faults on demand. With real_spool set it stands aside and the reports go to files as on a
+// terminal, so tests can reach the real spool.
 struct HeadlessPrinterState {
-    std::string current;                // bytes of the report being printed
-    std::vector<std::string> finished;  // bytes of each ended report, in order
-    std::vector<std::string> abandoned; // bytes of each report stopped short of its end
     int writes = 0;                     // write attempts so far, failed ones included
     PrinterFault fault;
     bool real_spool = false;
@@ -60,7 +58,7 @@ const PlatformBackEnd& headless_back_end();
 // printer is left as it was; reset_printer starts it afresh.
 void headless_start(std::vector<std::string> keys = {});
 void headless_add_keys(const std::vector<std::string>& keys);
-// Abandons any report and starts with a fresh printer and headless printer.
+// Abandons any report and starts with a fresh printer, memory printer and headless printer.
 void reset_printer();
 
 }  // namespace tavlor

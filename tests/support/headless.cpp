@@ -1,10 +1,11 @@
 // The headless back end: scripted keys, a virtual clock, logs of what would be heard, and a
 // memory printer with faults on demand (or the real spool, for tests of the spool itself).
-#include "console/headless.h"
+#include "tests/support/headless.h"
 
 #include <algorithm>
 
 #include "console/keys.h"
+#include "console/memory_printer.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "console/spool.h"
@@ -35,26 +36,19 @@ void print(std::string_view piece, std::size_t& through) {
     const PrinterFault& fault = HeadlessPrinter.fault;
     bool fails = fault.first_write > 0 && attempt >= fault.first_write &&
                  (fault.times < 0 || attempt < fault.first_write + fault.times);
-    std::size_t count = piece.size() - through;
-    if (fails) count = std::min(count, fault.bytes_through);
-    HeadlessPrinter.current.append(piece.substr(through, count));
-    through += count;
-    if (fails) throw RunTimeError{fault.code};
-}
-
-void move_current(std::vector<std::string>& to) {
-    to.push_back(std::move(HeadlessPrinter.current));
-    HeadlessPrinter.current.clear();
+    if (!fails) return memory_print(piece, through);
+    memory_print(piece.substr(0, through + std::min(piece.size() - through, fault.bytes_through)), through);
+    throw RunTimeError{fault.code};
 }
 
 void end_printing() {
     if (HeadlessPrinter.real_spool) return spool_finish();
-    move_current(HeadlessPrinter.finished);
+    memory_finish_report();
 }
 
 void stop_printing() {
     if (HeadlessPrinter.real_spool) return spool_abandon();
-    move_current(HeadlessPrinter.abandoned);
+    memory_abandon_report();
 }
 
 constexpr PlatformBackEnd BackEnd = {hide_cursor, next_key, wait, bell, play, silence,
@@ -83,6 +77,7 @@ void headless_add_keys(const std::vector<std::string>& keys) {
 void reset_printer() {
     abandon_report();
     Printer = PrinterState{};
+    MemoryPrinter = MemoryPrinterState{};
     HeadlessPrinter = HeadlessPrinterState{};
 }
 
