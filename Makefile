@@ -1,4 +1,4 @@
-# make run  - set up, build and start the suite
+# make run  - set up, build and start the suite (make build builds it only)
 # make test - set up, build and run every test, in the normal build and in the sanitizer build
 # make install [PREFIX=/usr/local] [DESTDIR=] - build and install; make uninstall removes it
 # make accuracy - docs/accuracy.md and its plots: the suite's steam properties and friction
@@ -9,13 +9,17 @@ ASAN_BUILD ?= build-asan
 DEB_BUILD ?= build-deb
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+# TESTS=ON builds the tests and benchmarks too (make test and make bench set it); unset, a build
+# folder keeps what it was configured with, and a new one builds the product alone.
+TESTS ?=
+TESTS_OPTION = $(if $(TESTS),-DTAVLOR_TESTS=$(TESTS))
 
 .PHONY: all setup build build-asan run test bench accuracy install uninstall deb clean
 
 all: build
 
 setup:
-	@bash tools/setup.sh
+	@bash tools/setup.sh $(if $(filter ON,$(TESTS)),test)
 
 # Configures and builds folder $(1) with the CMake options $(2). The output goes to
 # $(1)/build.log and is shown only when the build fails or the compiler or CMake warns, so a
@@ -33,10 +37,10 @@ exit $$status
 endef
 
 build: setup
-	@$(call quiet_build,$(BUILD))
+	@$(call quiet_build,$(BUILD),$(TESTS_OPTION))
 
 build-asan: setup
-	@$(call quiet_build,$(ASAN_BUILD),-DTAVLOR_SANITIZE=ON)
+	@$(call quiet_build,$(ASAN_BUILD),-DTAVLOR_SANITIZE=ON $(TESTS_OPTION))
 
 run: build
 	@$(BUILD)/tavlor
@@ -46,14 +50,15 @@ run: build
 # even when the first set fails, so that one run shows every failure.
 test:
 	@env -u MAKEFLAGS $(MAKE) --no-print-directory -j2 --output-sync \
-	  BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) build build-asan
+	  BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) TESTS=ON build build-asan
 	@status=0; \
 	for folder in $(BUILD) $(ASAN_BUILD); do \
 	  ctest --test-dir $$folder --output-on-failure -j $(JOBS) || status=1; \
 	done; \
 	exit $$status
 
-bench: build
+bench:
+	@env -u MAKEFLAGS $(MAKE) --no-print-directory BUILD=$(BUILD) JOBS=$(JOBS) TESTS=ON build
 	$(BUILD)/bench/tavlor_bench
 
 # The Debian interpreter, for which the Debian modules are installed. ACCURACY_OUT writes the

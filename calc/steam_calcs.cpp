@@ -74,8 +74,7 @@ SizingResult steam_line_run(const CaseInputs& in) {
     take_steam_pipe_list(in);
     line.roughness = PipeSpec.Roughness;
     take_job_header(in);
-    VersionText = SteamSizingVersion;
-    KeyHintRow = SteamSizingHintRow;
+    begin_program(Kelsumo);
     if (sizing) r.size = select_listed_pipe(line, r.flags);
     else r.size.D = r.input.D;
     if (compute_segments(line, r.size.D, r.table, r.flags) == MarchStatus::OversizeWarningDue)

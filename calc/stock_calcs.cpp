@@ -50,8 +50,7 @@ StockSizingCase stock_sizing_case(const CaseInputs& in) {
     run.Vmin = checked_input(in, "min-velocity", c.min_velocity);
     if (!velocity_band_valid(run.Vmax, run.Vmin))
         throw UsageError{"--max-velocity and --min-velocity: " + std::string(VelocityBandText)};
-    VersionText = StockSizingVersion;
-    KeyHintRow = StockSizingHintRow;
+    begin_program(Kelmosa1);
     const StockScanEnd end = scan_stock_sizes(run);
     if (end == StockScanEnd::NoSize) throw CalcFailure{std::string(NoSizeText)};
     if (end != StockScanEnd::SizesListed) {
@@ -97,8 +96,7 @@ StockFrictionRun stock_friction_case(const CaseInputs& in) {
     run.D = checked_input(in, "inside-diameter", c.diameter);
     run.C = checked_input(in, "consistency", c.consistency);
     run.L = checked_input(in, "length", c.length);
-    VersionText = StockFrictionVersion;
-    KeyHintRow = StockFrictionHintRow;
+    begin_program(Kelmosa2);
     compute_stock_friction(run);
     return run;
 }

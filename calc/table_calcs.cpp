@@ -62,8 +62,7 @@ SteamTableCase steam_table_case(const CaseInputs& in) {
     take_job_header(in);
     const SteamTableCriteria k{checked_input(in, "pressure", c.pressure), checked_input(in, "temperature", c.temperature),
                                checked_input(in, "max-drop", c.max_pressure_drop)};
-    VersionText = SteamTableVersion;
-    KeyHintRow = SteamTableHintRow;
+    begin_program(Kelviran);
     return {k, start_steam_table(k.pressure, k.temperature, k.max_pressure_drop, PipeSpec.Roughness)};
 }
 
@@ -119,8 +118,7 @@ LiquidTableCase liquid_table_case(const CaseInputs& in) {
     }
     k.max_velocity = checked_input(in, "max-velocity", c.max_velocity);
     if (water) take_water_properties(k);
-    VersionText = LiquidTableVersion;
-    KeyHintRow = LiquidTableHintRow;
+    begin_program(Keldapon);
     return {&material, k, {k.viscosity, k.specific_gravity, k.max_velocity, PipeSpec.Roughness}};
 }
 
@@ -158,8 +156,7 @@ GasTableCase gas_table_case(const CaseInputs& in) {
                              checked_input(in, "specific-gravity", c.specific_gravity),
                              checked_input(in, "viscosity", c.viscosity),
                              checked_input(in, "max-drop", c.max_pressure_drop)};
-    VersionText = GasTableVersion;
-    KeyHintRow = GasTableHintRow;
+    begin_program(Kelfirne);
     return {k, start_gas_table(k.pressure, k.temperature, k.specific_gravity, k.viscosity, k.max_pressure_drop,
                                PipeSpec.Roughness)};
 }

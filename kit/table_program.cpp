@@ -8,20 +8,18 @@
 #include "engineering/pipe_tables.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
-#include "kit/program.h"
 
 namespace tavlor {
 
-void start_table_run(int key_hint_row, std::string_view version) {
-    KeyHintRow = static_cast<std::int16_t>(key_hint_row);
-    VersionText = version;
+void start_table_run(const ProgramRecord& program) {
+    begin_program(program);
     set_colour(15, 4);
     clear_screen();
 }
 
-void start_pipe_table_run(int key_hint_row, std::string_view version, std::string_view job_label) {
+void start_pipe_table_run(const ProgramRecord& program, std::string_view job_label) {
     start_standard_pipe_spec();
-    start_table_run(key_hint_row, version);
+    start_table_run(program);
     load_message_list(true);
     load_run_pipe_sizes();
     ask_inside_diameter_options();

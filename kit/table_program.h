@@ -4,18 +4,19 @@
 #include <string_view>
 
 #include "engineering/flow_table.h"
+#include "kit/program.h"
 
 namespace tavlor {
 
 // What every table sets at the start of a run: the row of its printing messages, its version
 // text, and the cleared screen in 15 on 4.
-void start_table_run(int key_hint_row, std::string_view version);
+void start_table_run(const ProgramRecord& program);
 
 // The start of a run of the steam and gas tables, in their order: the standard pipe
 // specification where the run has none, the start above, the programs' MessageList, the
 // run's sizes, the inside-diameter options, the roughness from its text, and the job header
 // with the program's description label.
-void start_pipe_table_run(int key_hint_row, std::string_view version, std::string_view job_label);
+void start_pipe_table_run(const ProgramRecord& program, std::string_view job_label);
 
 // The end screen: the message for why the table ended (series_complete names the end of
 // the program's flow series), the report's closing form feeds, and a key.

@@ -179,7 +179,7 @@ TableReport liquid_table_report(const Material& material, const LiquidTableCrite
 }
 
 void run_liquid_table() {
-    start_table_run(LiquidTableHintRow, LiquidTableVersion);
+    start_table_run(Keldapon);
     PipeSpec.FluidKind = "Liq";  // the line specification screen then leaves name and roughness alone
     enter_job_header("DESCRIBE SYSTEM");
     load_message_list(true);

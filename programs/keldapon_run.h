@@ -9,12 +9,11 @@
 #include "kit/dialog.h"
 #include "kit/table_report.h"
 #include "engineering/water.h"
+#include "kit/program.h"
 
 namespace tavlor {
 
 // KELDAPON's version text and the row of its printing messages.
-inline constexpr std::string_view LiquidTableVersion = "3.00";
-inline constexpr int LiquidTableHintRow = 23;
 // The liquid's name field holds this many characters.
 inline constexpr std::size_t LiquidNameWidth = 24;
 
@@ -64,5 +63,8 @@ inline constexpr std::string_view LiquidSeriesComplete =
 // Menu key 3: one run from the job header to the end screen. Run it through run_program,
 // whose trap starts it again after an error.
 void run_liquid_table();
+
+// Its name and number on the main menu, version 3.00, printing messages on row 23.
+inline constexpr ProgramRecord Keldapon = {"3 - K E L D A P O N - C", "3.00", 23, TrapKind::Program, 'C', run_liquid_table};
 
 }  // namespace tavlor

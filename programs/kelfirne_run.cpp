@@ -68,7 +68,7 @@ TableReport gas_table_report(const GasTableCriteria& c) {
 }
 
 void run_gas_table() {
-    start_pipe_table_run(GasTableHintRow, GasTableVersion, "DESCRIBE GAS SYSTEM");
+    start_pipe_table_run(Kelfirne, "DESCRIBE GAS SYSTEM");
     const GasTableCriteria c = ask_gas_criteria();
     GasTableSearch search = start_gas_table(c.pressure, c.temperature, c.specific_gravity, c.viscosity,
                                             c.max_pressure_drop, PipeSpec.Roughness);

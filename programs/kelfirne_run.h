@@ -6,12 +6,11 @@
 
 #include "kit/dialog.h"
 #include "kit/table_report.h"
+#include "kit/program.h"
 
 namespace tavlor {
 
 // KELFIRNE's version text (the other programs carry 3.00) and the row of its printing messages.
-inline constexpr std::string_view GasTableVersion = "1.00";
-inline constexpr int GasTableHintRow = 16;
 
 // The texts of the dialog's fields; each offers the entry last accepted in it for the whole
 // run of the suite.
@@ -50,5 +49,8 @@ inline constexpr std::string_view GasSeriesComplete =
 // Menu key 6: one run from the inside-diameter options to the end screen. Run it through
 // run_program, whose trap starts it again after an error.
 void run_gas_table();
+
+// Its name and number on the main menu, version 1.00, printing messages on row 16.
+inline constexpr ProgramRecord Kelfirne = {"6 - K E L F I R N E - F", "1.00", 16, TrapKind::Program, 'F', run_gas_table};
 
 }  // namespace tavlor

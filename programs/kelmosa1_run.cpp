@@ -160,8 +160,7 @@ void show_no_size() {
 // ---- One run ----
 
 RunEnd stock_sizing_run() {
-    KeyHintRow = StockSizingHintRow;
-    VersionText = StockSizingVersion;
+    begin_program(Kelmosa1);
     load_message_list(true);
     StockFactorTable factors = load_stock_factor_table();  // row 10 as compiled again
     StockSizingRun run;

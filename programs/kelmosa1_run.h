@@ -8,12 +8,10 @@
 
 #include "kit/dialog.h"
 #include "programs/kelmosa1_calculation.h"
+#include "kit/program.h"
 
 namespace tavlor {
 
-inline constexpr std::string_view StockSizingVersion = "3.00";
-// The row of the printing messages.
-inline constexpr int StockSizingHintRow = 23;
 // The name field of the user's own stock holds this many characters.
 inline constexpr std::size_t UserStockNameWidth = 20;
 
@@ -50,5 +48,8 @@ inline StockSizingFieldTexts StockSizingFields;
 // screens that end a run without a result; Y to change the criteria there starts a new run.
 // Run it through run_program, whose trap starts it again after an error.
 void run_stock_sizing();
+
+// Its name and number on the main menu, version 3.00, printing messages on row 23.
+inline constexpr ProgramRecord Kelmosa1 = {"4 - K E L M O S A 1 - D", "3.00", 23, TrapKind::Program, 'D', run_stock_sizing};
 
 }  // namespace tavlor

@@ -91,8 +91,7 @@ bool input_confirmed(const StockFrictionRun& run) {
 }  // namespace
 
 void run_stock_friction() {
-    KeyHintRow = StockFrictionHintRow;
-    VersionText = StockFrictionVersion;
+    begin_program(Kelmosa2);
     load_message_list(true);
     set_colour(11, 1);
     clear_screen();

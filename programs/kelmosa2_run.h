@@ -5,12 +5,10 @@
 #include <string_view>
 
 #include "kit/dialog.h"
+#include "kit/program.h"
 
 namespace tavlor {
 
-inline constexpr std::string_view StockFrictionVersion = "3.00";
-// The row of the printing messages.
-inline constexpr int StockFrictionHintRow = 22;
 
 // The checks of the technical data: every value but 0 is taken, negatives too.
 struct StockFrictionChecks {
@@ -36,5 +34,8 @@ inline StockFrictionFieldTexts StockFrictionFields;
 // input is confirmed, then the results and, on request, the report. Run it through
 // run_program, whose trap starts it again after an error.
 void run_stock_friction();
+
+// Its name and number on the main menu, version 3.00, printing messages on row 22.
+inline constexpr ProgramRecord Kelmosa2 = {"5 - K E L M O S A 2 - E", "3.00", 22, TrapKind::Program, 'E', run_stock_friction};
 
 }  // namespace tavlor

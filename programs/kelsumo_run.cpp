@@ -24,8 +24,7 @@ enum class RunEnd { Finished, ReRun };
 // SPEC1.DAT is read at every start; while it is missing the error box asks for it after each
 // key. The printing messages go on row 16, the completion screen's hint row.
 void start_run() {
-    VersionText = SteamSizingVersion;
-    KeyHintRow = SteamSizingHintRow;
+    begin_program(Kelsumo);
     repeat_on_error([] { load_pipe_spec_file(); });
     set_colour(15, 4);
     clear_screen();

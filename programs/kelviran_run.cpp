@@ -68,7 +68,7 @@ TableReport steam_table_report(const SteamTableCriteria& c, const SteamTableSear
 }
 
 void run_steam_table() {
-    start_pipe_table_run(SteamTableHintRow, SteamTableVersion, "DESCRIBE STEAM SYSTEM");
+    start_pipe_table_run(Kelviran, "DESCRIBE STEAM SYSTEM");
     const SteamTableCriteria criteria = ask_steam_criteria();
     SteamTableSearch search = start_steam_table(criteria.pressure, criteria.temperature,
                                                 criteria.max_pressure_drop, PipeSpec.Roughness);

@@ -7,12 +7,11 @@
 #include "kit/dialog.h"
 #include "engineering/flow_table.h"
 #include "kit/table_report.h"
+#include "kit/program.h"
 
 namespace tavlor {
 
 // KELVIRAN's version text and the row of its printing messages.
-inline constexpr std::string_view SteamTableVersion = "3.00";
-inline constexpr int SteamTableHintRow = 19;
 
 // The texts of the dialog's fields; each offers the entry last accepted in it for the whole
 // run of the suite.
@@ -49,5 +48,8 @@ inline constexpr std::string_view SteamSeriesComplete =
 // Menu key 2: one run from the inside-diameter options to the end screen. Run it through
 // run_program, whose trap starts it again after an error.
 void run_steam_table();
+
+// Its name and number on the main menu, version 3.00, printing messages on row 19.
+inline constexpr ProgramRecord Kelviran = {"2 - K E L V I R A N - B", "3.00", 19, TrapKind::Program, 'B', run_steam_table};
 
 }  // namespace tavlor

@@ -20,20 +20,8 @@
 namespace tavlor {
 namespace {
 
-struct ProgramChoice {
-    const char* menu_line;
-    TrapKind trap;
-    void (*run)();  // the program's entry; empty until the program is part of the suite
-};
-
-constexpr std::array<ProgramChoice, 6> Programs = {{
-    {"1 - K E L S U M O   - A", TrapKind::Program1, run_steam_sizing},
-    {"2 - K E L V I R A N - B", TrapKind::Program, run_steam_table},
-    {"3 - K E L D A P O N - C", TrapKind::Program, run_liquid_table},
-    {"4 - K E L M O S A 1 - D", TrapKind::Program, run_stock_sizing},
-    {"5 - K E L M O S A 2 - E", TrapKind::Program, run_stock_friction},
-    {"6 - K E L F I R N E - F", TrapKind::Program, run_gas_table},
-}};
+constexpr std::array<const ProgramRecord*, 6> Programs = {&Kelsumo, &Kelviran, &Keldapon,
+                                                         &Kelmosa1, &Kelmosa2, &Kelfirne};
 
 void empty_line_spec() {
     PipeSpec.spec_name.clear();
@@ -45,11 +33,12 @@ void act_on_key() {
     if (key.size() != 1) return;
     char c = key[0];
     if (c >= '1' && c <= '6') {
-        const ProgramChoice& program = Programs[static_cast<std::size_t>(c - '1')];
-        if (c == '1') empty_capability_choice();
-        if (program.run) run_program(program.trap, program.run);
-    } else if (c >= 'A' && c <= 'F') {
-        show_text_file(std::string("HELP") + c + ".TXT", 2);
+        const ProgramRecord& program = *Programs[static_cast<std::size_t>(c - '1')];
+        if (&program == &Kelsumo) empty_capability_choice();
+        run_program(program.trap, program.run);
+    } else {
+        for (const ProgramRecord* program : Programs)
+            if (c == program->help_letter) show_text_file(std::string("HELP") + c + ".TXT", 2);
     }
 }
 
@@ -81,7 +70,7 @@ void draw_main_menu() {
     print_text("\xB6");
     set_colour(11, 1);
     for (std::size_t i = 0; i < Programs.size(); ++i)
-        print_at(9 + 2 * static_cast<int>(i), 28, Programs[i].menu_line);
+        print_at(9 + 2 * static_cast<int>(i), 28, Programs[i]->menu_line);
 }
 
 void run_main_menu() {

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build and the tests need are present: installs the
-# missing ones when run as root, otherwise names them and stops. With the argument deb, also
-# those that build and check the Debian package (make deb); with accuracy, the Python modules
-# of make accuracy.
+# missing ones when run as root, otherwise names them and stops. With the argument test, also
+# those of the tests and benchmarks (make test); with deb, those that build and check the
+# Debian package (make deb); with accuracy, the Python modules of make accuracy.
 set -euo pipefail
-packages=(g++ make cmake pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
-  libcairo2-dev fonts-dejavu-core poppler-utils libasound2-dev groff-base libcli11-dev nlohmann-json3-dev python3)
+packages=(g++ make cmake pkg-config libncurses-dev libcairo2-dev fonts-dejavu-core libasound2-dev
+  libcli11-dev nlohmann-json3-dev)
+if [ "${1:-}" = test ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux poppler-utils groff-base python3)
+fi
 if [ "${1:-}" = deb ]; then packages+=(dpkg-dev debhelper fakeroot); fi
 if [ "${1:-}" = accuracy ]; then packages+=(python3-iapws python3-fluids python3-matplotlib); fi
 missing=()
