@@ -14,10 +14,9 @@
 #include "console/error_box.h"
 #include "rules/format.h"
 #include "console/memory_printer.h"
+#include "programs/shared_records.h"
 #include "console/screen.h"
-#include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
-#include "kit/job_header.h"
 #include "kit/program.h"
 
 namespace tavlor {
@@ -33,24 +32,13 @@ struct Given {
     std::string output, cases;
 };
 
-// The suite's records a run of the command changes, put back as they were when it ends.
-struct SharedRecords {
-    std::optional<std::tm> date = ReportDate;
-    JobHeaderRecord job = JobHeader;
-    PipeSpecification spec = PipeSpec;
-    PipeSizes sizes = PipeSizeTable;
-    SteamPipeLabelTable labels = SteamPipeLabels;
-    std::string version = VersionText;
-    std::int16_t hint_row = KeyHintRow;
-    ~SharedRecords() {
+// A command starts from the suite's start state and leaves it so, for the next command run
+// in the same process.
+struct FromStartState {
+    FromStartState() { reset_shared_records(); }
+    ~FromStartState() {
         use_memory_printer();
-        ReportDate = date;
-        JobHeader = job;
-        PipeSpec = spec;
-        PipeSizeTable = sizes;
-        SteamPipeLabels = labels;
-        VersionText = version;
-        KeyHintRow = hint_row;
+        reset_shared_records();
     }
 };
 
@@ -214,7 +202,7 @@ int run_given(const Given& given, std::ostream& standard_out, std::ostream& err)
 }  // namespace
 
 int run_tavlor_calc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const SharedRecords kept;
+    const FromStartState start_state;
     Given given;
     CLI::App app{"The calculations of the TAVLOR pipe-flow suite from the command line: the reports its "
                  "programs print, or their values as text, CSV or JSON. Units are US customary, as in "

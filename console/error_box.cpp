@@ -70,7 +70,7 @@ void trap_error(std::int16_t code) {
     F1Enabled = false;
     ErrorNumber = code;
     show_error_box();
-    if (RunningTrap != TrapKind::Program1) KeyHintRow = 16;
+    if (RunningTrap != TrapKind::Program1) KeyHintRow = ShellKeyHintRow;
 }
 
 void repeat_or_unwind(std::int16_t code) {

@@ -11,7 +11,9 @@ enum class TrapKind { Shell, Program1, Program };
 
 inline TrapKind RunningTrap = TrapKind::Shell;  // installed by the part that is running
 inline std::int16_t ErrorNumber = 0;            // the code the error box is showing
-inline std::int16_t KeyHintRow = 16;            // row of the programs' printing messages
+// The row of the printing messages: the shell's, until a program sets its own.
+inline constexpr std::int16_t ShellKeyHintRow = 16;
+inline std::int16_t KeyHintRow = ShellKeyHintRow;
 
 // Whether a trap runs the failed operation again for this code.
 bool trap_repeats(TrapKind trap, std::int16_t code);

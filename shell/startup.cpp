@@ -9,6 +9,7 @@
 #include "console/text_viewer.h"
 #include "kit/error_trap.h"
 #include "kit/program.h"
+#include "programs/shared_records.h"
 #include "shell/main_menu.h"
 
 namespace tavlor {
@@ -70,6 +71,7 @@ void start_up() {
 }
 
 void run_shell() {
+    reset_shared_records();
     for (;;) {
         try {
             std::int16_t code = error_code_of([] {
