@@ -18,30 +18,11 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
                      std::string(accepted)};
 }
 
-// Blanks, a sign, digits with at most one point, an exponent, blanks: what read_number reads
-// whole.
-bool is_number_text(std::string_view text) {
-    std::size_t i = 0, n = text.size();
-    auto digits = [&] {
-        const std::size_t from = i;
-        while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
-        return i - from;
-    };
-    while (i < n && text[i] == ' ') ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t count = digits();
-    if (i < n && text[i] == '.') {
-        ++i;
-        count += digits();
-    }
-    if (count == 0) return false;
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-        if (digits() == 0) return false;
-    }
-    while (i < n && text[i] == ' ') ++i;
-    return i == n;
+// A number with blanks around it, as a field holds it.
+bool is_number_field(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    return is_number_text(text.substr(first, text.find_last_not_of(' ') + 1 - first));
 }
 
 bool printable(std::string_view text) {
@@ -89,7 +70,7 @@ std::string required_text(const CaseInputs& inputs, std::string_view name) {
 }
 
 float number_of(std::string_view option, std::string_view text) {
-    if (!is_number_text(text)) refuse(option, text, "a number");
+    if (!is_number_field(text)) refuse(option, text, "a number");
     float value = 0;
     if (error_code_of([&] { value = read_number(text); }) != 0) refuse(option, text, "a number within single precision");
     return value;

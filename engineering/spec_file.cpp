@@ -78,34 +78,11 @@ std::string read_label(SpecReader& r) {
     return label;
 }
 
-// A number written in full: sign, digits with at most one point, an optional exponent.
-bool is_number(std::string_view text) {
-    std::size_t i = 0;
-    const auto digits = [&] {
-        const std::size_t from = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-        return i - from;
-    };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t count = digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        count += digits();
-    }
-    if (count == 0) return false;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        if (digits() == 0) return false;
-    }
-    return i == text.size();
-}
-
 float read_value(SpecReader& r) {
     start_item(r);
     std::string_view item = rest_of_item(r);
     while (!item.empty() && is_blank(item.back())) item.remove_suffix(1);
-    if (!is_number(item)) throw RunTimeError{TypeMismatch};
+    if (!is_number_text(item)) throw RunTimeError{TypeMismatch};
     float value = 0.0f;
     try {
         value = read_number(item);

@@ -20,6 +20,10 @@ std::string format_free(float value);
 // The free format without its leading and trailing blank ("12.5", ".75", "-5").
 std::string number_text(float value);
 
+// A number written in full and nothing else: a sign, digits with at most one point, an
+// optional exponent. The grammar read_number reads whole.
+bool is_number_text(std::string_view text);
+
 // The number a field's text starts with (leading blanks skipped), 0 when it starts with none.
 // Raises Overflow (6) for a number beyond the single-precision range.
 float read_number(std::string_view text);
