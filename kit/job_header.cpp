@@ -1,8 +1,8 @@
 // The client and contract data dialog.
 #include "kit/job_header.h"
 
-#include "console/field_editor.h"
 #include "console/screen.h"
+#include "kit/dialog.h"
 #include "kit/error_trap.h"
 
 namespace tavlor {
@@ -13,16 +13,10 @@ constexpr int LabelWidth = 22;  // the colons line up in column 37
 constexpr int FieldColumn = 39;
 constexpr int FieldWidth = static_cast<int>(JobHeaderFieldWidth);
 
-// Edits one answer in place, then repaints it in the colours of an accepted field.
-void enter_answer(int row, std::string& answer) {
-    answer = edit_field(15, 4, row, FieldColumn, FieldWidth, answer, 0, FieldContent::Text);
-    show_field(11, 1, row, FieldColumn, FieldWidth, answer, 0);
-}
+void enter_answer(int row, std::string& answer) { enter_field(row, FieldColumn, FieldWidth, answer, FieldContent::Text); }
 
 void draw_job_header(std::string_view label) {
-    draw_box(9, 29, 3, 20, 65);
-    print_centred("F1 - Return to Menu                       Esc - Exit Program", "", 19);
-    set_colour(11, 1);
+    draw_dialog(9, 3, 20, 65, 19);
     print_at(8, LabelColumn, "ENTER CLIENT          : ");
     print_at(11, LabelColumn, "ENTER CONTRACT NUMBER : ");
     // No program passes a label longer than 22 characters; a longer one is cut so that its
