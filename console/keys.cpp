@@ -5,6 +5,7 @@
 
 #include "console/platform.h"
 #include "console/screen.h"
+#include "rules/cp437.h"
 
 namespace tavlor {
 namespace {
@@ -39,9 +40,7 @@ std::string extended_key(int scan_code) { return std::string{'\0', static_cast<c
 
 void set_key_texts(const std::string& raw) {
     RawKeyText = raw;
-    LastKeyText = raw;
-    for (char& c : LastKeyText)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    LastKeyText = upper_case(raw);
     auto byte = [](std::size_t i) {
         return i < LastKeyText.size() ? static_cast<std::uint8_t>(LastKeyText[i]) : std::uint8_t{0};
     };

@@ -53,13 +53,6 @@ float ask_checked_number(int row, std::string& text, const NumberCheck& check) {
     }
 }
 
-std::string upper_case(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return folded;
-}
-
 void ask_yes_no(int row, int column, int width, std::string& answer, RefusedAnswer refused) {
     for (;;) {
         std::string typed = edit_field(14, 0, row, column, width, answer, 0);

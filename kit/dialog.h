@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/field_editor.h"
+#include "rules/cp437.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -96,9 +97,6 @@ void ask_yes_no_part(int row, int column, std::string& answer);
 // PrintHint centred on this row in 14 on 0, with its key names F1, P and Esc picked out over it
 // in 11 on 0.
 void show_print_hint(int row);
-
-// The text in capitals, as the key reader folds letters.
-std::string upper_case(std::string_view text);
 
 // Reads keys until this one (LastKey; a letter in capitals). F1, F2 and Esc keep their meaning.
 void wait_for_key(std::uint16_t key);

@@ -66,4 +66,11 @@ std::string cp437_to_utf8(std::string_view text) {
     return out;
 }
 
+std::string upper_case(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return folded;
+}
+
 }  // namespace tavlor

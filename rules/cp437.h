@@ -7,6 +7,10 @@
 
 namespace tavlor {
 
+// The text with its letters a to z in capitals and every other byte as it was: how the key
+// reader folds keys and the dialogs fold answers.
+std::string upper_case(std::string_view text);
+
 // The Unicode form of a code page 437 character, as shown on the screen.
 char32_t cp437_to_unicode(std::uint8_t ch);
 
