@@ -3,6 +3,7 @@
 #include "console/headless.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "console/keys.h"
 #include "console/printer.h"
@@ -15,8 +16,11 @@ namespace {
 void hide_cursor() {}
 
 std::string next_key() {
-    if (auto action = Headless.before_key.find(Headless.keys_read); action != Headless.before_key.end())
-        action->second();
+    if (auto found = Headless.before_key.find(Headless.keys_read); found != Headless.before_key.end()) {
+        std::function<void()> change = std::move(found->second);
+        Headless.before_key.erase(found);
+        change();
+    }
     if (Headless.keys.empty()) throw ScriptExhausted();
     ++Headless.keys_read;
     std::string key = Headless.keys.front();
@@ -57,6 +61,22 @@ void stop_printing() {
     move_current(HeadlessPrinter.abandoned);
 }
 
+// Faults of the scripts already replaced, waiting for take_script_faults.
+std::vector<std::string> ScriptFaults;
+
+// Notes what the current script left: its unread keys and the changes that never ran.
+void note_script_faults() {
+    if (!Headless.keys.empty())
+        ScriptFaults.push_back(std::to_string(Headless.keys.size()) + " of " +
+                               std::to_string(Headless.keys_read + Headless.keys.size()) +
+                               " scripted keys were never read; the program read " +
+                               std::to_string(Headless.keys_read));
+    for (const auto& [number, change] : Headless.before_key)
+        ScriptFaults.push_back("the change before key " + std::to_string(number) +
+                               " (from 0) never ran; the program read " + std::to_string(Headless.keys_read) +
+                               " keys");
+}
+
 constexpr PlatformBackEnd BackEnd = {hide_cursor, next_key, wait, bell, play, silence,
                                      print, end_printing, stop_printing};
 
@@ -66,6 +86,7 @@ const PlatformBackEnd& headless_back_end() { return BackEnd; }
 
 void headless_start(std::vector<std::string> keys) {
     use_back_end(BackEnd);
+    note_script_faults();
     Headless = HeadlessState{};
     Headless.keys.assign(keys.begin(), keys.end());
     Screen = ScreenState{};
@@ -78,6 +99,13 @@ void headless_start(std::vector<std::string> keys) {
 
 void headless_add_keys(const std::vector<std::string>& keys) {
     Headless.keys.insert(Headless.keys.end(), keys.begin(), keys.end());
+}
+
+std::vector<std::string> take_script_faults() {
+    note_script_faults();
+    Headless.keys.clear();
+    Headless.before_key.clear();
+    return std::exchange(ScriptFaults, {});
 }
 
 void reset_printer() {
