@@ -64,17 +64,35 @@ void stop_printing() {
 // Faults of the scripts already replaced, waiting for take_script_faults.
 std::vector<std::string> ScriptFaults;
 
+// A key as a test wrote it: printable characters as they are, the others as \xNN.
+std::string shown_key(const std::string& key) {
+    static const char Digits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (unsigned char c : key) {
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') shown += static_cast<char>(c);
+        else shown += std::string("\\x") + Digits[c >> 4] + Digits[c & 15];
+    }
+    return '"' + shown + '"';
+}
+
+// The first few unread keys, enough to find them in the script.
+std::string shown_keys(const std::deque<std::string>& keys) {
+    constexpr std::size_t Shown = 8;
+    std::string text;
+    for (std::size_t i = 0; i < keys.size() && i < Shown; ++i) text += (i ? " " : "") + shown_key(keys[i]);
+    if (keys.size() > Shown) text += " ...";
+    return text;
+}
+
 // Notes what the current script left: its unread keys and the changes that never ran.
 void note_script_faults() {
+    const std::string read = "; the program read " + std::to_string(Headless.keys_read) + " keys";
     if (!Headless.keys.empty())
         ScriptFaults.push_back(std::to_string(Headless.keys.size()) + " of " +
                                std::to_string(Headless.keys_read + Headless.keys.size()) +
-                               " scripted keys were never read; the program read " +
-                               std::to_string(Headless.keys_read));
-    for (const auto& [number, change] : Headless.before_key)
-        ScriptFaults.push_back("the change before key " + std::to_string(number) +
-                               " (from 0) never ran; the program read " + std::to_string(Headless.keys_read) +
-                               " keys");
+                               " scripted keys were never read (" + shown_keys(Headless.keys) + ")" + read);
+    for (const auto& entry : Headless.before_key)
+        ScriptFaults.push_back("the change before key " + std::to_string(entry.first) + " (from 0) never ran" + read);
 }
 
 constexpr PlatformBackEnd BackEnd = {hide_cursor, next_key, wait, bell, play, silence,
