@@ -47,7 +47,7 @@ TEST_F(TextViewer, BoxIsSevenWiderThanTheLongestLineAndAtLeastTheSuiteTitle) {
     };
     const Case cases[] = {{70, 2, 78}, {73, 1, 80}, {40, 17, 63}, {5, 26, 53}, {0, 26, 53}};
     for (const Case& c : cases) {
-        if (&c != cases) SetUp();  // the key the case before read given again
+        if (&c != cases) SetUp();  // a fresh screen, and a key for this case
         show({3, c.longest});
         EXPECT_EQ(frame_columns(), std::make_pair(c.left, c.right)) << "longest line " << c.longest;
         EXPECT_EQ(TextLineCount, 3);
