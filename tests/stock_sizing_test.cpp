@@ -424,7 +424,7 @@ TEST_F(StockSizing, FieldsOfferThePreviousRunsEntries) {
     EXPECT_TRUE(run(worked_example()));
     const std::string first = finished_report();
     reset_printer();
-    EXPECT_TRUE(run(std::vector<std::string>(10, Enter)));
+    EXPECT_TRUE(run(std::vector<std::string>(9, Enter)));
     EXPECT_EQ(finished_report(), first);
 }
 
@@ -469,7 +469,10 @@ TEST_F(StockSizing, EndingsWithoutAResult) {
             SCOPED_TRACE(std::string(c.name) + " " + answer);
             StockSizingFields = {};
             const auto keys = script({to_technical_data(), data_keys(c.Q, "4", c.Vmax, c.Vmin)});
-            headless_start(script({keys, typed(answer), {Enter}}));
+            // The no-size screen takes the answer's first key as the one it waits for.
+            const bool no_size = c.lines.empty();
+            headless_start(script({keys, no_size ? std::vector<std::string>{std::string(answer, 1)}
+                                                 : script({typed(answer), {Enter}})}));
             Headless.before_key[keys.size()] = [&c] {
                 if (c.lines.empty()) {
                     EXPECT_EQ(cell_at(7, 3).ch, 0xC9) << "a box of width 75 from column 3";
@@ -488,11 +491,10 @@ TEST_F(StockSizing, EndingsWithoutAResult) {
                 for (int k = 0; k < 3; ++k) EXPECT_TRUE(centred_on(12 + k, c.lines[static_cast<std::size_t>(k)]));
                 EXPECT_EQ(colour_at(12, 8), (Colour{11, 1}));
             };
-            Headless.before_key[keys.size() + 1] = [&c, answer] {
-                if (!c.lines.empty()) {
+            if (!no_size)
+                Headless.before_key[keys.size() + 1] = [answer] {
                     EXPECT_EQ(text_at(17, 61, 2), std::string(answer).substr(0, 1) + " ");
-                }
-            };
+                };
             const bool new_run = !c.lines.empty() && std::string(answer) == "Y";
             EXPECT_EQ(run_started(run_stock_sizing), !new_run) << "a new run asks for more keys";
             if (new_run) {

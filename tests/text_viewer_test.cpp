@@ -45,8 +45,9 @@ TEST_F(TextViewer, BoxIsSevenWiderThanTheLongestLineAndAtLeastTheSuiteTitle) {
         std::size_t longest;
         int left, right;
     };
-    for (Case c : {Case{70, 2, 78}, Case{73, 1, 80}, Case{40, 17, 63}, Case{5, 26, 53}, Case{0, 26, 53}}) {
-        SetUp();
+    const Case cases[] = {{70, 2, 78}, {73, 1, 80}, {40, 17, 63}, {5, 26, 53}, {0, 26, 53}};
+    for (const Case& c : cases) {
+        if (&c != cases) SetUp();  // a fresh screen, and a key for this case
         show({3, c.longest});
         EXPECT_EQ(frame_columns(), std::make_pair(c.left, c.right)) << "longest line " << c.longest;
         EXPECT_EQ(TextLineCount, 3);

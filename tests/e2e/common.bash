@@ -104,13 +104,18 @@ to_main_menu() {
   done
 }
 
-# The one spool file the reports of program $1 left in printout/, in $spool; it starts with
-# byte 18, as every report does.
-find_spool() {
+# The spool files the reports of program $1 left in printout/, $2 of them, in the array $spools.
+spool_files() {
   shopt -s nullglob
-  local spools=("$WORKDIR"/printout/"$1"-*.prn)
+  spools=("$WORKDIR"/printout/"$1"-*.prn)
   shopt -u nullglob
-  [ "${#spools[@]}" = 1 ] || fail "expected one spool file of $1, found ${#spools[@]}"
+  [ "${#spools[@]}" = "$2" ] || fail "expected $2 spool files of $1, found ${#spools[@]}"
+}
+
+# The one spool file the reports of program $1 left in printout/, in $spool; it starts with
+# byte 18, as every report of the table and stock programs does.
+find_spool() {
+  spool_files "$1" 1
   spool=${spools[0]}
   [ "$(head -c 1 "$spool" | od -An -tx1 | tr -d ' ')" = 12 ] || fail "the report does not start with byte 18"
 }

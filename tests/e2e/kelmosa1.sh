@@ -31,18 +31,11 @@ wait_for "24.0                   2.58                     5.01"
 keys y Enter
 wait_for "1 - K E L S U M O   - A"
 
-find_spool KELMOSA1
-[ "$(tail -c 6 "$spool" | od -An -tx1 | tr -d ' ')" = 0c0d0a0c0d0a ] || fail "no closing form feeds"
-text=$(tr -d '\r' < "$spool")
-grep -qxF "         CLIENT - Acme Pulp   CONTRACT NO. 88-1042" <<<"$text" || fail "client line"
-grep -qxF "             FLOW RATE =  3485  GPM   -   CONSISTENCY =  5  %" <<<"$text" || fail "flow line"
-grep -qxF "         STOCK FRICTION FACTOR MULTIPLIER = 0.90 FOR Reclaimed Paper" <<<"$text" || fail "stock line"
-rows=$(grep -cE '^ {18}[0-9 ]{2}\.[0-9] {16} +[0-9]+\.[0-9]{2} +[0-9]+\.[0-9]{2}$' <<<"$text")
-[ "$rows" = 5 ] || fail "expected 5 sizes, found $rows"
-grep -qxF "                  14.0                  7.67                    15.42" <<<"$text" || fail "first size"
+read_spool KELMOSA1
+report_has "         CLIENT - Acme Pulp   CONTRACT NO. 88-1042"
+report_has "             FLOW RATE =  3485  GPM   -   CONSISTENCY =  5  %"
+report_has "         STOCK FRICTION FACTOR MULTIPLIER = 0.90 FOR Reclaimed Paper"
+report_counts '^ {18}[0-9 ]{2}\.[0-9] {16} +[0-9]+\.[0-9]{2} +[0-9]+\.[0-9]{2}$' 5
+report_has "                  14.0                  7.67                    15.42"
 
-keys Escape
-wait_for_exit
-[ "$(cat "$WORKDIR/status")" = 0 ] || fail "exit status $(cat "$WORKDIR/status")"
-check_restored
-echo "PASS"
+exit_from_menu

@@ -30,17 +30,12 @@ wait_for "PLEASE NOTE THAT THE ACTUAL VELOCITY IS LESS THAN V MAX"
 keys y Enter
 wait_for "1 - K E L S U M O   - A"
 
-find_spool KELMOSA2
+read_spool KELMOSA2
 # The note block's closing rule runs straight into the two form feeds.
 [ "$(tail -c 8 "$spool" | od -An -tx1 | tr -d ' \n')" = 2b2b0c0d0a0c0d0a ] || fail "no closing form feeds after the note"
-text=$(tr -d '\r' < "$spool")
-grep -qxF "    CLIENT  :  Acme Pulp" <<<"$text" || fail "client line"
-grep -qxF "           FRICTION HEAD LOSS PER 100 FEET    =    7.9 FEET" <<<"$text" || fail "head loss line"
-grep -qxF "    K' = 0.89 DELTA = 1.50 K =11.80 ALPHA = 0.31 BETA = 1.81 GAMMA =-1.34" <<<"$text" || fail "coefficients"
-grep -qxF "    SINCE THE ACTUAL VELOCITY IS LESS THAN V MAX, THE OPERATING POINT IS ON" <<<"$text" || fail "note block"
+report_has "    CLIENT  :  Acme Pulp"
+report_has "           FRICTION HEAD LOSS PER 100 FEET    =    7.9 FEET"
+report_has "    K' = 0.89 DELTA = 1.50 K =11.80 ALPHA = 0.31 BETA = 1.81 GAMMA =-1.34"
+report_has "    SINCE THE ACTUAL VELOCITY IS LESS THAN V MAX, THE OPERATING POINT IS ON"
 
-keys Escape
-wait_for_exit
-[ "$(cat "$WORKDIR/status")" = 0 ] || fail "exit status $(cat "$WORKDIR/status")"
-check_restored
-echo "PASS"
+exit_from_menu

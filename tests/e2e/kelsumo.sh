@@ -47,9 +47,7 @@ wait_for "I have completed my calculations and I'm ready to print"
 keys P
 wait_for "1 - K E L S U M O   - A"
 
-shopt -s nullglob
-spools=("$WORKDIR"/printout/KELSUMO-*.prn)
-[ "${#spools[@]}" = 2 ] || fail "expected two spool files, found ${#spools[@]}"
+spool_files KELSUMO 2
 for spool in "${spools[@]}"; do
   [ "$(head -c 1 "$spool" | od -An -tx1 | tr -d ' ')" = 0f ] || fail "$spool does not start with byte 15"
   [ "$(tail -c 7 "$spool" | od -An -tx1 | tr -d ' ')" = 0c0d0a0c0d0a12 ] || fail "$spool: no closing form feeds and byte 18"
@@ -66,8 +64,4 @@ sized=$(grep -lF "<KELSUMO> HAS SELECTED A NOMINAL PIPE SIZE OF 14 INCHES" "${sp
 grep -qF "++++++++++ <KELSUMO> HAS SELECTED A 14 INCH PIPE WHICH HAS AN INSIDE DIAMETER OF  13.25  INCHES. ++++++++++" \
   "$sized" || fail "pipe selection line"
 
-keys Escape
-wait_for_exit
-[ "$(cat "$WORKDIR/status")" = 0 ] || fail "exit status $(cat "$WORKDIR/status")"
-check_restored
-echo "PASS"
+exit_from_menu

@@ -23,21 +23,14 @@ wait_for "If your printer is ready, press <ENTER>"
 keys Enter
 wait_for "My data sets go no higher than 1,000,000 #/HR. Table is complete"
 
-# One report, one spool file, named after the program.
-shopt -s nullglob
-spools=("$WORKDIR"/printout/KELVIRAN-*.prn)
-[ "${#spools[@]}" = 1 ] || fail "expected one spool file, found ${#spools[@]}"
-spool=${spools[0]}
-[ "$(head -c 1 "$spool" | od -An -tx1 | tr -d ' ')" = 12 ] || fail "the report does not start with byte 18"
-[ "$(tail -c 6 "$spool" | od -An -tx1 | tr -d ' ')" = 0c0d0a0c0d0a ] || fail "no closing form feeds"
-text=$(tr -d '\r' < "$spool")
-rows=$(grep -cE '^ +[0-9]+ +[0-9/ ]+ +[0-9]+\.[0-9]{3} +[0-9]+\.[0-9]{2} +[0-9]+$' <<<"$text")
-[ "$rows" = 88 ] || fail "expected 88 rows, found $rows"
-grep -qxF "                                  PAGE NO. 2 " <<<"$text" || fail "no second page header"
-grep -qxF "   CLIENT - Acme Pulp                        CONTRACT NO. - 88-1042" <<<"$text" || fail "client line"
-grep -qxF "            10           1/2           0.622            0.05            252" <<<"$text" || fail "first row"
-grep -qxF "       1000000           30           29.250            0.56          11383" <<<"$text" || fail "last row"
-[ "$(grep -c $'^\f$' <<<"$text")" = 3 ] || fail "expected a page break and two closing form feeds"
+# One report, one spool file, named after the program: 88 rows, two pages.
+read_spool KELVIRAN
+report_counts '^ +[0-9]+ +[0-9/ ]+ +[0-9]+\.[0-9]{3} +[0-9]+\.[0-9]{2} +[0-9]+$' 88
+report_counts $'^\f$' 3
+report_has "                                  PAGE NO. 2 "
+report_has "   CLIENT - Acme Pulp                        CONTRACT NO. - 88-1042"
+report_has "            10           1/2           0.622            0.05            252"
+report_has "       1000000           30           29.250            0.56          11383"
 
 keys x
 exit_from_menu

@@ -3,6 +3,7 @@
 #include "tests/support/headless.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "console/keys.h"
 #include "console/memory_printer.h"
@@ -16,8 +17,11 @@ namespace {
 void hide_cursor() {}
 
 std::string next_key() {
-    if (auto action = Headless.before_key.find(Headless.keys_read); action != Headless.before_key.end())
-        action->second();
+    if (auto found = Headless.before_key.find(Headless.keys_read); found != Headless.before_key.end()) {
+        std::function<void()> change = std::move(found->second);
+        Headless.before_key.erase(found);
+        change();
+    }
     if (Headless.keys.empty()) throw ScriptExhausted();
     ++Headless.keys_read;
     std::string key = Headless.keys.front();
@@ -51,6 +55,40 @@ void stop_printing() {
     memory_abandon_report();
 }
 
+// Faults of the scripts already replaced, waiting for take_script_faults.
+std::vector<std::string> ScriptFaults;
+
+// A key as a test wrote it: printable characters as they are, the others as \xNN.
+std::string shown_key(const std::string& key) {
+    static const char Digits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (unsigned char c : key) {
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') shown += static_cast<char>(c);
+        else shown += std::string("\\x") + Digits[c >> 4] + Digits[c & 15];
+    }
+    return '"' + shown + '"';
+}
+
+// The first few unread keys, enough to find them in the script.
+std::string shown_keys(const std::deque<std::string>& keys) {
+    constexpr std::size_t Shown = 8;
+    std::string text;
+    for (std::size_t i = 0; i < keys.size() && i < Shown; ++i) text += (i ? " " : "") + shown_key(keys[i]);
+    if (keys.size() > Shown) text += " ...";
+    return text;
+}
+
+// Notes what the current script left: its unread keys and the changes that never ran.
+void note_script_faults() {
+    const std::string read = "; the program read " + std::to_string(Headless.keys_read) + " keys";
+    if (!Headless.keys.empty())
+        ScriptFaults.push_back(std::to_string(Headless.keys.size()) + " of " +
+                               std::to_string(Headless.keys_read + Headless.keys.size()) +
+                               " scripted keys were never read (" + shown_keys(Headless.keys) + ")" + read);
+    for (const auto& entry : Headless.before_key)
+        ScriptFaults.push_back("the change before key " + std::to_string(entry.first) + " (from 0) never ran" + read);
+}
+
 constexpr PlatformBackEnd BackEnd = {hide_cursor, next_key, wait, bell, play, silence,
                                      print, end_printing, stop_printing};
 
@@ -60,6 +98,7 @@ const PlatformBackEnd& headless_back_end() { return BackEnd; }
 
 void headless_start(std::vector<std::string> keys) {
     use_back_end(BackEnd);
+    note_script_faults();
     Headless = HeadlessState{};
     Headless.keys.assign(keys.begin(), keys.end());
     Screen = ScreenState{};
@@ -72,6 +111,13 @@ void headless_start(std::vector<std::string> keys) {
 
 void headless_add_keys(const std::vector<std::string>& keys) {
     Headless.keys.insert(Headless.keys.end(), keys.begin(), keys.end());
+}
+
+std::vector<std::string> take_script_faults() {
+    note_script_faults();
+    Headless.keys.clear();
+    Headless.before_key.clear();
+    return std::exchange(ScriptFaults, {});
 }
 
 void reset_printer() {

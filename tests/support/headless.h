@@ -21,7 +21,8 @@ struct HeadlessState {
     int bells = 0;                 // every beep sounded
     std::size_t keys_read = 0;     // keys delivered so far
     // Changes a scenario makes to the world just before the key with this number (from 0) is
-    // delivered, such as putting a missing file back while an error box waits.
+    // delivered, such as putting a missing file back while an error box waits. Each is
+    // dropped once it has run: one still here when the script is checked never ran.
     std::map<std::size_t, std::function<void()>> before_key;
 };
 inline HeadlessState Headless;
@@ -55,9 +56,15 @@ struct ScriptExhausted {
 const PlatformBackEnd& headless_back_end();
 
 // Switches to the headless back end with a fresh screen, clock and logs and these keys. The
-// printer is left as it was; reset_printer starts it afresh.
+// printer is left as it was; reset_printer starts it afresh. What the script it replaces
+// left unread is kept for take_script_faults.
 void headless_start(std::vector<std::string> keys = {});
 void headless_add_keys(const std::vector<std::string>& keys);
+// The faults of the key scripts since it was last called: keys a script still held when it
+// was replaced or checked, and before_key changes that never ran, one sentence each. It
+// ends the current script (its keys and changes are dropped), so a fault is told once.
+// Empty when the program read every scripted key.
+std::vector<std::string> take_script_faults();
 // Abandons any report and starts with a fresh printer, memory printer and headless printer.
 void reset_printer();
 
