@@ -6,6 +6,7 @@
 #include "console/error_box.h"
 #include "rules/format.h"
 #include "kit/program.h"
+#include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_run.h"
 #include "programs/kelmosa2_calculation.h"
 #include "programs/kelmosa2_report.h"

@@ -19,6 +19,7 @@
 #include "kit/job_header.h"
 #include "programs/kelsumo_input.h"
 #include "programs/kelsumo_run.h"
+#include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_run.h"
 #include "programs/kelmosa1_run.h"
 #include "programs/kelfirne_input.h"
