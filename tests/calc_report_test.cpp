@@ -21,6 +21,7 @@
 #include "programs/kelsumo_run.h"
 #include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_run.h"
+#include "programs/kelmosa1_input.h"
 #include "programs/kelmosa1_run.h"
 #include "programs/kelfirne_input.h"
 #include "programs/kelfirne_run.h"
