@@ -6,12 +6,15 @@
 #include "console/error_box.h"
 #include "rules/format.h"
 #include "kit/program.h"
+#include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_run.h"
 #include "programs/kelmosa2_calculation.h"
 #include "programs/kelmosa2_report.h"
+#include "programs/kelmosa1_input.h"
 #include "programs/kelmosa1_run.h"
 #include "programs/kelmosa1_calculation.h"
 #include "programs/kelmosa1_report.h"
+#include "programs/kelmosa1_screens.h"
 #include "engineering/stock_tables.h"
 
 namespace tavlor {

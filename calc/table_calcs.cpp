@@ -9,7 +9,11 @@
 #include "kit/job_header.h"
 #include "kit/report.h"
 #include "kit/program.h"
+#include "programs/kelfirne_input.h"
+#include "programs/kelfirne_report.h"
 #include "programs/kelfirne_run.h"
+#include "programs/keldapon_input.h"
+#include "programs/keldapon_report.h"
 #include "programs/keldapon_run.h"
 #include "programs/kelviran_run.h"
 #include "kit/table_report.h"
@@ -89,7 +93,7 @@ std::string steam_table_printed(const CaseInputs& in) {
 
 struct LiquidTableCase {
     const Material* material;
-    LiquidTableCriteria criteria;
+    LiquidTableInput criteria;
     LiquidTableSearch search;
 };
 
@@ -101,7 +105,7 @@ LiquidTableCase liquid_table_case(const CaseInputs& in) {
     const Material& material =
         MaterialTable[static_cast<std::size_t>(choice_input(in, "material", static_cast<int>(MaterialTable.size())) - 1)];
     take_liquid_pipe_spec(in, material);
-    LiquidTableCriteria k{text_input(in, "liquid", LiquidNameWidth), 0, 0, 0, 0};
+    LiquidTableInput k{text_input(in, "liquid", LiquidNameWidth), 0, 0, 0, 0};
     if (trimmed(k.name).empty()) throw UsageError{"--liquid is required: the name of the liquid"};
     const bool named_water = is_water_name(k.name);
     const bool water = named_water || yes_no_input(in, "water-characteristics", false);
@@ -124,7 +128,7 @@ LiquidTableCase liquid_table_case(const CaseInputs& in) {
 
 CaseResult liquid_table_result(const CaseInputs& in) {
     LiquidTableCase s = liquid_table_case(in);
-    const LiquidTableCriteria& k = s.criteria;
+    const LiquidTableInput& k = s.criteria;
     CaseResult r;
     r.values = {value("material", std::string(s.material->name)), value("roughness_ft", PipeSpec.Roughness),
                 value("liquid", k.name), value("viscosity_cp", k.viscosity),
@@ -144,7 +148,7 @@ std::string liquid_table_printed(const CaseInputs& in) {
 // ---- KELFIRNE ----
 
 struct GasTableCase {
-    GasTableCriteria criteria;
+    GasTableInput criteria;
     GasTableSearch search;
 };
 
@@ -152,7 +156,7 @@ GasTableCase gas_table_case(const CaseInputs& in) {
     const GasTableChecks& c = GasTableFieldChecks;
     take_table_pipe_spec(in);
     take_job_header(in);
-    const GasTableCriteria k{checked_input(in, "pressure", c.pressure), checked_input(in, "temperature", c.temperature),
+    const GasTableInput k{checked_input(in, "pressure", c.pressure), checked_input(in, "temperature", c.temperature),
                              checked_input(in, "specific-gravity", c.specific_gravity),
                              checked_input(in, "viscosity", c.viscosity),
                              checked_input(in, "max-drop", c.max_pressure_drop)};
@@ -163,7 +167,7 @@ GasTableCase gas_table_case(const CaseInputs& in) {
 
 CaseResult gas_table_result(const CaseInputs& in) {
     GasTableCase s = gas_table_case(in);
-    const GasTableCriteria& k = s.criteria;
+    const GasTableInput& k = s.criteria;
     CaseResult r;
     r.values = {value("pressure_psig", k.pressure), value("temperature_f", k.temperature),
                 value("specific_gravity", k.specific_gravity), value("viscosity_cp", k.viscosity),

@@ -1,12 +1,10 @@
-// KELMOSA1's result screen and report.
+// KELMOSA1's report.
 #include "programs/kelmosa1_report.h"
 
 #include <string>
 #include <vector>
 
 #include "rules/format.h"
-#include "console/screen.h"
-#include "kit/dialog.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
 
@@ -71,27 +69,6 @@ void print_stock_sizing_report(const StockSizingRun& run, std::string_view stock
                            {64, format_picture("###.##", run.HL[i])}});
     }
     finish_report();
-}
-
-void show_stock_sizes(StockSizingRun& run, std::string_view stock_name, std::string& answer) {
-    draw_box(22, 23, 1, 24, 75);
-    set_colour(11, 1);
-    print_centred(MainMenuHint, "", 20);
-    print_at(5, 10, "NOMINAL PIPE SIZE");
-    print_at(5, 32, "VELOCITY - FPS");
-    print_at(5, 52, "HEAD LOSS/100 FEET");
-    // Fifteen rows start a row higher; fourteen or fifteen end on row 20, over the key hint.
-    int list_row = run.count == Sch10SizeCount ? 6 : 7;
-    for (int row = 1; row <= Sch10SizeCount; ++row) {
-        if (!stock_row_listed(run, row)) continue;
-        const float head_loss = compute_row_head_loss(run, row);
-        print_at(list_row, 14, format_picture("##.#", sch10_row(row).nominal_size));
-        print_at(list_row, 34, format_picture("####.##", run.V[static_cast<std::size_t>(row - 1)]));
-        print_at(list_row, 59, format_picture("####.##", head_loss));
-        ++list_row;
-    }
-    ask_yes_no(23, 56, 2, answer);
-    if (answer == "Y") print_stock_sizing_report(run, stock_name);
 }
 
 }  // namespace tavlor

@@ -1,22 +1,15 @@
-// KELMOSA2's result screen and report.
+// KELMOSA2's report.
 #include "programs/kelmosa2_report.h"
 
 #include <string_view>
 #include <vector>
 
 #include "rules/format.h"
-#include "console/screen.h"
-#include "kit/dialog.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
 
 namespace tavlor {
 namespace {
-
-// A label, the value through its picture directly after it, and the unit.
-std::string pictured(std::string_view label, std::string_view picture, float value, std::string_view unit) {
-    return std::string(label) + format_picture(picture, value) + std::string(unit);
-}
 
 std::vector<ReportLine> report_head(const StockFrictionRun& run) {
     return {
@@ -99,6 +92,10 @@ const std::vector<ReportLine> NoteBlock = {
 
 }  // namespace
 
+std::string pictured(std::string_view label, std::string_view picture, float value, std::string_view unit) {
+    return std::string(label) + format_picture(picture, value) + std::string(unit);
+}
+
 void print_stock_friction_report(const StockFrictionRun& run) {
     prepare_printer("KELMOSA2", 18, 80);
     print_report_lines(report_head(run));
@@ -111,25 +108,6 @@ void print_stock_friction_report(const StockFrictionRun& run) {
         print_report_items({{5, std::string(72, '+')}});
     }
     finish_report();
-}
-
-void show_friction_results(StockFrictionRun& run, std::string& answer) {
-    draw_box(28, 23, 2, 23, 75);
-    set_colour(11, 1);
-    // Each value is computed just before its line and ends in column 55.
-    print_at(6, 30, pictured("V MAX        =        ", "##.#", compute_v_max(run), " FPS"));
-    print_at(8, 20, pictured("ACTUAL VELOCITY        =        ", "##.#", compute_actual_velocity(run), " FPS"));
-    if (velocity_below_v_max(run)) {
-        set_colour(14, 1);
-        print_centred("PLEASE NOTE THAT THE ACTUAL VELOCITY IS LESS THAN V MAX", "", 19);
-        set_colour(11, 1);
-    }
-    print_at(10, 33, pictured("VW        =        ", "##.#", compute_v_water(run), " FPS"));
-    print_at(12, 8, pictured("FRICTION HEAD LOSS/100 FEET        =      ", "####.#", compute_head_loss(run), " FEET"));
-    print_at(14, 12, pictured("TOTAL LOSS THIS SEGMENT        =      ", "####.#", compute_total_head(run), " FEET"));
-    print_at(16, 22, pictured("VELOCITY HEAD        =        ", "##.#", compute_velocity_head(run), " FEET"));
-    ask_yes_no(22, 57, 2, answer);
-    if (answer == "Y") print_stock_friction_report(run);
 }
 
 }  // namespace tavlor

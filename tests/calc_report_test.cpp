@@ -19,9 +19,13 @@
 #include "kit/job_header.h"
 #include "programs/kelsumo_input.h"
 #include "programs/kelsumo_run.h"
+#include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_run.h"
+#include "programs/kelmosa1_input.h"
 #include "programs/kelmosa1_run.h"
+#include "programs/kelfirne_input.h"
 #include "programs/kelfirne_run.h"
+#include "programs/keldapon_input.h"
 #include "programs/keldapon_run.h"
 #include "programs/kelviran_run.h"
 

@@ -16,6 +16,7 @@
 #include "kit/report.h"
 #include "kit/program.h"
 #include "table_program_fixture.h"
+#include "programs/kelfirne_input.h"
 #include "programs/kelfirne_run.h"
 
 using namespace tavlor;

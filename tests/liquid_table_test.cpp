@@ -20,6 +20,7 @@
 #include "kit/program.h"
 #include "shell/startup.h"
 #include "table_program_fixture.h"
+#include "programs/keldapon_input.h"
 #include "programs/keldapon_run.h"
 
 using namespace tavlor;

@@ -15,6 +15,7 @@
 #include "scenario.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
+#include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_run.h"
 #include "stock_scenario.h"
 

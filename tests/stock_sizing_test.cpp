@@ -17,6 +17,7 @@
 #include "scenario.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
+#include "programs/kelmosa1_input.h"
 #include "programs/kelmosa1_run.h"
 #include "programs/kelmosa1_calculation.h"
 #include "stock_scenario.h"

@@ -1,0 +1,126 @@
+// KELDAPON's material screen and liquid dialog.
+#include "programs/keldapon_input.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "console/screen.h"
+#include "engineering/pipe_tables.h"
+#include "kit/dialog.h"
+#include "rules/errors.h"
+#include "rules/format.h"
+
+namespace tavlor {
+namespace {
+
+constexpr int NameColumn = 28;
+constexpr int AnswerColumn = 35;
+constexpr int AnswerWidth = 2;
+constexpr std::string_view WaterRange = "My water tables cover 40 to 700 DEGREES F only. Please try again";
+
+// The name as typed, asked again while empty. Blanks typed inside the field can carry an entry
+// past its cells; the name is held to them so that the prompts repeating it stay on their rows,
+// and the field shows what was kept.
+std::string ask_name(int row) {
+    std::string& name = LiquidTableFields.name;
+    do {
+        enter_field(row, NameColumn, LiquidNameWidth, name, FieldContent::Text);
+        if (name.size() > LiquidNameWidth) {
+            print_at(row, NameColumn + static_cast<int>(LiquidNameWidth), std::string(name.size() - LiquidNameWidth, ' '));
+            name.resize(LiquidNameWidth);
+            show_field(11, 1, row, NameColumn, LiquidNameWidth, name, 0);
+        }
+    } while (name.empty());
+    return name;
+}
+
+// Any answer contained in "YN" is taken, the empty one too; only N asks for the liquid's own
+// viscosity and specific gravity.
+void ask_water_answer(int row) {
+    std::string& answer = LiquidTableFields.water_answer;
+    do {
+        answer = upper_case(edit_field(15, 4, row, AnswerColumn, AnswerWidth, answer, 0));
+        show_field(11, 1, row, AnswerColumn, AnswerWidth, answer, 0);
+    } while (!part_of_yes_no(answer));
+}
+
+// The water tables give nothing outside 40 to 700 °F: such a temperature is asked again with
+// the range named on the row below the field, which is cleared once one within it is taken.
+float ask_water_temperature(int row) {
+    for (;;) {
+        const float t = ask_number(row, LiquidTableFields.temperature, [](float) { return false; });
+        if (number_accepted(LiquidTableFieldChecks.water_temperature, t)) {
+            set_colour(11, 1);
+            print_centred(std::string(WaterRange.size(), ' '), "", row + 1);
+            return t;
+        }
+        set_colour(14, 1);
+        print_centred(WaterRange, "", row + 1);
+    }
+}
+
+}  // namespace
+
+bool is_water_name(std::string_view name) {
+    const std::string folded = upper_case(name);
+    return folded == "WATER" || folded == "H2O";
+}
+
+void take_water_properties(LiquidTableInput& c) {
+    const std::optional<WaterProperties> w = water_properties(c.temperature);
+    if (!w) throw RunTimeError{IllegalFunctionCall};  // a temperature the check did not take
+    c.viscosity = w->viscosity;
+    c.specific_gravity = w->specific_gravity;
+}
+
+const Material& select_liquid_table_material() {
+    draw_box(20, 7, 2, 23, 75);
+    set_colour(11, 1);
+    print_centred(MenuHint, "", 19);
+    print_at(7, 15, "WHICH OF THE FOLLOWING PIPING MATERIAL WILL BE USED ?");
+    print_centred("(You are only selecting ROUGHNESS FACTOR)", "", 8);
+    for (std::size_t k = 1; k <= MaterialTable.size(); ++k)
+        print_at(static_cast<int>(k) + 9, 25,
+                 format_picture("##. ", static_cast<double>(k)) + std::string(MaterialTable[k - 1].name));
+    const std::int16_t s = ask_choice(22, 51, 2, LiquidTableFields.material, static_cast<int>(MaterialTable.size()));
+    pause_seconds();
+    const Material& material = MaterialTable[static_cast<std::size_t>(s - 1)];
+    take_material(material);
+    return material;
+}
+
+// The prompts follow each other down the box, three rows apart; each field is on the row below
+// its prompt.
+LiquidTableInput ask_liquid_table_input() {
+    draw_dialog(18, 1, 24, 75, 23);
+    LiquidTableFieldTexts& f = LiquidTableFields;
+    const LiquidTableChecks& checks = LiquidTableFieldChecks;
+    int row = 5;
+    const auto next_prompt = [&row] { return row += 3; };
+    print_prompt("Enter the NAME of your LIQUID.", row);
+    LiquidTableInput c{ask_name(row + 1), 0, 0, 0, 0};
+    const std::string name = upper_case(c.name);
+    if (is_water_name(c.name)) {
+        f.water_answer = "Y";
+    } else {
+        print_prompt("Does it have WATER CHARACTERISTICS (Y/N)?", next_prompt());
+        ask_water_answer(row + 1);
+    }
+    const bool water = f.water_answer != "N";
+    if (!water) {
+        print_prompt("Enter VISCOSITY, at PROCESS TEMPERATURE, in CPS, of", next_prompt(), name);
+        c.viscosity = ask_checked_number(row + 1, f.viscosity, checks.viscosity);
+        print_prompt("Enter SPECIFIC GRAVITY, at PROCESS TEMPERATURE, of", next_prompt(), name);
+        c.specific_gravity = ask_checked_number(row + 1, f.specific_gravity, checks.specific_gravity);
+    }
+    print_prompt("Enter the TEMPERATURE of " + name, next_prompt(), "in DEGREES F.");
+    c.temperature =
+        water ? ask_water_temperature(row + 1) : ask_checked_number(row + 1, f.temperature, checks.temperature);
+    print_prompt("Enter the MAXIMUM ALLOWABLE VELOCITY in FEET PER SECOND", next_prompt());
+    c.max_velocity = ask_checked_number(row + 1, f.max_velocity, checks.max_velocity);
+    if (water) take_water_properties(c);
+    return c;
+}
+
+}  // namespace tavlor

@@ -1,0 +1,14 @@
+// KELDAPON's report: the page header of the liquid table with its material and liquid, and
+// the columns and pictures of its rows; the kit's table report prints it.
+#pragma once
+#include "engineering/pipe_tables.h"
+#include "kit/table_report.h"
+#include "programs/keldapon_input.h"
+
+namespace tavlor {
+
+// The report of a run on this material from its input and the run's JobHeader, PipeSpec and
+// VersionText.
+TableReport liquid_table_report(const Material& material, const LiquidTableInput& c);
+
+}  // namespace tavlor
