@@ -99,10 +99,12 @@ std::string measure_font(ReportFont& font) {
     cairo_font_extents(cr, &extents);
     cairo_text_extents_t zero;
     cairo_text_extents(cr, "0", &zero);
-    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS && zero.x_advance > 0;
-    for (int code = 0; code < 256 && ok; ++code)
-        ok = map_character(cairo_get_scaled_font(cr), font, static_cast<unsigned char>(code));
     std::string reason = cairo_status_to_string(cairo_status(cr));
+    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS && zero.x_advance > 0;
+    for (int code = 0; code < 256 && ok; ++code) {
+        ok = map_character(cairo_get_scaled_font(cr), font, static_cast<unsigned char>(code));
+        if (!ok) reason = "it lays out character " + std::to_string(code) + " as other than one glyph";
+    }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     if (!ok) return "the font " + std::string(FontFamily) + " cannot be used: " + reason;
