@@ -39,7 +39,7 @@ float steam_specific_volume(float P, float t) {
     const double p = absolute_psi(P) / AtmosphericPressure;
 
     const double tau2 = checked(tau * tau);
-    // tau is finite and not zero (T is finite), so an infinite 10^(80870 tau^2) makes B0
+    // 10^(80870 tau^2) can only be infinite for a large tau, so an infinite one makes B0
     // infinite.
     const double B0 = checked(1.89 - 2641.62 * tau * std::pow(10.0, 80870.0 * tau2));
     const double g1 = checked(82.546 * tau - 1.6246e5 * tau2);
