@@ -1,5 +1,6 @@
 // The PDF writer: the sheets of a spool file drawn with cairo in DejaVu Sans Mono, each run
-// of characters placed glyph by glyph at its head position, into a file renamed when done.
+// of characters of one line and pitch in one call, every glyph at its head position, into a
+// file renamed when done.
 #include "console/report_pdf.h"
 
 #include <cairo-ft.h>
@@ -11,10 +12,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <strings.h>
+#include <vector>
 
 #include "rules/cp437.h"
 #include "console/print_sheets.h"
@@ -50,12 +53,15 @@ std::string read_spool(const std::string& path, std::string& bytes) {
 
 // The glyph metrics that turn the font into printer type: the font is stretched or squeezed
 // across so that its advance is exactly one character at the pitch, and sized down so that
-// ascent and descent fill one line, as a printer's type does.
+// ascent and descent fill one line, as a printer's type does. Each code page 437 character
+// has its UTF-8 text and its glyph looked up once, so that drawing a run only places them.
 struct ReportFont {
     cairo_font_face_t* face = nullptr;
     double advance = 0;   // x advance at size 1
     double size = 0;      // points from the lowest descender to the highest ascender: a line
     double ascent = 0;    // points from the top of the line to the baseline
+    std::array<std::string, 256> text;
+    std::array<unsigned long, 256> glyph{};
 };
 
 // Outline metrics, not hinted ones: hinting would round them to whole pixels.
@@ -65,6 +71,21 @@ void set_unhinted(cairo_t* cr) {
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
+}
+
+// The character's text and glyph as cairo lays it out: the font maps every character to one
+// glyph (none lacks one: a character the font has no picture for gets its empty glyph).
+bool map_character(cairo_scaled_font_t* scaled, ReportFont& font, unsigned char code) {
+    font.text[code] = cp437_to_utf8(std::string(1, static_cast<char>(code)));
+    const std::string& text = font.text[code];
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    cairo_status_t status = cairo_scaled_font_text_to_glyphs(scaled, 0, 0, text.data(), static_cast<int>(text.size()),
+                                                             &glyphs, &count, nullptr, nullptr, nullptr);
+    bool ok = status == CAIRO_STATUS_SUCCESS && count == 1;
+    if (ok) font.glyph[code] = glyphs[0].index;
+    cairo_glyph_free(glyphs);
+    return ok;
 }
 
 std::string measure_font(ReportFont& font) {
@@ -80,6 +101,10 @@ std::string measure_font(ReportFont& font) {
     cairo_text_extents(cr, "0", &zero);
     std::string reason = cairo_status_to_string(cairo_status(cr));
     bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS && zero.x_advance > 0;
+    for (int code = 0; code < 256 && ok; ++code) {
+        ok = map_character(cairo_get_scaled_font(cr), font, static_cast<unsigned char>(code));
+        if (!ok) reason = "it lays out character " + std::to_string(code) + " as other than one glyph";
+    }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     if (!ok) return "the font " + std::string(FontFamily) + " cannot be used: " + reason;
@@ -155,52 +180,58 @@ cairo_status_t write_to_sink(void* closure, const unsigned char* data, unsigned 
     return CAIRO_STATUS_SUCCESS;
 }
 
-void set_pitch(cairo_t* cr, const ReportFont& font, bool condensed) {
-    double pitch = (condensed ? CondensedPitch : PicaPitch) * PointsPerUnit;
+// The glyphs, clusters and text of the run being drawn, kept from run to run.
+struct RunBuffers {
+    std::vector<cairo_glyph_t> glyphs;
+    std::vector<cairo_text_cluster_t> clusters;
+    std::string text;
+    int pitch = 0;  // the pitch the context's font matrix is set to, 0 before the first run
+};
+
+void set_pitch(cairo_t* cr, const ReportFont& font, RunBuffers& buffers, bool condensed) {
+    int units = condensed ? CondensedPitch : PicaPitch;
+    if (buffers.pitch == units) return;
+    buffers.pitch = units;
+    double pitch = units * PointsPerUnit;
     cairo_matrix_t matrix;
     cairo_matrix_init_scale(&matrix, pitch / font.advance, font.size);
     cairo_set_font_matrix(cr, &matrix);
 }
 
-// One run: characters of one line and pitch side by side. The text goes with its glyphs, so
-// the PDF's text is the report's own; each glyph is set at its exact head position.
-cairo_status_t draw_run(cairo_t* cr, const Paper& paper, const ReportFont& font, const PrintedChar* first,
-                        std::size_t count) {
-    std::string codes;
-    for (std::size_t k = 0; k < count; ++k) codes += static_cast<char>(first[k].code);
-    std::string text = cp437_to_utf8(codes);
-    set_pitch(cr, font, first->condensed);
+// One run: characters of one line and pitch. The text goes with its glyphs, one character to
+// a glyph, so the PDF's text is the report's own; each glyph is set at its exact head
+// position, so the blanks between words need no glyphs.
+cairo_status_t draw_run(cairo_t* cr, const Paper& paper, const ReportFont& font, RunBuffers& buffers,
+                        const PrintedChar* first, std::size_t count) {
+    set_pitch(cr, font, buffers, first->condensed);
     double baseline = paper.top + first->line * LineHeight + font.ascent;
-    cairo_glyph_t* glyphs = nullptr;
-    cairo_text_cluster_t* clusters = nullptr;
-    int glyph_count = 0, cluster_count = 0;
-    cairo_text_cluster_flags_t flags{};
-    cairo_status_t status = cairo_scaled_font_text_to_glyphs(
-        cairo_get_scaled_font(cr), 0, 0, text.data(), static_cast<int>(text.size()), &glyphs,
-        &glyph_count, &clusters, &cluster_count, &flags);
-    if (status != CAIRO_STATUS_SUCCESS) return status;
-    // The font maps every character to one glyph, so glyph k is character k.
-    for (int k = 0; k < glyph_count && static_cast<std::size_t>(k) < count; ++k) {
-        glyphs[k].x = paper.left + first[k].x * PointsPerUnit;
-        glyphs[k].y = baseline;
+    buffers.glyphs.clear();
+    buffers.clusters.clear();
+    buffers.text.clear();
+    for (const PrintedChar* c = first; c != first + count; ++c) {
+        const std::string& text = font.text[c->code];
+        buffers.text += text;
+        buffers.glyphs.push_back({font.glyph[c->code], paper.left + c->x * PointsPerUnit, baseline});
+        buffers.clusters.push_back({static_cast<int>(text.size()), 1});
     }
-    cairo_show_text_glyphs(cr, text.data(), static_cast<int>(text.size()), glyphs, glyph_count,
-                           clusters, cluster_count, flags);
-    cairo_glyph_free(glyphs);
-    cairo_text_cluster_free(clusters);
+    cairo_show_text_glyphs(cr, buffers.text.data(), static_cast<int>(buffers.text.size()), buffers.glyphs.data(),
+                           static_cast<int>(count), buffers.clusters.data(), static_cast<int>(count),
+                           cairo_text_cluster_flags_t{});
     return cairo_status(cr);
 }
 
+// A run goes on along its line at its pitch; a character struck again over the line after a
+// carriage return starts a run of its own, as the head starts a pass of its own.
 bool continues(const PrintedChar& before, const PrintedChar& next) {
-    int pitch = before.condensed ? CondensedPitch : PicaPitch;
-    return next.line == before.line && next.condensed == before.condensed && next.x == before.x + pitch;
+    return next.line == before.line && next.condensed == before.condensed && next.x > before.x;
 }
 
-cairo_status_t draw_sheet(cairo_t* cr, const Paper& paper, const ReportFont& font, const Sheet& sheet) {
+cairo_status_t draw_sheet(cairo_t* cr, const Paper& paper, const ReportFont& font, RunBuffers& buffers,
+                          const Sheet& sheet) {
     const std::vector<PrintedChar>& chars = sheet.chars;
     for (std::size_t start = 0, end; start < chars.size(); start = end) {
         for (end = start + 1; end < chars.size() && continues(chars[end - 1], chars[end]);) ++end;
-        cairo_status_t status = draw_run(cr, paper, font, &chars[start], end - start);
+        cairo_status_t status = draw_run(cr, paper, font, buffers, &chars[start], end - start);
         if (status != CAIRO_STATUS_SUCCESS) return status;
     }
     cairo_show_page(cr);
@@ -219,8 +250,9 @@ std::string draw_pdf(Sink& sink, const std::vector<Sheet>& sheets, const ReportF
     set_unhinted(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    RunBuffers buffers;
     for (std::size_t k = 0; k < sheets.size() && status == CAIRO_STATUS_SUCCESS; ++k)
-        status = draw_sheet(cr, paper, font, sheets[k]);
+        status = draw_sheet(cr, paper, font, buffers, sheets[k]);
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);

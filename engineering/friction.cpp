@@ -16,8 +16,10 @@ float friction_factor_unbounded(float Re, float roughness, float d) {
     // 3.24 * eps / d is 0.27 times the relative roughness 12 * eps / d (eps in ft, d in in).
     const double a = checked_double(std::pow(7.0 / R, 0.9) + checked_divide(3.24 * roughness, d));
     const double ln = checked_double(std::log(checked_divide(1.0, a)));
-    const double A = checked_double(std::pow(2.457 * ln, 16));
-    const double B = checked_double(std::pow(37530.0 / R, 16));
+    // Even powers of finite values, never negative: an overflow of either makes A + B and its
+    // power infinite, and the check of that power raises the 6 their own checks would.
+    const double A = std::pow(2.457 * ln, 16);
+    const double B = std::pow(37530.0 / R, 16);
     const double sum = checked_double(std::pow(8.0 / R, 12) +
                                       checked_divide(1.0, checked_power(A + B, 1.5)));
     return checked_single(8.0 * checked_power(sum, 1.0 / 12.0));

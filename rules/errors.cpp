@@ -2,7 +2,6 @@
 #include "rules/errors.h"
 
 #include <cmath>
-#include <limits>
 #include <new>
 #include <stdexcept>
 
@@ -15,26 +14,10 @@ std::int16_t library_error_code(const std::exception& error) {
     return IllegalFunctionCall;
 }
 
-double checked_double(double value) {
-    if (std::isnan(value)) throw RunTimeError{IllegalFunctionCall};
-    if (std::isinf(value)) throw RunTimeError{Overflow};
-    return value;
+void raise_unsound(double value) {
+    throw RunTimeError{std::isnan(value) ? std::int16_t{IllegalFunctionCall} : std::int16_t{Overflow}};
 }
 
-float checked_single(double value) {
-    checked_double(value);
-    if (std::fabs(value) > std::numeric_limits<float>::max()) throw RunTimeError{Overflow};
-    return static_cast<float>(value);
-}
-
-double checked_divide(double numerator, double denominator) {
-    if (denominator == 0.0) throw RunTimeError{DivisionByZero};
-    return checked_double(numerator / denominator);
-}
-
-double checked_power(double base, double exponent) {
-    if (base == 0.0 && exponent < 0.0) throw RunTimeError{DivisionByZero};
-    return checked_double(std::pow(base, exponent));
-}
+void raise_division_by_zero() { throw RunTimeError{DivisionByZero}; }
 
 }  // namespace tavlor

@@ -1,10 +1,12 @@
 // Run-time errors: the system's numbered error conditions, raised as exceptions and caught by
 // the error trap of the part that is running; and the arithmetic checks that raise them.
 #pragma once
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <iterator>
+#include <limits>
 
 namespace tavlor {
 
@@ -46,9 +48,36 @@ auto& checked_at(Table& table, long index) {
 // Floating point does not trap, so calculations check where a result is produced:
 // a zero divisor raises 11, a NaN (a negative base under a fractional power) raises 5 and a
 // value beyond the single-precision range raises 6. Each returns its result when it is sound.
-double checked_divide(double numerator, double denominator);
-double checked_power(double base, double exponent);
-float checked_single(double value);
-double checked_double(double value);
+// They are inline and cost one comparison on the way where the value is sound; raising is
+// kept out of line.
+
+// Raises 5 for a NaN, 6 for any other value (an infinity, or a value too large to hold).
+[[noreturn]] void raise_unsound(double value);
+[[noreturn]] void raise_division_by_zero();
+
+inline double checked_double(double value) {
+    // One comparison covers both faults: it fails for a NaN as for an infinity.
+    if (!(std::fabs(value) <= std::numeric_limits<double>::max())) [[unlikely]]
+        raise_unsound(value);
+    return value;
+}
+
+inline float checked_single(double value) {
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) [[unlikely]]
+        raise_unsound(value);
+    return static_cast<float>(value);
+}
+
+inline double checked_divide(double numerator, double denominator) {
+    if (denominator == 0.0) [[unlikely]]
+        raise_division_by_zero();
+    return checked_double(numerator / denominator);
+}
+
+inline double checked_power(double base, double exponent) {
+    if (base == 0.0 && exponent < 0.0) [[unlikely]]
+        raise_division_by_zero();
+    return checked_double(std::pow(base, exponent));
+}
 
 }  // namespace tavlor

@@ -16,78 +16,92 @@ namespace tavlor {
 
 namespace {
 
-// A non-negative decimal: the value is 0.digits × 10^point. Digits carry no leading or
-// trailing zeros; zero has no digits.
+// A non-negative decimal: the value is 0.digits × 10^point. The digits stand where the
+// conversion wrote them, in text from first on, and carry no leading or trailing zeros; zero
+// has no digits.
 struct Decimal {
-    std::string digits;
+    char text[160];
+    int first = 0;
+    int count = 0;
     int point = 0;
+
+    const char* digits() const { return text + first; }
+    char* digits() { return text + first; }
+    std::string_view view() const { return {digits(), static_cast<std::size_t>(count)}; }
 };
 
-void strip_trailing_zeros(Decimal& x) {
-    while (!x.digits.empty() && x.digits.back() == '0') x.digits.pop_back();
-    if (x.digits.empty()) x.point = 0;
-}
+// Digits in one conversion: the scientific form with 120 decimals, d.ddd...e±xx, holds every
+// digit of a single-precision value (at most 112 significant ones), of a double the first 121.
+// The leading digit is moved over the point so that all of them stand side by side, leaving a
+// free place in front for a carry.
+constexpr int Precision = 120;
 
-// Reads the digits and exponent of the scientific form d[.ddd]e±xx.
-Decimal parse_scientific(const char* text, const char* end) {
+Decimal exact_decimal(double magnitude) {
     Decimal x;
-    const char* p = text;
-    for (; p < end && *p != 'e'; ++p)
-        if (*p != '.') x.digits += *p;
+    const auto written =
+        std::to_chars(x.text, x.text + sizeof x.text, magnitude, std::chars_format::scientific, Precision);
+    const char* exponent_sign = x.text + Precision + 3;  // past "d.", the decimals and the "e"
     int exponent = 0;
-    const bool negative_exponent = p + 1 < end && p[1] == '-';
-    std::from_chars(p + 2, end, exponent);
-    x.point = (negative_exponent ? -exponent : exponent) + 1;
-    strip_trailing_zeros(x);
+    std::from_chars(exponent_sign + 1, written.ptr, exponent);
+    x.text[1] = x.text[0];
+    x.first = 1;
+    const std::string_view digits(x.text + 1, Precision + 1);
+    const std::size_t last = digits.find_last_not_of('0');
+    if (last == std::string_view::npos) return x;
+    x.count = static_cast<int>(last) + 1;
+    x.point = (*exponent_sign == '-' ? -exponent : exponent) + 1;
     return x;
 }
 
-// The digits of a magnitude as it is stored, not as it may have been typed: every digit of a
-// single-precision value (at most 112 significant ones), of a double the first 120.
-Decimal exact_decimal(double magnitude) {
-    char text[160];
-    const auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 120);
-    return parse_scientific(text, written.ptr);
+void strip_trailing_zeros(Decimal& x) {
+    const std::size_t last = x.view().find_last_not_of('0');
+    x.count = last == std::string_view::npos ? 0 : static_cast<int>(last) + 1;
+    if (x.count == 0) x.point = 0;
 }
 
 // Keeps the first `keep` digits, rounding a dropped half away from zero.
 void round_digits(Decimal& x, int keep) {
-    if (keep >= static_cast<int>(x.digits.size())) return;
+    if (keep >= x.count) return;
     if (keep < 0) {
-        x = {};
+        x.count = x.point = 0;
         return;
     }
-    const bool up = x.digits[keep] >= '5';
-    x.digits.resize(keep);
+    char* digits = x.digits();
+    const bool up = digits[keep] >= '5';
+    x.count = keep;
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && x.digits[i] == '9') x.digits[i--] = '0';
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
         if (i < 0) {
-            x.digits.insert(x.digits.begin(), '1');
+            // 9.99 becomes 10.0: the carry takes the free place in front.
+            --x.first;
+            x.digits()[0] = '1';
+            ++x.count;
             ++x.point;
         } else {
-            ++x.digits[i];
+            ++digits[i];
         }
     }
     strip_trailing_zeros(x);
 }
 
-// The digits before the point; empty when the value is below 1.
-std::string integer_digits(const Decimal& x) {
-    if (x.point <= 0) return {};
-    std::string out = x.digits.substr(0, x.point);
-    out.resize(x.point, '0');
-    return out;
+// Appends the digits before the point: none when the value is below 1.
+void append_integer_digits(std::string& out, const Decimal& x) {
+    if (x.point <= 0) return;
+    const int stored = std::min(x.point, x.count);
+    out.append(x.digits(), static_cast<std::size_t>(stored));
+    out.append(static_cast<std::size_t>(x.point - stored), '0');
 }
 
-// The first `count` digits after the point.
-std::string decimal_digits(const Decimal& x, int count) {
-    std::string out;
-    for (int i = 0; i < count; ++i) {
-        const int at = x.point + i;
-        out += at >= 0 && at < static_cast<int>(x.digits.size()) ? x.digits[at] : '0';
-    }
-    return out;
+// Appends the first `count` digits after the point: the zeros between the point and the
+// first digit, the digits there are, and zeros after them.
+void append_decimal_digits(std::string& out, const Decimal& x, int count) {
+    const int zeros = std::clamp(-x.point, 0, count);
+    out.append(static_cast<std::size_t>(zeros), '0');
+    const int from = std::max(x.point, 0);
+    const int stored = std::clamp(x.count - from, 0, count - zeros);
+    out.append(x.digits() + from, static_cast<std::size_t>(stored));
+    out.append(static_cast<std::size_t>(count - zeros - stored), '0');
 }
 
 // Where the number goes in a picture: a run of "#" with at most one "." in or before it.
@@ -118,22 +132,30 @@ bool find_field(std::string_view picture, PictureField& field) {
 // The field's text. The "0" before the point of a value below 1 fills a free position: a
 // negative value below 1 in a field with one "#" before the point keeps its sign and drops
 // the zero (-0.5 in "#.##" gives -.50). Without decimals the zero is the value's only digit.
-std::string field_text(const PictureField& field, double value) {
+void append_field_text(std::string& out, const PictureField& field, double value) {
     const bool negative = value < 0;
     Decimal x = exact_decimal(std::fabs(value));
     round_digits(x, x.point + field.decimals);
-    std::string whole = integer_digits(x);
-    const std::string decimals =
-        field.point ? "." + decimal_digits(x, field.decimals) : std::string{};
-    if (whole.empty() && field.decimals == 0) whole = "0";
-    const int needed = static_cast<int>(whole.size()) + (negative ? 1 : 0);
-    if (needed > field.whole) {
-        return "%" + std::string(negative ? "-" : "") + whole + decimals;
+    int whole = std::max(x.point, 0);
+    const bool zero_before_point = whole == 0 && field.decimals == 0;
+    if (zero_before_point) whole = 1;
+    const int needed = whole + (negative ? 1 : 0);
+    const bool overflow = needed > field.whole;
+    const bool zero_fills = whole == 0 && needed < field.whole;
+    if (overflow) {
+        out += '%';
+    } else {
+        const int width = field.whole + (field.point ? 1 : 0) + field.decimals;
+        const int body = needed + (zero_fills ? 1 : 0) + (field.point ? 1 + field.decimals : 0);
+        out.append(static_cast<std::size_t>(width - body), ' ');
     }
-    if (whole.empty() && needed < field.whole) whole = "0";
-    std::string body = (negative ? "-" : "") + whole + decimals;
-    const std::size_t width = field.whole + (field.point ? 1 : 0) + field.decimals;
-    return std::string(width - body.size(), ' ') + body;
+    if (negative) out += '-';
+    if (zero_before_point || zero_fills) out += '0';
+    else append_integer_digits(out, x);
+    if (field.point) {
+        out += '.';
+        append_decimal_digits(out, x, field.decimals);
+    }
 }
 
 }  // namespace
@@ -145,8 +167,12 @@ std::string format_picture(std::string_view picture, double value) {
     checked_double(value);
     PictureField field;
     if (!find_field(picture, field)) return std::string(picture);
-    return std::string(picture.substr(0, field.begin)) + field_text(field, value) +
-           std::string(picture.substr(field.end));
+    std::string out;
+    out.reserve(picture.size() + 8);
+    out.append(picture.substr(0, field.begin));
+    append_field_text(out, field, value);
+    out.append(picture.substr(field.end));
+    return out;
 }
 
 // The value itself, every binary digit of it, is rounded to 7 significant digits (a half away
@@ -157,28 +183,38 @@ std::string format_picture(std::string_view picture, double value) {
 // digits.
 std::string format_free(float value) {
     checked_double(value);
-    const std::string sign = value < 0 ? "-" : " ";
     Decimal x = exact_decimal(std::fabs(value));
-    if (x.digits.empty()) return " 0 ";
+    if (x.count == 0) return " 0 ";
     round_digits(x, 7);
-    const int length = static_cast<int>(x.digits.size());
+    const std::string_view digits = x.view();
+    const int length = x.count;
     const int positions = x.point > 0 ? std::max(x.point, length) : length - x.point;
-    std::string body;
+    std::string out(1, value < 0 ? '-' : ' ');
     if (positions <= 7) {
-        if (x.point <= 0)
-            body = "." + std::string(-x.point, '0') + x.digits;
-        else if (x.point >= length)
-            body = integer_digits(x);
-        else
-            body = x.digits.substr(0, x.point) + "." + x.digits.substr(x.point);
+        if (x.point <= 0) {
+            out += '.';
+            out.append(static_cast<std::size_t>(-x.point), '0');
+            out += digits;
+        } else if (x.point >= length) {
+            append_integer_digits(out, x);
+        } else {
+            out += digits.substr(0, x.point);
+            out += '.';
+            out += digits.substr(x.point);
+        }
     } else {
         const int exponent = x.point - 1;
-        std::string digits = std::to_string(std::abs(exponent));
-        if (digits.size() < 2) digits.insert(digits.begin(), '0');
-        body = x.digits.substr(0, 1) + (length > 1 ? "." + x.digits.substr(1) : "") + "E" +
-               (exponent < 0 ? "-" : "+") + digits;
+        out += digits[0];
+        if (length > 1) {
+            out += '.';
+            out += digits.substr(1);
+        }
+        out += exponent < 0 ? "E-" : "E+";
+        if (std::abs(exponent) < 10) out += '0';
+        out += std::to_string(std::abs(exponent));
     }
-    return sign + body + " ";
+    out += ' ';
+    return out;
 }
 
 std::string number_text(float value) {

@@ -2,10 +2,13 @@
 // selections and counts, and the report date.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -78,6 +81,114 @@ TEST(FormatPicture, PlacesTheRoundedValueInTheField) {
     for (const auto& c : picture_cases)
         EXPECT_EQ(format_picture(c.picture, c.value), c.expected)
             << "picture \"" << c.picture << "\", value " << c.value;
+}
+
+// Random pictures and values, the same on every run: fields of every width with text around
+// them, and values of every kind a picture meets: floats of working sizes, exact binary
+// halves (the ties), values an ulp either side of a rounding edge, runs of nines, and any
+// finite float or double.
+constexpr double PowersOfTen[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,
+                                  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8};
+
+struct RandomPicture {
+    std::string picture;
+    double value;
+};
+
+RandomPicture random_picture(std::mt19937_64& bits) {
+    auto pick = [&](std::uint64_t n) { return static_cast<int>(bits() % n); };
+    static const char* const prefixes[] = {"", "", "V = ", "A.B "};
+    static const char* const suffixes[] = {"", "", " FT", ".", " # ##"};
+    RandomPicture c;
+    c.picture = prefixes[pick(4)];
+    const int whole = pick(8), decimals = pick(7);
+    c.picture.append(whole, '#');
+    if (decimals > 0 || pick(2)) c.picture += '.';
+    c.picture.append(decimals, '#');
+    c.picture += suffixes[pick(5)];
+    const double fraction = std::ldexp(static_cast<double>(bits() >> 11), -53);  // [0, 1)
+    switch (pick(6)) {
+    case 0:
+        c.value = static_cast<float>(fraction * PowersOfTen[pick(17)]);
+        break;
+    case 1: {
+        const int numerator = pick(1 << 20);
+        c.value = std::ldexp(numerator, -pick(12));
+        break;
+    }
+    case 2: {
+        const int below = pick(100000);
+        const double edge = (below + 0.5) * PowersOfTen[pick(8)];
+        c.value = std::nextafter(edge, pick(2) ? 1e300 : -1e300);
+        if (pick(2)) c.value = static_cast<float>(c.value);
+        break;
+    }
+    case 3:
+        do c.value = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
+        while (!std::isfinite(c.value));
+        break;
+    case 4:
+        do c.value = std::bit_cast<double>(bits());
+        while (!std::isfinite(c.value));
+        break;
+    default:
+        if (pick(2)) {
+            c.value = pick(10000000);
+        } else {
+            const double power = PowersOfTen[8 + pick(9)];
+            c.value = power - PowersOfTen[pick(9)] / 2;
+        }
+        break;
+    }
+    if (pick(2)) c.value = -c.value;
+    return c;
+}
+
+// The outputs of a block of random cases, each picture's and the free format's of the value
+// as a float, hashed together (FNV-1a).
+std::uint64_t block_digest(std::mt19937_64& bits, int cases, auto picture_text, auto free_text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    auto add = [&](const std::string& text) {
+        for (unsigned char c : text + '\n') hash = (hash ^ c) * 1099511628211ull;
+    };
+    for (int k = 0; k < cases; ++k) {
+        const RandomPicture c = random_picture(bits);
+        add(picture_text(c.picture, c.value));
+        const float single = static_cast<float>(c.value);
+        if (std::isfinite(single)) add(free_text(single));
+    }
+    return hash;
+}
+
+constexpr int DigestBlocks = 40;
+constexpr int CasesPerBlock = 5000;
+
+// The digests of the outputs the digit-by-digit formatter gave for these blocks, kept when
+// the formatter was rewritten to take its digits as the conversion writes them: both
+// formats must go on giving exactly those outputs.
+constexpr std::uint64_t SavedDigests[DigestBlocks] = {
+    0x94fe53f0c9e45076ull, 0x87510f81a5787900ull, 0x132b565d5160632aull,
+    0x9e1e5c7928eb4641ull, 0x27e3ccbd9cc87d71ull, 0x71be86340f562530ull,
+    0x2556d61bc5e5f288ull, 0x2d3aefe27ff4a93full, 0x5c0af2e4964a82ecull,
+    0x19f95a70c202d0baull, 0xd9a019540151191eull, 0x845eeddd6d6c2ea2ull,
+    0x2a2fa19548068f6cull, 0x2df2e3bad609c7c9ull, 0xf2193093a362b10dull,
+    0x1f020bfa76d2696dull, 0xc33f6b412693167eull, 0x44fab810ecda0a96ull,
+    0x0c144264ed603d2cull, 0xa4822cda72c77760ull, 0x67a47b6c684d13ddull,
+    0x486adb088251d3feull, 0xc8bdc84c6abef06bull, 0x11060ee9f3f1e18full,
+    0xb2d9bbfaaf501218ull, 0x589c750537b673adull, 0x5998d8436598bf80ull,
+    0x2ef89862116333caull, 0x69845b4e1dfc8060ull, 0x7ae6a739cde6ec0full,
+    0x5cb7a33391c25e81ull, 0xf244068331ede697ull, 0x041493d2c65bc585ull,
+    0xc82e664b0d1e78c2ull, 0xa71c2f897c373edeull, 0x49912d8ace37c0e3ull,
+    0x0a1ef035484ae834ull, 0x3235735645d81a9full, 0x2426a04072adcf4bull,
+    0xb1aa0fb31589dc6full,
+};
+
+TEST(FormatPicture, RandomCasesGiveTheSavedOutputs) {
+    std::mt19937_64 bits(1987);
+    auto picture = [](std::string_view p, double v) { return format_picture(p, v); };
+    for (int block = 0; block < DigestBlocks; ++block)
+        EXPECT_EQ(block_digest(bits, CasesPerBlock, picture, format_free), SavedDigests[block])
+            << "block " << block << " of " << CasesPerBlock << " cases";
 }
 
 TEST(FormatPicture, RefusesValuesThatAreNotNumbers) {

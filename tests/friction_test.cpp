@@ -1,10 +1,12 @@
 // Friction factor over the laminar, transition and turbulent ranges, its bound, and faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "rules/errors.h"
 #include "engineering/friction.h"
+#include "float_grid.h"
 #include "raised.h"
 
 using namespace tavlor;
@@ -13,6 +15,19 @@ using scenario::raised_code;
 namespace {
 
 constexpr float Roughness = 0.00015f;
+
+// The equation as first written, every operation checked on its own: the functions must give
+// the same bits and raise the same code as this form for every input.
+float step_by_step_factor(float Re, float roughness, float d) {
+    if (!(Re > 2000.0f)) return checked_single(checked_divide(64.0, Re));
+    const double R = Re;
+    const double a = checked_double(std::pow(7.0 / R, 0.9) + checked_divide(3.24 * roughness, d));
+    const double ln = checked_double(std::log(checked_divide(1.0, a)));
+    const double A = checked_double(std::pow(2.457 * ln, 16));
+    const double B = checked_double(std::pow(37530.0 / R, 16));
+    const double sum = checked_double(std::pow(8.0 / R, 12) + checked_divide(1.0, checked_power(A + B, 1.5)));
+    return checked_single(8.0 * checked_power(sum, 1.0 / 12.0));
+}
 
 }  // namespace
 
@@ -65,4 +80,37 @@ TEST(FrictionFactor, ArithmeticFaultsRaiseRunTimeErrors) {
               DivisionByZero);
     // A negative roughness large enough to make a negative: the logarithm has no value.
     EXPECT_EQ(raised_code([] { friction_factor(1e5f, -1.0f, 1.0f); }), IllegalFunctionCall);
+}
+
+// Reynolds numbers over every regime, the laminar edge float by float, the roughnesses of the
+// materials and absurd ones, the table's inside diameters, and random inputs of every range.
+TEST(FrictionFactor, SameBitsAndFaultsAsTheStepByStepForm) {
+    std::vector<float> reynolds = grid::steps(0.0f, 1e5f, 201);
+    for (const auto& values : {grid::steps(1e5f, 2e8f, 201), grid::around(2000.0f, 20), grid::around(1e8f, 5),
+                               grid::extremes(), grid::steps(-1e6f, 0.0f, 11)})
+        reynolds.insert(reynolds.end(), values.begin(), values.end());
+    std::vector<float> roughnesses = {0.00015f, 0.0005f, 0.00085f, 0.0004f, 0.0008f, 0.000005f, 0.0f,
+                                      10.0f, -1.0f, -0.00015f};
+    std::vector<float> diameters = {0.622f, 1.049f, 2.067f, 4.026f, 6.065f, 10.02f, 12.0f, 23.25f, 41.25f, -2.0f};
+    for (const auto& values : {grid::extremes(), grid::steps(0.01f, 100.0f, 15)}) {
+        roughnesses.insert(roughnesses.end(), values.begin(), values.end());
+        diameters.insert(diameters.end(), values.begin(), values.end());
+    }
+    const std::vector<float> random_Re = grid::random_bits(20000, 3), random_eps = grid::random_bits(20000, 4),
+                             random_d = grid::random_bits(20000, 5);
+
+    long inputs = 0, mismatches = 0;
+    auto compare = [&](float Re, float eps, float d) {
+        ++inputs;
+        const bool same = grid::outcome([&] { return friction_factor_unbounded(Re, eps, d); }) ==
+                              grid::outcome([&] { return step_by_step_factor(Re, eps, d); }) &&
+                          grid::outcome([&] { return friction_factor(Re, eps, d); }) ==
+                              grid::outcome([&] { return step_by_step_factor(std::min(Re, 1e8f), eps, d); });
+        if (!same && ++mismatches <= 10) ADD_FAILURE() << "Re " << Re << ", roughness " << eps << ", d " << d;
+    };
+    for (float Re : reynolds)
+        for (float eps : roughnesses)
+            for (float d : diameters) compare(Re, eps, d);
+    for (std::size_t k = 0; k < random_Re.size(); ++k) compare(random_Re[k], random_eps[k], random_d[k]);
+    EXPECT_EQ(mismatches, 0) << "of " << inputs << " inputs";
 }

@@ -272,6 +272,68 @@ TEST_F(ReportPdfTest, WordsStandAtTheirPrintColumnsAndLines) {
     }
 }
 
+// The words of a sheet as the head strikes them: characters side by side on one line at one
+// pitch, with the head position of the first; in reading order, line by line from the left.
+struct StruckWord {
+    int line = 0, x = 0;
+    std::string text;
+};
+
+std::vector<StruckWord> struck_words(const Sheet& sheet) {
+    std::vector<StruckWord> words;
+    const PrintedChar* before = nullptr;
+    for (const PrintedChar& c : sheet.chars) {
+        const int pitch = before && before->condensed ? CondensedPitch : PicaPitch;
+        if (!before || c.line != before->line || c.condensed != before->condensed || c.x != before->x + pitch)
+            words.push_back({c.line, c.x, ""});
+        words.back().text += cp437_to_utf8(std::string(1, static_cast<char>(c.code)));
+        before = &c;
+    }
+    std::stable_sort(words.begin(), words.end(),
+                     [](const StruckWord& a, const StruckWord& b) { return std::pair(a.line, a.x) < std::pair(b.line, b.x); });
+    return words;
+}
+
+std::string without_entities(std::string text) {
+    for (auto [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}})
+        for (std::size_t at; (at = text.find(entity)) != std::string::npos;)
+            text.replace(at, std::string_view(entity).size(), character);
+    return text;
+}
+
+// Each line goes to the PDF in one piece, pica and condensed text mixed on it: every word of
+// every page stands at the head position of its first character, on its line.
+TEST_F(ReportPdfTest, EveryWordStandsAtItsHeadPosition) {
+    const std::string mixed = "\x12  ABC DEF   GHI\r\n  ONE \x0fTWO  THREE \x12 FOUR\r\n"
+                              "\x0f  CONDENSED  LINE\x12 PICA\r\n\x0c\r\n  PAGE TWO\r\n\x0c\r\n";
+    const Paper paper = letter_paper();
+    for (const auto& [name, bytes] : {std::pair{"MIXED", mixed}, {"KELSUMO", sample::worked_report("KELSUMO")},
+                                      {"KELVIRAN", sample::worked_report("KELVIRAN")}}) {
+        SCOPED_TRACE(name);
+        fs::path prn = spool_bytes(std::string(name) + ".prn", bytes);
+        ASSERT_EQ(convert(prn).status, 0);
+        const std::vector<Sheet> sheets = print_sheets(bytes);
+        ASSERT_FALSE(sheets.empty());
+        for (int page = 1; page <= static_cast<int>(sheets.size()); ++page) {
+            const std::vector<StruckWord> expected = struck_words(sheets[page - 1]);
+            std::vector<Word> words = words_of_page(pdf_path_for(prn), page, folder);
+            std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+                return std::pair(std::floor(a.y_min / 12), a.x_min) < std::pair(std::floor(b.y_min / 12), b.x_min);
+            });
+            ASSERT_EQ(words.size(), expected.size()) << "page " << page;
+            for (std::size_t k = 0; k < words.size(); ++k) {
+                EXPECT_EQ(without_entities(words[k].text), expected[k].text) << "page " << page;
+                // Within 1/20 point: the PDF's text space holds positions to a few decimals only.
+                EXPECT_NEAR(words[k].x_min, paper.left + expected[k].x * 72.0 / UnitsPerInch, 0.05)
+                    << "page " << page << ", " << expected[k].text;
+                const double line_top = paper.top + expected[k].line * 12.0;
+                EXPECT_GE(words[k].y_min, line_top) << "page " << page << ", " << expected[k].text;
+                EXPECT_LT(words[k].y_min, line_top + 12) << "page " << page << ", " << expected[k].text;
+            }
+        }
+    }
+}
+
 TEST_F(ReportPdfTest, SpoolFilesOfEveryLayoutReadBackSheetForSheet) {
     struct Case {
         const char* name;
