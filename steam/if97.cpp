@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "console/errors.h"
 
@@ -208,22 +209,52 @@ double b23_pressure(double T) { return B23[0] + B23[1] * T + B23[2] * T * T; }
 
 double b23_temperature(double p) { return B23[3] + std::sqrt((p - B23[4]) / B23[2]); }
 
+namespace {
+
+// Region 3's pressure (MPa) and its slope dp/drho at density rho and temperature T.
+std::pair<double, double> region3_pressure_and_slope(double rho, double T) {
+    const double delta = rho / CriticalDensity, tau = CriticalTemperature / T;
+    const Gibbs f = power_sum(Region3, delta, tau, 1.0);
+    const double d_fd = delta * f.g_p + Region3LogTerm;
+    const double dd_fdd = delta * delta * f.g_pp - Region3LogTerm;
+    const double RT = GasConstant * T;
+    return {rho * RT * d_fd / 1000.0, RT * (2.0 * d_fd + dd_fdd) / 1000.0};
+}
+
+}  // namespace
+
+// Below the critical temperature an isotherm of region 3 rises to the vapour root, then loops
+// through the two-phase states to the liquid root: the root wanted is the first crossing of
+// the pressure going up in density. It is bracketed from below first, then found by Newton
+// steps that fall back to halving the bracket whenever a step would leave it.
 double region3_vapour_density(double p, double T) {
-    constexpr int MaxRounds = 100;
-    double rho = 1.0 / region2(p, T).v;
+    constexpr int MaxRounds = 200;
+    const double guess = 1.0 / region2(p, T).v;
+    double low = guess / 2.0;
+    for (int round = 0; region3_pressure_and_slope(low, T).first >= p; ++round) {
+        if (round == MaxRounds) throw RunTimeError{IllegalFunctionCall};
+        low /= 2.0;
+    }
+    double high = low;
+    for (int round = 0;; ++round) {
+        if (round == MaxRounds) throw RunTimeError{IllegalFunctionCall};
+        const double next = high * 1.02;
+        if (region3_pressure_and_slope(next, T).first >= p) {
+            low = high;
+            high = next;
+            break;
+        }
+        high = next;
+    }
+    double rho = (low + high) / 2.0;
     for (int round = 0; round < MaxRounds; ++round) {
-        const double delta = rho / CriticalDensity, tau = CriticalTemperature / T;
-        Gibbs f = power_sum(Region3, delta, tau, 1.0);
-        const double d_fd = delta * f.g_p + Region3LogTerm;
-        const double dd_fdd = delta * delta * f.g_pp - Region3LogTerm;
-        const double RT = GasConstant * T;
-        const double pressure = rho * RT * d_fd / 1000.0;
-        const double slope = RT * (2.0 * d_fd + dd_fdd) / 1000.0;  // dp/drho
-        if (!(slope > 0.0)) throw RunTimeError{IllegalFunctionCall};
-        const double step = (pressure - p) / slope;
-        rho -= step;
-        if (!(rho > 0.0)) throw RunTimeError{IllegalFunctionCall};
-        if (std::fabs(step) <= 1e-13 * rho) return rho;
+        const auto [pressure, slope] = region3_pressure_and_slope(rho, T);
+        if (pressure < p) low = rho;
+        else high = rho;
+        double next = rho - (pressure - p) / slope;
+        if (!(slope > 0.0) || !(next > low && next < high)) next = (low + high) / 2.0;
+        if (std::fabs(next - rho) <= 1e-14 * rho || high - low <= 1e-14 * high) return next;
+        rho = next;
     }
     throw RunTimeError{IllegalFunctionCall};
 }

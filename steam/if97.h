@@ -49,9 +49,9 @@ double saturation_temperature(double p);
 double b23_pressure(double T);
 double b23_temperature(double p);
 
-// Region 3 at pressure p and temperature T: the density (kg/m3) of the vapour-side root,
-// found by Newton's method from the density region 2 gives there. Raises 5 (the state is
-// beyond the formulation) when the iteration fails to settle.
+// Region 3 at pressure p and temperature T: the density (kg/m3) of the vapour-side root, the
+// lowest density with that pressure. Raises 5 (the state is beyond the formulation) when no
+// root is found.
 double region3_vapour_density(double p, double T);
 
 // Steam at pressure p and temperature T: region 2, 3 or 5 as the state lies, taking the
