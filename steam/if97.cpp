@@ -20,17 +20,27 @@ struct Gibbs {
     double g = 0, g_p = 0, g_pp = 0, g_t = 0, g_tt = 0, g_pt = 0;
 };
 
+// x^n for a whole n by repeated squaring: the sums have hundreds of such powers, and a
+// general power function costs several times as much.
+double ipow(double x, int n) {
+    if (n < 0) return 1.0 / ipow(x, -n);
+    double result = 1.0;
+    for (; n > 0; n >>= 1, x *= x)
+        if (n & 1) result *= x;
+    return result;
+}
+
 // The residual-style sum n x^I y^J and its derivatives with respect to x and y, where x and y
 // are the shifted variables of the region and dx/dpi and dy/dtau are sx and 1.
 template <std::size_t N>
 Gibbs power_sum(const std::array<Term, N>& terms, double x, double y, double sx) {
     Gibbs r;
     for (const Term& t : terms) {
-        const double xi = std::pow(x, t.I), yj = std::pow(y, t.J);
-        const double xi1 = t.I == 0 ? 0.0 : t.I * std::pow(x, t.I - 1);
-        const double xi2 = t.I < 2 ? 0.0 : t.I * (t.I - 1) * std::pow(x, t.I - 2);
-        const double yj1 = t.J == 0 ? 0.0 : t.J * std::pow(y, t.J - 1);
-        const double yj2 = (t.J == 0 || t.J == 1) ? 0.0 : t.J * (t.J - 1) * std::pow(y, t.J - 2);
+        const double xi = ipow(x, t.I), yj = ipow(y, t.J);
+        const double xi1 = t.I == 0 ? 0.0 : t.I * ipow(x, t.I - 1);
+        const double xi2 = t.I < 2 ? 0.0 : t.I * (t.I - 1) * ipow(x, t.I - 2);
+        const double yj1 = t.J == 0 ? 0.0 : t.J * ipow(y, t.J - 1);
+        const double yj2 = (t.J == 0 || t.J == 1) ? 0.0 : t.J * (t.J - 1) * ipow(y, t.J - 2);
         r.g += t.n * xi * yj;
         r.g_p += t.n * sx * xi1 * yj;
         r.g_pp += t.n * xi2 * yj;  // sx * sx is 1
@@ -225,15 +235,17 @@ std::pair<double, double> region3_pressure_and_slope(double rho, double T) {
 
 // Below the critical temperature an isotherm of region 3 rises to the vapour root, then loops
 // through the two-phase states to the liquid root: the root wanted is the first crossing of
-// the pressure going up in density. It is bracketed from below first, then found by Newton
-// steps that fall back to halving the bracket whenever a step would leave it.
+// the pressure going up in density. Region 2's density there lies within a few per cent of
+// it, well below the loop, so the search starts just under that density and steps up in
+// 2 % steps to the first crossing; Newton steps then find it, falling back to halving the
+// bracket whenever a step would leave it.
 double region3_vapour_density(double p, double T) {
     constexpr int MaxRounds = 200;
     const double guess = 1.0 / region2(p, T).v;
-    double low = guess / 2.0;
+    double low = guess * 0.95;
     for (int round = 0; region3_pressure_and_slope(low, T).first >= p; ++round) {
         if (round == MaxRounds) throw RunTimeError{IllegalFunctionCall};
-        low /= 2.0;
+        low *= 0.95;
     }
     double high = low;
     for (int round = 0;; ++round) {
@@ -278,7 +290,7 @@ double viscosity(double rho, double T) {
     };
     const double Tbar = T / CriticalTemperature, rhobar = rho / CriticalDensity;
     double sum0 = 0.0;
-    for (std::size_t i = 0; i < H0.size(); ++i) sum0 += H0[i] / std::pow(Tbar, static_cast<int>(i));
+    for (std::size_t i = 0; i < H0.size(); ++i) sum0 += H0[i] / ipow(Tbar, static_cast<int>(i));
     const double mu0 = 100.0 * std::sqrt(Tbar) / sum0;
 
     const double x = 1.0 / Tbar - 1.0, y = rhobar - 1.0;

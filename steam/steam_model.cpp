@@ -35,14 +35,22 @@ double steam_boundary_k(double p) {
 
 // The IF97 state of steam at P psig and t deg F: a temperature below the boundary is taken at
 // the boundary, as dry saturated steam.
+// The last state is kept: every caller asks for the specific volume and the viscosity of the
+// same state one after the other, and the viscosity needs the density.
 struct If97Point {
     double rho, T;
 };
 If97Point if97_point(float P, float t) {
+    static float last_P = 0.0f, last_t = 0.0f;
+    static If97Point last{0.0, 0.0};
+    if (last.T > 0.0 && P == last_P && t == last_t) return last;
     const double p = megapascal(P);
     if (!(p > 0.0)) throw RunTimeError{IllegalFunctionCall};
     const double T = std::fmax(kelvin(t), steam_boundary_k(p));
-    return {1.0 / if97::steam(p, T).v, T};
+    last = {1.0 / if97::steam(p, T).v, T};
+    last_P = P;
+    last_t = t;
+    return last;
 }
 
 std::string whole_number(double t) { return std::to_string(std::lround(t)); }

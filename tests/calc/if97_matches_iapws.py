@@ -8,6 +8,7 @@ import csv
 import io
 import os
 import random
+import struct
 import subprocess
 import sys
 import tempfile
@@ -42,6 +43,11 @@ def saturation_f(p_psig):
     return fahrenheit(IAPWS97(P=megapascal(p_psig), x=1).T)
 
 
+def single(text):
+    """The single-precision number tavlor-calc reads a text as, exactly."""
+    return struct.unpack("f", struct.pack("f", float(text)))[0]
+
+
 def calc(arguments):
     return subprocess.run([CALC] + arguments, capture_output=True, check=False)
 
@@ -60,6 +66,8 @@ while len(states) < 400:
     t = round(rng.uniform(saturation_f(p) + 0.5, 1600), 2)
     states.append((p, t))
 states += [(0, 213), (3000, 1600), (3000, 700), (2000, 1472.5), (125, 500)]
+# Just above saturation in region 3, where the vapour root lies next to the two-phase loop.
+states += [(p, round(saturation_f(p) + 0.2, 2)) for p in (2400, 2600, 2800, 3000)]
 
 with tempfile.NamedTemporaryFile("w", suffix=".csv", newline="", delete=False) as cases:
     writer = csv.writer(cases, lineterminator="\r\n")
@@ -77,7 +85,7 @@ if len(records) != len(states):
 
 for (p, t), record in zip(states, records):
     # tavlor-calc reads its inputs in single precision, as the dialogs do.
-    p_in, t_in = float(record["pressure_psig"]), float(record["temperature_f"])
+    p_in, t_in = single(record["pressure_psig"]), single(record["temperature_f"])
     state = IAPWS97(P=megapascal(p_in), T=kelvin(t_in))
     where = f"{p} psig {t} F"
     if record["steam_model"] != "if97":
@@ -93,14 +101,18 @@ for (p, t), record in zip(states, records):
 refused = calc(["steam-properties", "--steam-model", "if97", "--pressure", "125", "--temperature", "345"])
 if refused.returncode != 2 or b"condenses below 353 DEGREES F" not in refused.stderr:
     failures.append(f"125 psig at 345 F: status {refused.returncode}, {refused.stderr.decode()!r}")
-taken = calc(["steam-properties", "--steam-model", "if97", "--pressure", "125", "--temperature", "352.5", "--csv"])
-if taken.returncode != 0:
-    failures.append(f"125 psig at 352.5 F: status {taken.returncode}")
-else:
+# Within 1 F below saturation: dry saturated steam, in region 2 and in region 3.
+for p, below in ((125, 0.37), (1000, 0.9), (2800, 0.5), (3000, 0.9)):
+    t = f"{saturation_f(p) - below:.2f}"
+    taken = calc(["steam-properties", "--steam-model", "if97", "--pressure", str(p), "--temperature", t, "--csv"])
+    if taken.returncode != 0:
+        failures.append(f"{p} psig at {t} F: status {taken.returncode}")
+        continue
     record = next(csv.DictReader(io.StringIO(taken.stdout.decode(), newline="")))
-    vapour = IAPWS97(P=megapascal(125), x=1)
-    compare("125 psig at 352.5 F as dry saturated steam", float(record["specific_volume_ft3_per_lb"]),
-            vapour.v * FT3_PER_LB_PER_M3_PER_KG)
+    vapour = IAPWS97(P=megapascal(single(p)), x=1)
+    compare(f"{p} psig at {t} F as dry saturated steam: specific volume",
+            float(record["specific_volume_ft3_per_lb"]), vapour.v * FT3_PER_LB_PER_M3_PER_KG)
+    compare(f"{p} psig at {t} F as dry saturated steam: viscosity", float(record["viscosity_cp"]), vapour.mu * 1000)
 
 for failure in failures[:20]:
     print("FAIL:", failure)
