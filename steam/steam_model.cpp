@@ -1,6 +1,7 @@
 // The steam model setting and the properties and checks that follow it.
 #include "steam/steam_model.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -60,9 +61,9 @@ SteamModel model_from_environment() {
     if (setting == nullptr || *setting == '\0') return SteamModel::Classic;
     if (const auto model = steam_model_named(setting)) return *model;
     std::fprintf(stderr,
-                 "tavlor: TAVLOR_STEAM=%s is no steam model: use classic (the suite's own formulas, as when "
+                 "%s: TAVLOR_STEAM=%s is no steam model: use classic (the suite's own formulas, as when "
                  "unset) or if97 (IAPWS-IF97)\n",
-                 setting);
+                 program_invocation_short_name, setting);
     std::exit(2);
 }
 
