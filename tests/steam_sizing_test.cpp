@@ -581,9 +581,10 @@ TEST_F(SteamSizing, If97RefusesSteamBelowSaturationAndNamesTheModel) {
     EXPECT_EQ(lines[12], std::string(132, '+'));
     EXPECT_EQ(lines[17].substr(85, 8), "  3.2266") << "the specific volume of dry saturated steam";
     const std::string note =
-        placed({{7, "SINCE THE STEAM SOMEWHERE IS AT OR BELOW ITS SATURATION TEMPERATURE IT IS TAKEN AS DRY SATURATED "
-                    "STEAM, SOME OF THE PRINTED RESULTS MAY BE FALSE "}});
+        placed({{7, "SINCE THE STEAM SOMEWHERE IS AT OR BELOW SATURATION AND TAKEN AS DRY SATURATED, SOME OF THE "
+                    "PRINTED RESULTS MAY BE FALSE "}});
     EXPECT_NE(std::find(lines.begin(), lines.end(), note), lines.end());
+    for (const std::string& l : lines) EXPECT_LE(l.size(), 137u) << "within the condensed line: " << l;
 }
 
 // The classic model warns of no saturated steam and names no model: the same run's screen and
