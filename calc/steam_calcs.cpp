@@ -5,13 +5,13 @@
 
 #include "calc/calculations.h"
 #include "calc/pipe_inputs.h"
+#include "calc/steam_model_input.h"
 #include "console/error_box.h"
 #include "rules/errors.h"
 #include "console/field_editor.h"
 #include "engineering/spec_file.h"
 #include "kit/program.h"
 #include "engineering/friction.h"
-#include "engineering/steam_properties.h"
 #include "programs/kelsumo_report.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_run.h"
@@ -21,13 +21,17 @@ namespace {
 
 // The properties as KELVIRAN computes and shows them, for a state its dialog takes.
 CaseResult steam_properties_case(const CaseInputs& in) {
+    const ScopedSteamModel model(steam_model_input(in));
     const SteamTableChecks& checks = SteamTableFieldChecks;
     const float P = checked_input(in, "pressure", checks.pressure);
     const float t = checked_input(in, "temperature", checks.temperature);
+    check_steam_state(P, t);
     CaseResult r;
     r.values = {value("pressure_psig", P), value("temperature_f", t),
-                value("specific_volume_ft3_per_lb", steam_specific_volume(P, t)),
-                value("viscosity_cp", steam_viscosity(P, t))};
+                value("specific_volume_ft3_per_lb", model_specific_volume(P, t)),
+                value("viscosity_cp", model_viscosity(P, t))};
+    const std::vector<NamedValue> state = steam_state_values("steam-properties", P, t, r.notes);
+    r.values.insert(r.values.end(), state.begin(), state.end());
     return r;
 }
 
@@ -58,6 +62,7 @@ SizingResult steam_line_run(const CaseInputs& in) {
     line.P0 = checked_input(in, "pressure", c.pressure);
     line.t = checked_input(in, "temperature", c.temperature);
     line.W = checked_input(in, "flow", c.flow_rate);
+    check_steam_state(line.P0, line.t);
     line.L = checked_input(in, "length", c.length);
     line.N = round_to_integer(checked_input(in, "points", c.data_points));
     if (sizing) {
@@ -85,6 +90,7 @@ SizingResult steam_line_run(const CaseInputs& in) {
 ResultValue for_sizing(const SteamLineRun& line, ResultValue v) { return line.capability == 1 ? v : ResultValue{}; }
 
 CaseResult steam_line_case(const CaseInputs& in) {
+    const ScopedSteamModel model(steam_model_input(in));
     const SizingResult s = steam_line_run(in);
     const SteamLineRun& line = s.input.line;
     const SegmentTable& t = s.table;
@@ -107,7 +113,10 @@ CaseResult steam_line_case(const CaseInputs& in) {
         value("negative_pressure_flag", s.flags.negative_pressure),
         value("critical_zone_flag", s.flags.critical_zone),
         value("oversize_warning", s.flags.oversize_shown),
+        value("saturated_steam_flag", s.flags.saturated),
     };
+    const std::vector<NamedValue> state = steam_state_values("steam-line", line.P0, line.t, r.notes);
+    r.values.insert(r.values.end(), state.begin(), state.end());
     r.columns = {"segment", "start_ft", "end_ft", "start_pressure_psig", "pressure_loss_psi",
                  "end_pressure_psig", "start_velocity_ft_per_min", "end_velocity_ft_per_min",
                  "start_specific_volume_ft3_per_lb", "end_specific_volume_ft3_per_lb", "start_viscosity_cp",
@@ -122,6 +131,9 @@ CaseResult steam_line_case(const CaseInputs& in) {
                           " in, larger than any pipe on file; the results are those of that diameter");
     if (line.capability == 1 && !s.flags.oversize_shown && end_pressure(line, t) < line.Pmin)
         r.notes.push_back("the end pressure is slightly lower than the minimum required");
+    if (s.flags.saturated)
+        r.notes.push_back("the steam somewhere is at or below its saturation temperature and is taken as dry "
+                          "saturated steam");
     if (s.flags.sonic) r.notes.push_back("the velocity somewhere exceeds 20% of the sonic velocity");
     if (s.flags.negative_pressure) r.notes.push_back("the pressure somewhere is zero or negative");
     if (s.flags.critical_zone) r.notes.push_back("the Reynolds number somewhere is in the critical zone (2000 to 4000)");
@@ -129,6 +141,7 @@ CaseResult steam_line_case(const CaseInputs& in) {
 }
 
 std::string steam_line_report(const CaseInputs& in) {
+    const ScopedSteamModel model(steam_model_input(in));
     const SizingResult s = steam_line_run(in);
     return captured_report([&] { print_sizing_report(s); });
 }
@@ -147,12 +160,15 @@ std::vector<Calculation> steam_calculations() {
         {"spec-file", "FILE", "the pipe specification file to size from (SPEC1.DAT of the data folders)"},
         {"roughness", "FT", "the absolute roughness in place of the file's"},
         {"id", "SIZE=INCHES", "the inside diameter of a size the file lists; may be repeated", true},
+        {SteamModelOption, "classic|if97", SteamModelHelp},
     };
     const std::vector<CalcOption> job = job_options();
     line_options.insert(line_options.end(), job.begin(), job.end());
     return {
         {"steam-properties", "specific volume and viscosity of steam, as KELVIRAN computes them",
-         {{"pressure", "PSIG", "gauge pressure, 0 or above"}, {"temperature", "F", "temperature, any value but 0"}},
+         {{"pressure", "PSIG", "gauge pressure, 0 or above"},
+          {"temperature", "F", "temperature, any value but 0"},
+          {SteamModelOption, "classic|if97", SteamModelHelp}},
          steam_properties_case, nullptr},
         {"friction-factor", "Darcy friction factor of the suite, bounded at Re 1e8 and unbounded",
          {{"reynolds", "RE", "Reynolds number"},

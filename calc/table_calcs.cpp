@@ -4,6 +4,7 @@
 
 #include "calc/calculations.h"
 #include "calc/pipe_inputs.h"
+#include "calc/steam_model_input.h"
 #include "console/error_box.h"
 #include "console/screen.h"
 #include "kit/job_header.h"
@@ -66,11 +67,13 @@ SteamTableCase steam_table_case(const CaseInputs& in) {
     take_job_header(in);
     const SteamTableCriteria k{checked_input(in, "pressure", c.pressure), checked_input(in, "temperature", c.temperature),
                                checked_input(in, "max-drop", c.max_pressure_drop)};
+    check_steam_state(k.pressure, k.temperature);
     begin_program(Kelviran);
-    return {k, start_steam_table(k.pressure, k.temperature, k.max_pressure_drop, PipeSpec.Roughness)};
+    return {k, start_model_steam_table(k, PipeSpec.Roughness)};
 }
 
 CaseResult steam_table_result(const CaseInputs& in) {
+    const ScopedSteamModel model(steam_model_input(in));
     SteamTableCase s = steam_table_case(in);
     CaseResult r;
     r.values = {value("pressure_psig", s.criteria.pressure), value("temperature_f", s.criteria.temperature),
@@ -78,6 +81,9 @@ CaseResult steam_table_result(const CaseInputs& in) {
                 value("spec_name", PipeSpec.spec_name), value("roughness_ft", PipeSpec.Roughness),
                 value("specific_volume_ft3_per_lb", s.search.specific_volume),
                 value("viscosity_cp", s.search.viscosity)};
+    const std::vector<NamedValue> state =
+        steam_state_values("steam-table", s.criteria.pressure, s.criteria.temperature, r.notes);
+    r.values.insert(r.values.end(), state.begin(), state.end());
     end_table(r, collect_rows(s.search, r,
                               {"flow_lb_per_h", "nominal_size_in", "inside_diameter_in", "pressure_drop_psi_per_100ft",
                                "velocity_ft_per_min"}));
@@ -85,6 +91,7 @@ CaseResult steam_table_result(const CaseInputs& in) {
 }
 
 std::string steam_table_printed(const CaseInputs& in) {
+    const ScopedSteamModel model(steam_model_input(in));
     SteamTableCase s = steam_table_case(in);
     return table_report(s.search, steam_table_report(s.criteria, s.search));
 }
@@ -198,7 +205,8 @@ std::vector<Calculation> table_calculations() {
         {"steam-table", "KELVIRAN: the steam pressure-drop table",
          with({{"pressure", "PSIG", "initial steam pressure, 0 or above"},
                {"temperature", "F", "steam temperature, any value but 0"},
-               max_drop},
+               max_drop,
+               {SteamModelOption, "classic|if97", SteamModelHelp}},
               {pipe, job}),
          steam_table_result, steam_table_printed},
         {"liquid-table", "KELDAPON: the liquid pressure-drop table",

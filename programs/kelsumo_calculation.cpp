@@ -7,6 +7,7 @@
 #include "rules/errors.h"
 #include "engineering/friction.h"
 #include "engineering/steam_properties.h"
+#include "engineering/steam_model.h"
 
 namespace tavlor {
 
@@ -30,9 +31,10 @@ void evaluate_point(const SteamLineRun& run, float D, int i, SegmentTable& table
     table.P[i] = checked_single(static_cast<double>(table.P[i - 1]) - table.loss[i - 1]);
     const float P = table.P[i];
     if (P <= 0.0f) flags.negative_pressure = true;
+    if (taken_as_saturated(P, run.t)) flags.saturated = true;
 
-    table.v[i] = steam_specific_volume(P, run.t);
-    table.mu[i] = steam_viscosity(P, run.t);
+    table.v[i] = model_specific_volume(P, run.t);
+    table.mu[i] = model_viscosity(P, run.t);
     table.Re[i] = reynolds_number(run.W, D, table.mu[i]);
     const float f = friction_factor(table.Re[i], run.roughness, D);
 
@@ -80,8 +82,8 @@ void check_segment_count(const SteamLineRun& run) {
 LineSize size_line(const SteamLineRun& run, std::span<const float> inside_diameters,
                    std::span<const std::string> labels, RunFlags& flags) {
     const float allowed_drop = run.P0 - run.Pmin;
-    const float mu_in = steam_viscosity(run.P0, run.t);
-    const float v_in = steam_specific_volume(run.P0, run.t);
+    const float mu_in = model_viscosity(run.P0, run.t);
+    const float v_in = model_specific_volume(run.P0, run.t);
 
     float D = 0.01f;
     for (int round = 0; round < MaxSizingRounds; ++round) {

@@ -26,6 +26,7 @@ struct RunFlags {
     bool sonic = false;              // some velocity exceeds 20 % of the sonic velocity
     bool critical_zone = false;      // some Reynolds number lies strictly between 2000 and 4000
     bool oversize_shown = false;     // the oversize warning has been shown in this run
+    bool saturated = false;          // some point's state is taken as dry saturated steam (IF97)
 };
 
 // One entry per point i = 0 .. N + 1. Segment i runs from point i to point i + 1; point N + 1
@@ -71,7 +72,8 @@ enum class MarchStatus {
 
 // Both capabilities: the march in N equal segments through the inside diameter D, filling
 // `table` and raising `flags`. The properties are evaluated at the start pressure of every
-// segment; pressures falling to zero or below do not stop it.
+// segment, in the steam model in use (steam/steam_model.h); pressures falling to zero or
+// below do not stop it.
 //
 // The oversize warning belongs to the march: for capability 1 with D above OversizeDiameter it
 // is due at the first point whose checks are still open. compute_segments then raises the

@@ -7,6 +7,7 @@
 #include "rules/format.h"
 #include "console/screen.h"
 #include "kit/dialog.h"
+#include "kit/steam_fields.h"
 
 namespace tavlor {
 namespace {
@@ -58,9 +59,9 @@ SteamLineInput ask_line_data(std::int16_t capability) {
 
     const SteamLineChecks& checks = SteamLineFieldChecks;
     print_prompt("Enter INITIAL STEAM PRESSURE in PSIG.", 5);
-    line.P0 = ask_checked_number(6, f.pressure, checks.pressure);
+    line.P0 = ask_steam_pressure(6, f.pressure, checks.pressure);
     print_prompt("Enter STEAM TEMPERATURE in DEGREES F.", 8);
-    line.t = ask_checked_number(9, f.temperature, checks.temperature);
+    line.t = ask_steam_temperature(9, f.temperature, checks.temperature, line.P0);
     print_prompt("Enter STEAM FLOW RATE in LBS/HR.", 11);
     line.W = ask_checked_number(12, f.flow_rate, checks.flow_rate);
     print_prompt("Enter APPROXIMATE EQUIVALENT LENGTH in FEET.", 14);

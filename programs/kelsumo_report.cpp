@@ -13,6 +13,7 @@
 #include "kit/job_header.h"
 #include "kit/report.h"
 #include "kit/program.h"
+#include "engineering/steam_model.h"
 
 namespace tavlor {
 namespace {
@@ -68,6 +69,8 @@ void print_page_header(const SizingResult& r) {
                      {55, "FLOW RATE= " + format_free(line.W) + " PPH"},
                      {83, "EQUIV LGTH " + format_free(line.L) + "FEET"},
                      {110, "NO. OF SEG.= " + format_free(line.N)}});
+    if (steam_model() == SteamModel::If97)
+        lines.push_back({{44, "STEAM PROPERTIES FROM " + std::string(If97Title)}});
     lines.push_back({{1, std::string(132, '+')}});
     lines.insert(lines.end(), column_headings().begin(), column_headings().end());
     lines.push_back({{1, std::string(132, '-')}});
@@ -152,7 +155,10 @@ void print_flag_notes(const RunFlags& flags) {
         int column;
         std::string_view text;
     };
-    const std::array<Note, 3> notes = {{
+    const std::array<Note, 4> notes = {{
+        {flags.saturated, 7,
+         "SINCE THE STEAM SOMEWHERE IS AT OR BELOW SATURATION AND TAKEN AS DRY SATURATED, SOME OF THE "
+         "PRINTED RESULTS MAY BE FALSE "},
         {flags.sonic, 13,
          "SINCE VELOCITY SOMEWHERE EXCEEDS 20% OF THE SONIC VELOCITY, MOST PROBABLY SOME OF THE "
          "PRINTED RESULTS ARE FALSE "},

@@ -11,6 +11,7 @@
 #include "console/speaker.h"
 #include "kit/dialog.h"
 #include "kit/report.h"
+#include "engineering/steam_model.h"
 
 namespace tavlor {
 
@@ -38,12 +39,17 @@ OversizeAnswer show_oversize_warning(float Pmin, float D) {
 
 void show_completion_screen(const RunFlags& flags) {
     draw_ready_to_print();
+    if (steam_model() == SteamModel::If97) {
+        set_colour(11, 1);
+        print_centred("Steam properties: " + std::string(If97Title), "", 14);
+    }
     struct FlagLine {
         bool raised;
         std::string_view message;
         int row;  // the "#" line goes under it; a later message overwrites it
     };
-    const std::array<FlagLine, 3> lines = {{
+    const std::array<FlagLine, 4> lines = {{
+        {flags.saturated, "PLEASE READ SATURATED STEAM NOTE ON PRINTOUT", 18},
         {flags.sonic, "PLEASE READ SONIC VELOCITY NOTE ON PRINTOUT", 20},
         {flags.negative_pressure, "PLEASE READ PRESSURE ERROR NOTE ON PRINTOUT", 21},
         {flags.critical_zone, "PLEASE READ MOODY ZONE ERROR NOTE ON PRINTOUT", 22},

@@ -15,8 +15,9 @@ enum class OversizeAnswer { Continue, ReRun };
 // and one key. R (either case) asks for a re-run; any other key continues the march.
 OversizeAnswer show_oversize_warning(float Pmin, float D);
 
-// The ready-to-print screen with a line for each raised flag, each with two bells; returns
-// when P (either case) is pressed. F1 and Esc keep their meaning.
+// The ready-to-print screen with a line for each raised flag, each with two bells, and the
+// steam model when it is IF97; returns when P (either case) is pressed. F1 and Esc keep their
+// meaning.
 void show_completion_screen(const RunFlags& flags);
 
 }  // namespace tavlor

@@ -37,6 +37,10 @@ inline constexpr SteamTableChecks SteamTableFieldChecks{
     {nullptr, [](float dp) { return dp == 0; }, "any value but 0"},
 };
 
+// The search for the criteria's steam state, its properties from the steam model in use
+// (steam/steam_model.h).
+SteamTableSearch start_model_steam_table(const SteamTableCriteria& c, float roughness);
+
 // The report of a run: the criteria, the steam state of its search and the run's JobHeader,
 // PipeSpec and VersionText; print_table prints it.
 TableReport steam_table_report(const SteamTableCriteria& c, const SteamTableSearch& steam);

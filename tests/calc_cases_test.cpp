@@ -65,7 +65,8 @@ TEST_F(CalcCases, EachRecordIsACase) {
     const Records records = parse_csv(calc.out);
     ASSERT_EQ(records.size(), 3u) << calc.out;
     EXPECT_EQ(records[0], (std::vector<std::string>{"case", "pressure_psig", "temperature_f",
-                                                    "specific_volume_ft3_per_lb", "viscosity_cp"}));
+                                                    "specific_volume_ft3_per_lb", "viscosity_cp", "steam_model",
+                                                    "saturation_temperature_f", "superheat_f"}));
     EXPECT_EQ((std::vector<std::string>{records[1][0], records[1][1], records[1][2]}),
               (std::vector<std::string>{"1", "125", "345"}));
     EXPECT_EQ((std::vector<std::string>{records[2][0], records[2][1], records[2][2]}),

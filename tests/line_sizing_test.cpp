@@ -8,6 +8,7 @@
 #include "rules/errors.h"
 #include "programs/kelsumo_calculation.h"
 #include "engineering/steam_properties.h"
+#include "engineering/steam_model.h"
 #include "raised.h"
 
 using namespace tavlor;
@@ -91,7 +92,7 @@ March march_continuing(const SteamLineRun& run, float D) {
 }
 
 bool any_flag(const RunFlags& f) {
-    return f.negative_pressure || f.sonic || f.critical_zone || f.oversize_shown;
+    return f.negative_pressure || f.sonic || f.critical_zone || f.oversize_shown || f.saturated;
 }
 
 }  // namespace
@@ -128,6 +129,50 @@ TEST(LineSizing, PreSizedReferenceLine) {
         EXPECT_GT(s.c[i], 5.0f * s.vel[i]);
     }
     EXPECT_EQ(s.P[12], 0.0f);  // nothing beyond point N + 1
+}
+
+// With IF97 every point's state comes from the standard (the inlet as python3-iapws gives it
+// at 1364.696 psia and 975 F), the pressures fall as with the classic formulas, and the
+// classic model is back once the setting ends.
+TEST(LineSizing, If97ReferenceLineTakesEveryStateFromTheStandard) {
+    const SteamLineRun run = reference_line(2);
+    const March classic = march(run, 12.5f);
+    March m;
+    {
+        const ScopedSteamModel model(SteamModel::If97);
+        m = march(run, 12.5f);
+        for (int i = 1; i <= 11; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(m.table.v[i], model_specific_volume(m.table.P[i], run.t));
+            EXPECT_EQ(m.table.mu[i], model_viscosity(m.table.P[i], run.t));
+            if (i > 1) {
+                EXPECT_LT(m.table.P[i], m.table.P[i - 1]);
+            }
+        }
+    }
+    EXPECT_NEAR(m.table.v[1], 0.5847770016733584, 1e-6 * 0.585);
+    EXPECT_NEAR(m.table.mu[1], 0.02993768231176372, 1e-6 * 0.03);
+    EXPECT_FALSE(any_flag(m.flags));
+    EXPECT_NE(m.table.v[1], classic.table.v[1]);
+    EXPECT_EQ(steam_model(), SteamModel::Classic);
+    EXPECT_EQ(march(run, 12.5f).table.v[1], classic.table.v[1]);
+}
+
+// Within 1 F below the saturation temperature of 139.696 psia (352.87 F) the inlet is taken
+// as dry saturated steam, which raises the saturated flag; the falling pressure moves the
+// later points away from saturation. The classic model knows no such flag.
+TEST(LineSizing, If97InletWithinOneDegreeBelowSaturationIsDrySaturatedSteam) {
+    SteamLineRun run = small_line(2, 3000.0f);
+    run.P0 = 125.0f;
+    run.t = 352.5f;
+    EXPECT_FALSE(march(run, 2.067f).flags.saturated);
+    const ScopedSteamModel model(SteamModel::If97);
+    const March m = march(run, 2.067f);
+    EXPECT_TRUE(m.flags.saturated);
+    EXPECT_NEAR(m.table.v[1], 3.226595485560652, 1e-6 * 3.23);
+    EXPECT_NEAR(m.table.mu[1], 0.014926054801491465, 1e-6 * 0.015);
+    EXPECT_TRUE(taken_as_saturated(m.table.P[1], run.t));
+    EXPECT_FALSE(taken_as_saturated(m.table.P[2], run.t));
 }
 
 TEST(LineSizing, SingleSegmentComputesPointsOneAndTwo) {

@@ -4,6 +4,7 @@
 // SPEC1.DAT faults, a printer fault in the middle of the segment lines and a value error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,7 @@
 #include "shell/startup.h"
 #include "programs/kelsumo_input.h"
 #include "programs/kelsumo_screens.h"
+#include "engineering/steam_model.h"
 #include "programs/kelsumo_run.h"
 
 using namespace tavlor;
@@ -536,6 +538,78 @@ TEST_F(SteamSizing, AllThreeFlagsOnScreenAndAsNotes) {
     };
     EXPECT_EQ(slice(lines, 21, 18), notes);
     EXPECT_EQ(slice(lines, 39, 2), (std::vector<std::string>{"\x0c", "\x0c"}));
+}
+
+// With IF97: 125 psig at 345 F is refused with the saturation temperature named below the
+// field, 352.5 F (within 1 F below it) is taken as dry saturated steam; the completion screen
+// names the model in its box and warns of the saturated steam, and the report names the model
+// below the criteria and carries the saturated steam note.
+TEST_F(SteamSizing, If97RefusesSteamBelowSaturationAndNamesTheModel) {
+    const ScopedSteamModel model(SteamModel::If97);
+    std::vector<std::string> keys =
+        script({typed("2"), {Enter}, job_header_keys(), typed("125"), {Enter}, typed("345"), {Enter}});
+    const std::size_t refused = keys.size();
+    keys = script({keys, typed("352.5"), {Enter}});
+    const std::size_t accepted = keys.size();
+    keys = script({keys, typed("3000"), {Enter}, typed("100"), {Enter}, typed("5"), {Enter}, typed("2.067"), {Enter},
+                   {"Y", Enter, "P"}});
+    headless_start(keys);
+    const std::string message = "Steam at this pressure condenses below 353 DEGREES F. Please try again";
+    Headless.before_key[refused] = [&] {
+        EXPECT_EQ(text_at(9, 35, 8), "345     ") << "asked again as typed";
+        const std::size_t at = text_at(10, 1, 80).find(message);
+        ASSERT_NE(at, std::string::npos) << text_at(10, 1, 80);
+        EXPECT_EQ(colour_at(10, static_cast<int>(at) + 1), (Colour{14, 1}));
+    };
+    Headless.before_key[accepted] = [] {
+        EXPECT_EQ(text_at(10, 3, 74), std::string(74, ' ')) << "the message is cleared";
+        EXPECT_EQ(text_at(9, 35, 8), "352.5   ");
+    };
+    Headless.before_key[keys.size() - 1] = [] {
+        EXPECT_NE(text_at(14, 1, 80).find("Steam properties: IAPWS-IF97 WITH THE IAPWS 2008 VISCOSITY"),
+                  std::string::npos)
+            << text_at(14, 1, 80);
+        EXPECT_EQ(text_at(18, 18, 45), "PLEASE READ SATURATED STEAM NOTE ON PRINTOUT ");
+        EXPECT_EQ(text_at(19, 18, 45), std::string(44, '#') + " ");
+        EXPECT_EQ(colour_at(18, 18), (Colour{11, 4}));
+        EXPECT_EQ(Headless.bells, 2);
+        for (int row = 20; row <= 23; ++row) EXPECT_EQ(text_at(row, 1, 80), std::string(80, ' ')) << row;
+    };
+    EXPECT_TRUE(run_started());
+    const std::vector<std::string> lines = report();
+    ASSERT_GT(lines.size(), 13u);
+    EXPECT_EQ(lines[10].substr(0, 30), placed({{5, "INITIAL PRESS=  125 "}, {30, "T"}}));
+    EXPECT_EQ(lines[11], placed({{44, "STEAM PROPERTIES FROM IAPWS-IF97 WITH THE IAPWS 2008 VISCOSITY"}}));
+    EXPECT_EQ(lines[12], std::string(132, '+'));
+    EXPECT_EQ(lines[17].substr(85, 8), "  3.2266") << "the specific volume of dry saturated steam";
+    const std::string note =
+        placed({{7, "SINCE THE STEAM SOMEWHERE IS AT OR BELOW SATURATION AND TAKEN AS DRY SATURATED, SOME OF THE "
+                    "PRINTED RESULTS MAY BE FALSE "}});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), note), lines.end());
+    for (const std::string& l : lines) EXPECT_LE(l.size(), 137u) << "within the condensed line: " << l;
+}
+
+// The classic model warns of no saturated steam and names no model: the same run's screen and
+// report carry neither.
+TEST_F(SteamSizing, ClassicRunNamesNoModel) {
+    Line line;
+    line.P0 = "125";
+    line.t = "345";
+    line.W = "3000";
+    line.L = "100";
+    line.N = "5";
+    line.last = "2.067";
+    headless_start(run_keys("2", line));
+    Headless.before_key[Headless.keys.size() - 1] = [] {
+        for (int row : {13, 14, 15, 18, 19}) EXPECT_EQ(text_at(row, 1, 7), std::string(7, ' ')) << row;
+        EXPECT_EQ(text_at(14, 9, 63), std::string(63, ' '));
+        EXPECT_EQ(text_at(18, 1, 80), std::string(80, ' '));
+    };
+    EXPECT_TRUE(run_started());
+    const std::vector<std::string> lines = report();
+    ASSERT_GT(lines.size(), 11u);
+    EXPECT_EQ(lines[11], std::string(132, '+'));
+    for (const std::string& l : lines) EXPECT_EQ(l.find("IF97"), std::string::npos) << l;
 }
 
 // A pipe list that ends at 10 inch: the estimate of about 12.97 in is larger than every pipe

@@ -22,6 +22,7 @@
 #include "kit/report.h"
 #include "kit/program.h"
 #include "shell/startup.h"
+#include "engineering/steam_model.h"
 #include "programs/kelviran_run.h"
 
 using namespace tavlor;
@@ -153,6 +154,45 @@ TEST_F(SteamTable, PropertiesScreenWaitsForEnter) {
     };
     run_program(TrapKind::Program, run_steam_table);
     EXPECT_EQ(Headless.keys_read, keys.size());
+}
+
+// With IF97 the worked example's 345 °F is refused, naming 353 °F on the row below the field,
+// and 500 °F is taken; the properties screen and the report name the model, the report on a
+// line of its own below the criteria.
+TEST_F(SteamTable, If97RefusesSteamBelowSaturationAndNamesTheModel) {
+    const ScopedSteamModel model(SteamModel::If97);
+    std::vector<std::string> keys = script({{"N"}, typed("Acme Pulp"), {Enter}, typed("88-1042"), {Enter},
+                                            typed("MAIN HEADER"), {Enter}, typed("125"), {Enter}, typed("345"), {Enter}});
+    const std::size_t refused = keys.size();
+    keys = script({keys, typed("500"), {Enter}});
+    const std::size_t accepted = keys.size();
+    keys = script({keys, typed(".75"), {Enter}});
+    const std::size_t properties = keys.size();
+    keys = script({keys, {Enter, "k"}});
+    headless_start(keys);
+    const std::string message = "Steam at this pressure condenses below 353 DEGREES F. Please try again";
+    Headless.before_key[refused] = [&] {
+        EXPECT_EQ(text_at(12, 35, 8), "345     ");
+        const std::size_t at = text_at(13, 1, 80).find(message);
+        ASSERT_NE(at, std::string::npos) << text_at(13, 1, 80);
+        EXPECT_EQ(colour_at(13, static_cast<int>(at) + 1), (Colour{14, 1}));
+    };
+    Headless.before_key[accepted] = [] { EXPECT_EQ(text_at(13, 3, 74), std::string(74, ' ')); };
+    Headless.before_key[properties] = [] {
+        EXPECT_EQ(text_at(11, 26, 31), "SPECIFIC VOLUME =  3.9613  CF/#");
+        EXPECT_EQ(text_at(12, 26, 30), "VISCOSITY       =  0.0185 CPS ");
+        EXPECT_NE(text_at(13, 1, 80).find("IAPWS-IF97 WITH THE IAPWS 2008 VISCOSITY"), std::string::npos);
+        EXPECT_EQ(text_at(14, 3, 75), "Check printer to insure that it is ready with printer head at top of paper ");
+    };
+    run_program(TrapKind::Program, run_steam_table);
+    EXPECT_EQ(Headless.keys_read, keys.size());
+    PrintedTable table(report().substr(1));
+    ASSERT_GT(table.pages.size(), 1u);
+    const std::vector<std::string>& page = table.pages[0];
+    ASSERT_GT(page.size(), 11u);
+    EXPECT_EQ(page[9], printed_line({{4, "CALCULATED VALUES    SPEC VOL = 3.9613 CF/LB"}, {49, "   VISC = 0.0185 CPS"}}));
+    EXPECT_EQ(page[10], printed_line({{4, "STEAM PROPERTIES FROM IAPWS-IF97 WITH THE IAPWS 2008 VISCOSITY"}}));
+    EXPECT_EQ(page[11], printed_line({{4, std::string(74, '+')}}));
 }
 
 // 125 psig, 345 °F and 0.75 psi per 100 ft: all 88 flow rates, 45 on page 1 and 43 under a

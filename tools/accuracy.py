@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Writes docs/accuracy.md and its plots: the suite's steam specific volume and viscosity
 against IAPWS-IF97 and the IAPWS viscosity formulation over the superheated states the
-programs are used in, its friction factor against Colebrook's equation, and what both do to
-a steam table's pressure drop per 100 ft. Every suite value comes from tavlor-calc.
+programs are used in, for both of its steam models (classic and if97), its friction factor
+against Colebrook's equation, what both do to a steam table's pressure drop per 100 ft, and
+how far the two steam models' steam tables differ. Every suite value comes from tavlor-calc.
 
     accuracy.py TAVLOR-CALC OUTPUT-FOLDER
 """
@@ -27,6 +28,7 @@ from iapws import IAPWS97  # noqa: E402
 CALC, OUT = os.path.abspath(sys.argv[1]), sys.argv[2]
 
 ATMOSPHERE_PSI = 14.6959          # the suite's gauge-to-absolute step
+IF97_ATMOSPHERE_PSI = 14.696      # the IF97 model's
 MPA_PER_PSI = 0.00689475729
 FT3_PER_LB_PER_M3_PER_KG = 16.01846337
 CP_PER_PA_S = 1000.0
@@ -41,22 +43,24 @@ def kelvin(t_f):
     return (t_f - 32) * 5 / 9 + 273.15
 
 
-def megapascal(p_psig):
-    return (p_psig + ATMOSPHERE_PSI) * MPA_PER_PSI
+def megapascal(p_psig, atmosphere=ATMOSPHERE_PSI):
+    return (p_psig + atmosphere) * MPA_PER_PSI
 
 
 def saturation_f(p_psig):
     return (IAPWS97(P=megapascal(p_psig), x=1).T - 273.15) * 9 / 5 + 32
 
 
-def tavlor_calc(calculation, columns, rows):
-    """Runs the calculation over a cases file of these rows; its CSV records."""
+def tavlor_calc(calculation, columns, rows, model="classic"):
+    """Runs the calculation over a cases file of these rows in a steam model; its CSV records."""
     with tempfile.NamedTemporaryFile("w", suffix=".csv", newline="", delete=False) as cases:
         writer = csv.writer(cases, lineterminator="\r\n")
         writer.writerow(columns)
         writer.writerows(rows)
     try:
-        done = subprocess.run([CALC, calculation, "--cases", cases.name, "--csv"], capture_output=True, check=False)
+        options = ["--steam-model", model] if calculation != "friction-factor" else []
+        done = subprocess.run([CALC, calculation, "--cases", cases.name, "--csv"] + options, capture_output=True,
+                              check=False)
     finally:
         os.unlink(cases.name)
     if done.returncode != 0:
@@ -68,8 +72,8 @@ def deviation(suite, reference):
     return (suite - reference) / reference * 100
 
 
-def reference_steam(p_psig, t_f):
-    state = IAPWS97(P=megapascal(p_psig), T=kelvin(t_f))
+def reference_steam(p_psig, t_f, atmosphere=ATMOSPHERE_PSI):
+    state = IAPWS97(P=megapascal(p_psig, atmosphere), T=kelvin(t_f))
     return state.v * FT3_PER_LB_PER_M3_PER_KG, state.mu * CP_PER_PA_S
 
 
@@ -85,6 +89,13 @@ for (p, t), r in zip(states, records):
                   "v": float(r["specific_volume_ft3_per_lb"]), "v_ref": v_ref,
                   "mu": float(r["viscosity_cp"]), "mu_ref": mu_ref})
 
+# The IF97 model over the same grid, against the standard at its own absolute pressures.
+records = tavlor_calc("steam-properties", ["pressure", "temperature"], states, "if97")
+for s, r in zip(steam, records):
+    v_ref, mu_ref = reference_steam(s["p"], s["t"], IF97_ATMOSPHERE_PSI)
+    s["dv97"] = deviation(float(r["specific_volume_ft3_per_lb"]), v_ref)
+    s["dmu97"] = deviation(float(r["viscosity_cp"]), mu_ref)
+
 
 def band_rows(key):
     lines = ["| Pressure (psig) | Saturation (°F) | Temperatures (°F) | Largest deviation | Mean deviation |",
@@ -95,6 +106,19 @@ def band_rows(key):
         mean = sum(s[key] for s in points) / len(points)
         lines.append(f"| {p} | {saturation_f(p):.0f} | {points[0]['t']} to {points[-1]['t']} | "
                      f"{worst[key]:+.2f} % at {worst['t']} °F | {mean:+.2f} % |")
+    return lines
+
+
+def model_rows():
+    """Each table pressure's largest deviations in both models: classic in per cent, IF97 in
+    parts per million."""
+    lines = ["| Pressure (psig) | Specific volume, classic | IF97 | Viscosity, classic | IF97 |",
+             "|---:|---:|---:|---:|---:|"]
+    for p in PRESSURES:
+        points = [s for s in steam if s["p"] == p]
+        largest = {key: max(abs(s[key]) for s in points) for key in ("dv", "dv97", "dmu", "dmu97")}
+        lines.append(f"| {p} | {largest['dv']:.2f} % | {largest['dv97'] * 1e4:.3f} ppm | {largest['dmu']:.2f} % | "
+                     f"{largest['dmu97'] * 1e4:.3f} ppm |")
     return lines
 
 
@@ -141,6 +165,30 @@ for p, t in TABLE_STATES:
     table_effect.append(abs(worst))
     table_lines.append(f"| {p} psig, {t} °F | {len(rows)} | {worst:+.2f} % | {sum(deviations) / len(deviations):+.2f} % "
                        f"| {from_v[0]:+.2f} % | {max(from_f, key=abs):+.2f} % |")
+
+# ---- The two steam models' steam tables ----
+
+model_lines = ["| Steam state | Rows | Rows in another size | Δp IF97 against classic, largest | mean |",
+               "|---|---:|---:|---:|---:|"]
+model_effect = []
+for p, t in TABLE_STATES:
+    classic_rows = tavlor_calc("steam-table", ["pressure", "temperature", "max-drop"], [(p, t, 0.5)])
+    if97_rows = tavlor_calc("steam-table", ["pressure", "temperature", "max-drop"], [(p, t, 0.5)], "if97")
+    by_flow = {r["flow_lb_per_h"]: r for r in if97_rows}
+    differences, moved = [], 0
+    for r in classic_rows:
+        other = by_flow.get(r["flow_lb_per_h"])
+        if other is None:
+            continue
+        if other["inside_diameter_in"] != r["inside_diameter_in"]:
+            moved += 1
+            continue
+        differences.append(deviation(float(other["pressure_drop_psi_per_100ft"]),
+                                     float(r["pressure_drop_psi_per_100ft"])))
+    worst = max(differences, key=abs)
+    model_effect.append(abs(worst))
+    model_lines.append(f"| {p} psig, {t} °F | {len(if97_rows)} / {len(classic_rows)} | {moved} | {worst:+.2f} % | "
+                       f"{sum(differences) / len(differences):+.2f} % |")
 
 # ---- Plots ----
 
@@ -196,6 +244,8 @@ mu_low = worst_within("dmu", lambda s: s["p"] <= 100)
 mu_high = worst_within("dmu", lambda s: s["p"] > 100)
 v_200 = worst_within("dv", lambda s: s["t"] >= saturation_f(s["p"]) + 50 and s["p"] <= 1500)
 v_all = worst_within("dv", lambda s: True)
+v_if97 = worst_within("dv97", lambda s: True)
+mu_if97 = worst_within("dmu97", lambda s: True)
 f_turbulent = max(abs(f["df"]) for f in friction if 4000 <= f["re"] <= 1e8)
 f_above = max(abs(f["df"]) for f in friction if f["re"] > 1e8)
 
@@ -255,13 +305,32 @@ standard carbon-steel roughness of 0.00015 ft. "From v" is the part of the speci
 
 {chr(10).join(table_lines)}
 
+## The IF97 steam model
+
+`TAVLOR_STEAM=if97` (or `tavlor-calc --steam-model if97`) takes every steam state of KELSUMO
+and KELVIRAN from the suite's own implementation of IAPWS-IF97 and of the IAPWS 2008
+viscosity without its critical enhancement (steam/if97). Over the same grid, against
+python3-iapws at the model's absolute pressures (gauge + 14.696 psi), its largest deviation is
+{v_if97 * 1e4:.3f} ppm in specific volume and {mu_if97 * 1e4:.3f} ppm in viscosity, the rounding
+of single precision; the classic model's beside it:
+
+{chr(10).join(model_rows())}
+
+The steam table at 0.5 psi per 100 ft in both models: the rows whose flow rate needs another
+pipe size in the IF97 table, and for the others the pressure drop per 100 ft of the IF97
+table against the classic one's (rows IF97 / classic).
+
+{chr(10).join(model_lines)}
+
 ## Where the numbers can be trusted
 
 For superheated steam at least 50 °F above saturation up to 1500 psig, the suite's specific
 volume is within {v_200:.1f} % and its pressure drops per 100 ft within {max(table_effect):.1f} % of
 today's standards for the states above; its friction factor is within {f_turbulent:.1f} % of
-Colebrook's for turbulent flow. Near saturation, in the wet region (which the suite does not
-refuse) and in the critical zone its numbers should be checked by other means.
+Colebrook's for turbulent flow. Near saturation, in the wet region (which the classic model
+does not refuse) and in the critical zone its numbers should be checked by other means. The
+IF97 model gives the standard's steam properties wherever the steam is superheated and
+refuses steam more than 1 °F below saturation.
 """
 with open(os.path.join(OUT, "accuracy.md"), "w", encoding="utf-8") as out:
     out.write(page)

@@ -1,0 +1,57 @@
+// tavlor-calc's steam model option, state refusals and saturation values.
+#include "calc/steam_model_input.h"
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "rules/format.h"
+
+namespace tavlor {
+namespace {
+
+std::string one_decimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+}  // namespace
+
+SteamModel steam_model_input(const CaseInputs& inputs) {
+    const std::optional<std::string> text = input_text(inputs, SteamModelOption);
+    if (!text) return steam_model();
+    if (const std::optional<SteamModel> model = steam_model_named(*text)) return *model;
+    throw UsageError{"--steam-model: \"" + *text + "\" is refused; it takes classic or if97"};
+}
+
+void check_steam_state(float P, float t) {
+    if (const std::optional<std::string> refused = steam_pressure_refusal(P))
+        throw UsageError{"--pressure: " + number_text(P) + " is refused: " + *refused};
+    if (const std::optional<std::string> refused = steam_temperature_refusal(P, t))
+        throw UsageError{"--temperature: " + number_text(t) + " is refused: " + *refused};
+}
+
+std::vector<NamedValue> steam_state_values(std::string_view calculation, float P, float t,
+                                           std::vector<std::string>& notes) {
+    const std::optional<double> saturation = saturation_temperature_f(P);
+    ResultValue saturation_value, superheat_value;
+    if (saturation) {
+        saturation_value = *saturation;
+        superheat_value = static_cast<double>(t) - *saturation;
+    }
+    if (steam_model() == SteamModel::Classic && saturation && !(t > *saturation)) {
+        const std::string note = "the state " + number_text(P) + " psig, " + number_text(t) +
+                                 " F is not superheated steam (it saturates at " +
+                                 one_decimal(*saturation) +
+                                 " F); the classic formulas are evaluated as written";
+        std::cerr << "tavlor-calc: " << calculation << ": warning: " << note << "\n";
+        notes.push_back(note);
+    }
+    return {{"steam_model", std::string(steam_model_name(steam_model()))},
+            {"saturation_temperature_f", saturation_value},
+            {"superheat_f", superheat_value}};
+}
+
+}  // namespace tavlor

@@ -1,0 +1,33 @@
+// tavlor-calc's steam model of a steam case: the --steam-model option (the TAVLOR_STEAM
+// setting when not given), the model's refusals of the state as status 2, and the state's
+// saturation values that every steam case reports.
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "calc/inputs.h"
+#include "calc/results.h"
+#include "engineering/steam_model.h"
+
+namespace tavlor {
+
+// The option, for the calculations that compute steam states.
+inline constexpr std::string_view SteamModelOption = "steam-model";
+inline constexpr std::string_view SteamModelHelp =
+    "classic (the suite's own formulas) or if97 (IAPWS-IF97 with the IAPWS 2008 viscosity); the TAVLOR_STEAM "
+    "setting when not given, classic when that is unset";
+
+// The model the case asks for.
+SteamModel steam_model_input(const CaseInputs& inputs);
+
+// Refuses the state at P psig and t deg F as the steam dialogs of the model in use refuse
+// it, naming the option.
+void check_steam_state(float P, float t);
+
+// steam_model, saturation_temperature_f and superheat_f of the state (the last two empty at
+// or above the critical pressure). A classic state that is not superheated is warned of on
+// standard error, naming the calculation and the state, and noted in the result.
+std::vector<NamedValue> steam_state_values(std::string_view calculation, float P, float t,
+                                           std::vector<std::string>& notes);
+
+}  // namespace tavlor

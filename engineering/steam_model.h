@@ -1,0 +1,67 @@
+// The steam model of KELSUMO, KELVIRAN and tavlor-calc: the suite's own formulas (classic,
+// steam/properties.h) or IAPWS-IF97 with the IAPWS 2008 viscosity (steam/if97.h). The choice
+// is the setting TAVLOR_STEAM, read once as the program loads: unset or "classic" keeps the
+// suite's formulas, "if97" takes the standard; any other value stops the program with a
+// message before it starts. Every steam state of the two programs goes through the functions
+// here, in the suite's units (psig, deg F, ft3/lb, cP).
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavlor {
+
+enum class SteamModel { Classic, If97 };
+
+// The model in use, and the change of it (tavlor-calc's --steam-model, the tests).
+SteamModel steam_model();
+void set_steam_model(SteamModel model);
+
+// Sets a model for the life of the object and puts the one before it back.
+class ScopedSteamModel {
+public:
+    explicit ScopedSteamModel(SteamModel model) : before_(steam_model()) { set_steam_model(model); }
+    ~ScopedSteamModel() { set_steam_model(before_); }
+    ScopedSteamModel(const ScopedSteamModel&) = delete;
+    ScopedSteamModel& operator=(const ScopedSteamModel&) = delete;
+
+private:
+    SteamModel before_;
+};
+
+// "classic" or "if97", as TAVLOR_STEAM and --steam-model take them; nothing for another text.
+std::optional<SteamModel> steam_model_named(std::string_view name);
+std::string_view steam_model_name(SteamModel model);
+
+// The model in words, as the screens and reports name it.
+inline constexpr std::string_view If97Title = "IAPWS-IF97 WITH THE IAPWS 2008 VISCOSITY";
+
+// Atmospheric pressure IF97 states are made absolute with, psi.
+inline constexpr double If97AtmosphericPressure = 14.696;
+
+// Specific volume (ft3/lb) and viscosity (cP) of steam at P psig and t deg F in the model in
+// use. Classic: the suite's formulas, with their faults. IF97: the state as steam, a
+// temperature at or below the saturation temperature taken as dry saturated steam; an
+// absolute pressure of zero or below raises 5 (no steam state).
+float model_specific_volume(float P, float t);
+float model_viscosity(float P, float t);
+
+// The saturation temperature (deg F) of IF97's saturation line at P psig; nothing at or above
+// the critical pressure, or at an absolute pressure of zero or below.
+std::optional<double> saturation_temperature_f(float P);
+
+// Whether the model in use takes the state at P psig and t deg F as dry saturated steam: IF97
+// only, for a temperature at or below the saturation temperature.
+bool taken_as_saturated(float P, float t);
+
+// Why the model in use refuses the state, in the words the dialogs show and tavlor-calc
+// repeats; nothing when it takes it. Classic refuses none. IF97 refuses a temperature more
+// than 1 deg F below the saturation temperature (below the critical temperature above the
+// critical pressure) and a state beyond the formulation's range.
+std::optional<std::string> steam_pressure_refusal(float P);
+std::optional<std::string> steam_temperature_refusal(float P, float t);
+
+// How far, in deg F, a state may lie below the saturation temperature and still be steam.
+inline constexpr double SaturationAllowance = 1.0;
+
+}  // namespace tavlor
