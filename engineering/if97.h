@@ -1,7 +1,7 @@
 // The industrial formulation IAPWS-IF97 for water and steam (regions 1, 2, 3 and 5, the
 // saturation line of region 4 and the boundary between regions 2 and 3) and the IAPWS 2008
 // formulation for the viscosity of ordinary water substance, in SI units and double
-// precision. The steam model of the programs (steam/steam_model.h) converts to and from the
+// precision. The steam model of the programs (engineering/steam_model.h) converts to and from the
 // suite's units; this module knows nothing of them.
 //
 // The viscosity is the 2008 formulation's recommendation for industrial use: the product of

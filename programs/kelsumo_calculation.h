@@ -72,7 +72,7 @@ enum class MarchStatus {
 
 // Both capabilities: the march in N equal segments through the inside diameter D, filling
 // `table` and raising `flags`. The properties are evaluated at the start pressure of every
-// segment, in the steam model in use (steam/steam_model.h); pressures falling to zero or
+// segment, in the steam model in use (engineering/steam_model.h); pressures falling to zero or
 // below do not stop it.
 //
 // The oversize warning belongs to the march: for capability 1 with D above OversizeDiameter it

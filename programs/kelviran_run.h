@@ -38,7 +38,7 @@ inline constexpr SteamTableChecks SteamTableFieldChecks{
 };
 
 // The search for the criteria's steam state, its properties from the steam model in use
-// (steam/steam_model.h).
+// (engineering/steam_model.h).
 SteamTableSearch start_model_steam_table(const SteamTableCriteria& c, float roughness);
 
 // The report of a run: the criteria, the steam state of its search and the run's JobHeader,
