@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "console/prompt_box.h"
 #include "console/error_box.h"
 #include "console/printer.h"
 #include "console/screen.h"
@@ -16,8 +17,7 @@ ReportItem centred_item(std::string text) {
 }
 
 void draw_ready_to_print() {
-    draw_box(13, 29, 6, 17, 65);
-    set_colour(11, 1);
+    draw_prompt_box(ReadyToPrintTitle, ScratchEntry, 6, 17, 65);
     print_centred("Please check to insure that your printer is ready", "", 11);
     print_centred("The printing head must be at the top of the sheet", "", 12);
     show_print_hint(16);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "console/prompt_box.h"
 #include "console/keys.h"
 #include "console/printer.h"
 #include "console/screen.h"
@@ -56,8 +57,7 @@ void run_menu_once() {
 }  // namespace
 
 void draw_main_menu() {
-    draw_box(0, 7, 2, 23, 75);
-    set_colour(11, 1);
+    draw_prompt_box(TavlorTitle, EnterSelectionStatus, 2, 23, 75);
     print_at(9, 5, "Esc - Exit Program");
     print_at(9, 62, trimmed(SoundLabel));
     print_centred("You may run the program by pressing the number key to it's left or you", "", 5);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "console/prompt_box.h"
 #include "console/keys.h"
 #include "console/printer.h"
 #include "console/screen.h"
@@ -35,8 +36,7 @@ std::int16_t key_digit() {
 
 void show_notice_screen() {
     std::int16_t d = key_digit();
-    draw_box(d, 8, 2, 23, 75);
-    set_colour(11, 1);
+    draw_prompt_box(static_cast<MessageEntry>(d), PressAnyKeyStatus, 2, 23, 75);
     if (d == 0)
         print_centred(" SIX FLOW CALCULATION PROGRAMS FOR STEAM, LIQUIDS, GAS AND PAPER STOCK", "", 6);
     else
