@@ -58,10 +58,10 @@ void draw_picture() {
 // the one the run had. Both are kept as typed, also when blanks typed after a point carried
 // an entry past its field; the summary line and the report then print them in full.
 void enter_name_and_roughness(std::string& spec_name, std::string& roughness_text) {
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_at(2, 16, "Spec Name : ");
     spec_name = edit_field(0, 7, 2, 28, static_cast<int>(SpecNameWidth), spec_name, 0, FieldContent::Text);
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_at(2, 16, RowBlanks);
     print_at(2, 16, "Enter the ROUGHNESS FACTOR : ");
     roughness_text = edit_field(0, 7, 2, 45, static_cast<int>(RoughnessWidth), roughness_text, 0);
@@ -69,21 +69,21 @@ void enter_name_and_roughness(std::string& spec_name, std::string& roughness_tex
 }
 
 void show_summary(std::string& spec_name, const std::string& roughness_text) {
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_at(2, 16, RowBlanks);
     fill_spec_name(spec_name);
     print_centred("SPEC = " + spec_name, "   Roughness :" + roughness_text, 2);
 }
 
 void show_sizes() {
-    set_colour(11, 1);
+    set_colour(PromptColours);
     for (int entry = 1; entry <= ScreenSizes; ++entry) {
         const SizePlace at = place_of(entry);
         const PipeSizeEntry& size = PipeSizeTable[static_cast<std::size_t>(entry)];
         print_at(at.row, at.label_column, size.label);
         std::string text = number_text(size.inside_diameter);
         if (!has_point(text)) text += ".0";
-        show_field(11, 1, at.row, at.field_column, DiameterWidth, text, DiameterPoint);
+        show_field(PromptColours.foreground, PromptColours.background, at.row, at.field_column, DiameterWidth, text, DiameterPoint);
     }
 }
 
@@ -103,7 +103,7 @@ void enter_sizes() {
 }
 
 bool confirmed() {
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_centred(RowBlanks, "", 22);
     print_centred("Is the above correct (Y/N)?", "", 22);
     ask_answer_once({22, 54, 1}, LineSpecAnswer);
@@ -123,7 +123,7 @@ void edit_line_spec(std::string& spec_name, std::string& roughness_text) {
         draw_picture();
         if (PipeSpec.FluidKind != "Liq") enter_name_and_roughness(spec_name, roughness_text);
         show_summary(spec_name, roughness_text);
-        set_colour(14, 0);
+        set_colour(StatusColours);
         print_centred("Type in the new ID or Press <ENTER>", "", 22);
         show_sizes();
         enter_sizes();

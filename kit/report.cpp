@@ -40,7 +40,7 @@ void print_report_lines(const std::vector<ReportLine>& lines) {
 }
 
 void show_printer_message(std::string_view message) {
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_centred(std::string(60, ' '), "", KeyHintRow);
     print_centred(message, "", KeyHintRow);
 }
@@ -54,7 +54,7 @@ void prepare_printer(std::string_view program_name, int control_byte, int width)
 }
 
 void page_break() {
-    printer_byte(12);
+    printer_byte(PrinterControl::FormFeed);
     printer_line_end();
 }
 

@@ -38,18 +38,18 @@ void draw_stock_table(const StockFactorTable& factors) {
     }
     print_at(18, 56, " Your Input");
     print_centred("F1 - Return to Main Menu                     Esc - Exit Program ", "", 20);
-    set_colour(14, 0);
+    set_colour(StatusColours);
 }
 
 // The user's own stock, row 10: its factor and name, typed over the status line.
 void enter_user_stock(StockFactorRow& row) {
     print_centred(std::string(50, ' '), "", 23);
     print_at(23, 18, "Enter STOCK FACTOR --------------- K = ");
-    StockSizingFields.factor = edit_field(14, 0, 23, 58, 6, StockSizingFields.factor, 0);
+    StockSizingFields.factor = edit_field(StatusColours.foreground, StatusColours.background, 23, 58, 6, StockSizingFields.factor, 0);
     row.K = read_number(StockSizingFields.factor);
     print_centred(std::string(50, ' '), "", 23);
     print_at(23, 18, "Enter STOCK NAME ----------------- ");
-    row.name = edit_field(14, 0, 23, 55, static_cast<int>(UserStockNameWidth), row.name, 0, FieldContent::Text);
+    row.name = edit_field(StatusColours.foreground, StatusColours.background, 23, 55, static_cast<int>(UserStockNameWidth), row.name, 0, FieldContent::Text);
 }
 
 std::int16_t select_stock_factor(StockFactorTable& factors) {
@@ -64,7 +64,7 @@ std::int16_t select_stock_factor(StockFactorTable& factors) {
 // ---- Technical data entry ----
 
 void print_value_prompt(int row, std::string_view prompt) {
-    set_colour(11, 1);
+    set_colour(PromptColours);
     print_at(row, PromptColumn, prompt);
 }
 
@@ -111,14 +111,14 @@ void ask_velocity_band(StockSizingRun& run) {
                              StockSizingFieldChecks.min_velocity);
         pause_seconds();
         if (velocity_band_valid(run.Vmax, run.Vmin)) break;
-        set_colour(14, 0);
+        set_colour(StatusColours);
         sound_beep();
         print_centred(VelocityBandText, "", 21);
-        set_colour(11, 1);
+        set_colour(PromptColours);
     }
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_centred(std::string(60, ' '), "", 21);
-    set_colour(11, 1);
+    set_colour(PromptColours);
 }
 
 // False when the user ends the run at the consistency question.

@@ -55,7 +55,7 @@ bool show_velocity_failure(const StockSizingRun& run, StockScanEnd end) {
     draw_prompt_box(ErrorTitle, ChangeCriteriaStatus, 8, 18, 70);
     const std::array<std::string, 3> lines = velocity_failure_lines(run, end);
     for (int k = 0; k < 3; ++k) print_centred(lines[static_cast<std::size_t>(k)], "", 12 + k);
-    set_colour(14, 0);
+    set_colour(StatusColours);
     locate(17, 61);
     read_line_answer(StockSizingFields.answer);
     return answered_yes(StockSizingFields.answer);
@@ -64,9 +64,9 @@ bool show_velocity_failure(const StockSizingRun& run, StockScanEnd end) {
 void show_no_size() {
     draw_prompt_box(ScratchEntry, ScratchEntry, 7, 15, 75);
     print_centred(NoSizeText, "", 11);
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_centred(MainMenuHint, "", 14);
-    set_colour(11, 1);
+    set_colour(PromptColours);
     read_key();
 }
 

@@ -30,10 +30,10 @@ void select_piping_material(StockFrictionRun& run) {
     print_at(13, 28, stock_material(1).menu_text);
     print_at(15, 28, stock_material(2).menu_text);
     print_centred(MainMenuHint, "", 18);
-    set_colour(14, 0);
+    set_colour(StatusColours);
     const std::int16_t material = ask_choice(21, 51, 2, StockFrictionFields.material, StockMaterialCount);
     pause_seconds();
-    set_colour(11, 1);
+    set_colour(PromptColours);
     select_material(run, material);
 }
 
@@ -79,7 +79,7 @@ bool input_confirmed(const StockFrictionRun& run) {
         print_at(13 + k, 13, format_picture(values[k].picture, values[k].value));
         print_at(13 + k, 55, values[k].unit);
     }
-    set_colour(14, 0);
+    set_colour(StatusColours);
     ask_answer_once({22, 55, 2}, StockFrictionFields.confirmation);
     return answered_yes(StockFrictionFields.confirmation);
 }

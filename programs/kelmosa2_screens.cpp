@@ -17,9 +17,9 @@ void show_stock_friction_results(StockFrictionRun& run) {
     print_at(6, 30, pictured("V MAX        =        ", "##.#", compute_v_max(run), " FPS"));
     print_at(8, 20, pictured("ACTUAL VELOCITY        =        ", "##.#", compute_actual_velocity(run), " FPS"));
     if (velocity_below_v_max(run)) {
-        set_colour(14, 1);
+        set_colour(NoticeColours);
         print_centred("PLEASE NOTE THAT THE ACTUAL VELOCITY IS LESS THAN V MAX", "", 19);
-        set_colour(11, 1);
+        set_colour(PromptColours);
     }
     print_at(10, 33, pictured("VW        =        ", "##.#", compute_v_water(run), " FPS"));
     print_at(12, 8, pictured("FRICTION HEAD LOSS/100 FEET        =      ", "####.#", compute_head_loss(run), " FEET"));

@@ -48,7 +48,7 @@ void run_menu_once() {
     PipeSpec.FluidKind.clear();
     draw_main_menu();
     read_key();
-    set_colour(14, 0);
+    set_colour(StatusColours);
     if (LastKeyText.size() == 1 && LastKeyText[0] >= '1' && LastKeyText[0] <= '6') print_at(22, 52, RawKeyText);
     empty_line_spec();
     act_on_key();
@@ -68,7 +68,7 @@ void draw_main_menu() {
     print_text(std::string(73, '\xC4'));
     set_colour(7, 0);
     print_text("\xB6");
-    set_colour(11, 1);
+    set_colour(PromptColours);
     for (std::size_t i = 0; i < Programs.size(); ++i)
         print_at(9 + 2 * static_cast<int>(i), 28, Programs[i]->menu_line);
 }

@@ -46,7 +46,7 @@ void show_notice_screen() {
     for (int i = 0; i < 4; ++i) print_centred(NoticeLines[static_cast<std::size_t>(i)], "", 10 + i);
     print_at(15, 14, std::string(53, '\xC4'));
     print_at(18, 14, std::string(53, '\xC4'));
-    set_colour(14, 1);
+    set_colour(NoticeColours);
     print_at(16, 15, NoticeFootFirst);
     print_at(17, 16, NoticeFootSecond);
 }
