@@ -83,7 +83,8 @@ void show_sizes() {
         print_at(at.row, at.label_column, size.label);
         std::string text = number_text(size.inside_diameter);
         if (!has_point(text)) text += ".0";
-        show_field(PromptColours.foreground, PromptColours.background, at.row, at.field_column, DiameterWidth, text, DiameterPoint);
+        show_field(PromptColours.foreground, PromptColours.background, at.row, at.field_column, DiameterWidth, text,
+                   DiameterPoint);
     }
 }
 
@@ -94,7 +95,8 @@ void enter_sizes() {
         float& diameter = PipeSizeTable[static_cast<std::size_t>(entry)].inside_diameter;
         std::string text = number_text(diameter);
         if (!has_point(text)) text += ".0  ";
-        std::string accepted = edit_field(FieldColours.foreground, FieldColours.background, at.row, at.field_column, DiameterWidth, text, DiameterPoint);
+        std::string accepted = edit_field(FieldColours.foreground, FieldColours.background, at.row, at.field_column,
+                                          DiameterWidth, text, DiameterPoint);
         if (!accepted.empty()) diameter = read_number(accepted);
         accepted = trimmed(accepted);
         show_field(PromptColours.foreground, PromptColours.background, at.row, at.field_column, DiameterWidth,

@@ -45,11 +45,13 @@ void draw_stock_table(const StockFactorTable& factors) {
 void enter_user_stock(StockFactorRow& row) {
     print_centred(std::string(50, ' '), "", 23);
     print_at(23, 18, "Enter STOCK FACTOR --------------- K = ");
-    StockSizingFields.factor = edit_field(StatusColours.foreground, StatusColours.background, 23, 58, 6, StockSizingFields.factor, 0);
+    StockSizingFields.factor =
+        edit_field(StatusColours.foreground, StatusColours.background, 23, 58, 6, StockSizingFields.factor, 0);
     row.K = read_number(StockSizingFields.factor);
     print_centred(std::string(50, ' '), "", 23);
     print_at(23, 18, "Enter STOCK NAME ----------------- ");
-    row.name = edit_field(StatusColours.foreground, StatusColours.background, 23, 55, static_cast<int>(UserStockNameWidth), row.name, 0, FieldContent::Text);
+    row.name = edit_field(StatusColours.foreground, StatusColours.background, 23, 55,
+                          static_cast<int>(UserStockNameWidth), row.name, 0, FieldContent::Text);
 }
 
 std::int16_t select_stock_factor(StockFactorTable& factors) {
