@@ -60,6 +60,19 @@ float ask_number(NumberField field, std::string& text, const NumberCheck& check)
     return *ask_number(field, text, check, RefusalTold{});
 }
 
+float ask_prompted_number(std::string_view prompt, int row, std::string& text, const NumberCheck& check) {
+    print_prompt(prompt, row);
+    return ask_number(row + 1, text, check);
+}
+
+void ask_number_entries(int first_row, std::initializer_list<NumberEntry> entries) {
+    int row = first_row;
+    for (const NumberEntry& entry : entries) {
+        entry.value = ask_prompted_number(entry.prompt, row, entry.text, entry.check);
+        row += PromptSpacing;
+    }
+}
+
 namespace {
 
 // One edit of an answer field in its colours; the text typed.

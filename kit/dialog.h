@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,21 @@ std::optional<float> ask_number(NumberField field, std::string& text, const Numb
                                 const RefusalTold& told);
 // The same field when a refused value is asked again without a word.
 float ask_number(NumberField field, std::string& text, const NumberCheck& check);
+// A prompt centred on its row and its number field on the row below, asked as ask_number does.
+float ask_prompted_number(std::string_view prompt, int row, std::string& text, const NumberCheck& check);
+
+// One prompted number of a dialog: the value is stored as soon as it is taken.
+struct NumberEntry {
+    std::string_view prompt;
+    std::string& text;
+    const NumberCheck& check;
+    float& value;
+};
+// How far apart the prompts of a dialog follow each other down the box.
+inline constexpr int PromptSpacing = 3;
+// The entries asked in turn as prompted numbers, the first prompt on first_row.
+void ask_number_entries(int first_row, std::initializer_list<NumberEntry> entries);
+
 // KELSUMO's and KELVIRAN's name for ask_number in the usual place, kept while they call it.
 inline float ask_checked_number(int row, std::string& text, const NumberCheck& check) {
     return ask_number(row, text, check);

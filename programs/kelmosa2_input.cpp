@@ -40,16 +40,16 @@ void select_piping_material(StockFrictionRun& run) {
 void enter_friction_data(StockFrictionRun& run) {
     draw_dialog(TechnicalDataTitle, 2, 24, 75, 23, MainMenuHint);
     const StockFrictionChecks& checks = StockFrictionFieldChecks;
-    print_at(6, 20, "Enter OPERATING TEMPERATURE in DEGREES F");
-    set_operating_temperature(run, ask_number(7, StockFrictionFields.temperature, checks.temperature));
-    print_prompt("Enter FLOW RATE in GPM, (Gallons Per Minute)", 9);
-    run.Q = ask_number(10, StockFrictionFields.flow, checks.flow);
-    print_prompt("Enter INSIDE DIAMETER OF PIPE in INCHES AND DECIMALS", 12);
-    run.D = ask_number(13, StockFrictionFields.diameter, checks.diameter);
-    print_prompt("Enter CONSISTENCY in PER CENT", 15);
-    run.C = ask_number(16, StockFrictionFields.consistency, checks.consistency);
-    print_prompt("Enter NUMBER OF EQUIVALENT FEET OF PIPE", 18);
-    run.L = ask_number(19, StockFrictionFields.length, checks.length);
+    StockFrictionFieldTexts& f = StockFrictionFields;
+    // The temperature's factors are taken before the next field is asked.
+    set_operating_temperature(
+        run, ask_prompted_number("Enter OPERATING TEMPERATURE in DEGREES F", 6, f.temperature, checks.temperature));
+    ask_number_entries(6 + PromptSpacing, {
+        {"Enter FLOW RATE in GPM, (Gallons Per Minute)", f.flow, checks.flow, run.Q},
+        {"Enter INSIDE DIAMETER OF PIPE in INCHES AND DECIMALS", f.diameter, checks.diameter, run.D},
+        {"Enter CONSISTENCY in PER CENT", f.consistency, checks.consistency, run.C},
+        {"Enter NUMBER OF EQUIVALENT FEET OF PIPE", f.length, checks.length, run.L},
+    });
     pause_seconds();
     compute_actual_velocity(run);
 }
