@@ -188,4 +188,23 @@ TEST(AskNumber, AClearedEntryIsAskedAgainEmptyWithoutATelling) {
     EXPECT_EQ(ask_number(NumberField(7), text, PositiveCheck), 2.0f);
 }
 
+
+// Each entry's prompt is centred on its row, its field is on the row below, and its value is
+// stored before the next entry is asked.
+TEST(AskNumber, EntriesFollowEachOtherDownTheDialog) {
+    const std::vector<std::string> keys = script({typed("2"), {Enter}, typed("7"), {Enter}});
+    headless_start(keys);
+    std::string first_text, second_text;
+    float first = 0, second = 0;
+    float first_when_second_asked = 0;
+    Headless.before_key[2] = [&] { first_when_second_asked = first; };
+    ask_number_entries(6, {{"FIRST", first_text, PositiveCheck, first}, {"SECOND", second_text, PositiveCheck, second}});
+    EXPECT_EQ(first_when_second_asked, 2.0f);
+    EXPECT_EQ(second, 7.0f);
+    EXPECT_EQ(text_at(6, 37, 5), "FIRST");
+    EXPECT_EQ(text_at(9, 37, 6), "SECOND");
+    EXPECT_EQ(text_at(7, NumberFieldColumn, 1), "2");
+    EXPECT_EQ(text_at(10, NumberFieldColumn, 1), "7");
+}
+
 }  // namespace
