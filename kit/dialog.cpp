@@ -60,8 +60,9 @@ float ask_number(NumberField field, std::string& text, const NumberCheck& check)
     return *ask_number(field, text, check, RefusalTold{});
 }
 
-float ask_prompted_number(std::string_view prompt, int row, std::string& text, const NumberCheck& check) {
-    print_prompt(prompt, row);
+float ask_prompted_number(std::string_view prompt, int row, std::string& text, const NumberCheck& check,
+                          std::string_view second) {
+    print_prompt(prompt, row, second);
     return ask_number(row + 1, text, check);
 }
 

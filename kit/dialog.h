@@ -69,8 +69,10 @@ std::optional<float> ask_number(NumberField field, std::string& text, const Numb
                                 const RefusalTold& told);
 // The same field when a refused value is asked again without a word.
 float ask_number(NumberField field, std::string& text, const NumberCheck& check);
-// A prompt centred on its row and its number field on the row below, asked as ask_number does.
-float ask_prompted_number(std::string_view prompt, int row, std::string& text, const NumberCheck& check);
+// A prompt centred on its row (second follows it as print_prompt puts it) and its number field
+// on the row below, asked as ask_number does.
+float ask_prompted_number(std::string_view prompt, int row, std::string& text, const NumberCheck& check,
+                          std::string_view second = {});
 
 // One prompted number of a dialog: the value is stored as soon as it is taken.
 struct NumberEntry {

@@ -93,7 +93,7 @@ LiquidTableInput ask_liquid_table_input() {
     LiquidTableFieldTexts& f = LiquidTableFields;
     const LiquidTableChecks& checks = LiquidTableFieldChecks;
     int row = 5;
-    const auto next_prompt = [&row] { return row += 3; };
+    const auto next_prompt = [&row] { return row += PromptSpacing; };
     print_prompt("Enter the NAME of your LIQUID.", row);
     LiquidTableInput c{ask_name(row + 1), 0, 0, 0, 0};
     const std::string name = upper_case(c.name);
@@ -105,16 +105,16 @@ LiquidTableInput ask_liquid_table_input() {
     }
     const bool water = f.water_answer != "N";
     if (!water) {
-        print_prompt("Enter VISCOSITY, at PROCESS TEMPERATURE, in CPS, of", next_prompt(), name);
-        c.viscosity = ask_number(row + 1, f.viscosity, checks.viscosity);
-        print_prompt("Enter SPECIFIC GRAVITY, at PROCESS TEMPERATURE, of", next_prompt(), name);
-        c.specific_gravity = ask_number(row + 1, f.specific_gravity, checks.specific_gravity);
+        c.viscosity = ask_prompted_number("Enter VISCOSITY, at PROCESS TEMPERATURE, in CPS, of", next_prompt(),
+                                          f.viscosity, checks.viscosity, name);
+        c.specific_gravity = ask_prompted_number("Enter SPECIFIC GRAVITY, at PROCESS TEMPERATURE, of", next_prompt(),
+                                                 f.specific_gravity, checks.specific_gravity, name);
     }
     print_prompt("Enter the TEMPERATURE of " + name, next_prompt(), "in DEGREES F.");
     c.temperature =
         water ? ask_water_temperature(row + 1) : ask_number(row + 1, f.temperature, checks.temperature);
-    print_prompt("Enter the MAXIMUM ALLOWABLE VELOCITY in FEET PER SECOND", next_prompt());
-    c.max_velocity = ask_number(row + 1, f.max_velocity, checks.max_velocity);
+    c.max_velocity = ask_prompted_number("Enter the MAXIMUM ALLOWABLE VELOCITY in FEET PER SECOND", next_prompt(),
+                                         f.max_velocity, checks.max_velocity);
     if (water) take_water_properties(c);
     return c;
 }
