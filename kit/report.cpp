@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "console/prompt_box.h"
 #include "console/error_box.h"
 #include "console/printer.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "kit/dialog.h"
 

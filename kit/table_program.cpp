@@ -1,9 +1,9 @@
 // Start of a run and end screen of the pressure-drop tables.
 #include "kit/table_program.h"
 
-#include "console/prompt_box.h"
 #include "console/error_box.h"
 #include "console/keys.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "kit/line_spec.h"
 #include "engineering/pipe_tables.h"

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "console/prompt_box.h"
 #include "console/keys.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "kit/dialog.h"
 #include "programs/kelmosa1_input.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "console/prompt_box.h"
 #include "console/keys.h"
 #include "console/printer.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "console/text_viewer.h"
 #include "engineering/pipe_tables.h"

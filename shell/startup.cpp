@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "console/prompt_box.h"
 #include "console/keys.h"
 #include "console/printer.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "console/text_viewer.h"
 #include "kit/error_trap.h"
