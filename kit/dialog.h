@@ -1,5 +1,6 @@
-// Screen idioms the programs share: the input dialog's box, prompts and number fields asked
-// again silently until accepted, Y/N answers, and waiting for one particular key.
+// Screen idioms the programs share, each written once: the input dialog's box, prompts, the
+// number field (asked again until its check takes the value), numbered choices, the Y/N
+// family, the print hint and waiting for one particular key.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -26,8 +27,8 @@ inline constexpr std::string_view PrintHint = "F1 - Return to Main Menu   P - Pr
 inline constexpr int NumberFieldColumn = 35;
 inline constexpr int NumberFieldWidth = 8;
 
-// An input dialog: the box with this title (a MessageEntry) and a blank status, the key hint centred on
-// hint_row in the status colours, then PromptColours.
+// An input dialog: the box with this title (a MessageEntry) and a blank status, the key hint
+// centred on hint_row in the status colours, then PromptColours.
 void draw_dialog(std::int16_t title, int top, int bottom, int width, int hint_row,
                  std::string_view hint = MenuHint);
 
@@ -95,7 +96,7 @@ inline float ask_checked_number(int row, std::string& text, const NumberCheck& c
 // empties the field to blanks.
 enum class RefusedChoice { Kept, Blanked };
 
-// A numbered choice typed in 14 on 0 behind a status text and shown there again: the number
+// A numbered choice typed in StatusColours behind a status text and shown there again: the number
 // rounded to the nearest integer, halves to the even neighbour, asked again without a message
 // until it is from 1 to last. Kept: only the rounded number must be in the list (0.6 is 1).
 // Blanked: the typed number itself must lie from 1 to last (0.6 is refused), and a refused
@@ -148,8 +149,8 @@ void read_line_answer(std::string& answer);
 bool answered_yes(std::string_view answer);
 bool answered_no(std::string_view answer);
 
-// PrintHint centred on this row in 14 on 0, with its key names F1, P and Esc picked out over it
-// in 11 on 0.
+// PrintHint centred on this row in StatusColours, with its key names F1, P and Esc picked out
+// over it in KeyNameColours.
 void show_print_hint(int row);
 
 // Reads keys until this one (LastKey; a letter in capitals). F1, F2 and Esc keep their meaning.

@@ -36,7 +36,8 @@ void print_report_line(const ReportLine& line);
 void print_report_items(const ReportLine& line);
 void print_report_lines(const std::vector<ReportLine>& lines);
 
-// A printing message centred on KeyHintRow in 14 on 0, over 60 blanks that clear the last one.
+// A printing message centred on KeyHintRow in StatusColours, over 60 blanks that clear the
+// last one.
 void show_printer_message(std::string_view message);
 
 // The start of a report: "Make sure your printer is on-line", a new report of this program
