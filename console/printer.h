@@ -42,7 +42,13 @@ void printer_tab(int column);
 void printer_text(std::string_view text);
 // Carriage return and line feed; the next byte is at column 1.
 void printer_line_end();
-// A control byte (15 condensed on, 18 off, 12 form feed) sent as a character of the line.
+// The printer's control bytes.
+struct PrinterControl {
+    static constexpr int CondensedOn = 15;   // condensed print, 137 characters a line
+    static constexpr int CondensedOff = 18;  // back to 80 characters a line
+    static constexpr int FormFeed = 12;      // the head to the top of the next sheet
+};
+// A control byte (PrinterControl) sent as a character of the line.
 void printer_byte(int code);
 // The report layouts keep their lines within the width; a longer line is sent unbroken.
 void set_printer_width(int characters);

@@ -29,6 +29,18 @@ inline ScreenState Screen;
 
 // Colour for the next writes: foreground 0-15 (plus 16 for blinking) on background 0-7.
 void set_colour(int foreground, int background);
+
+// The colour pairs the screens share.
+struct ColourPair {
+    int foreground;
+    int background;
+};
+inline constexpr ColourPair PromptColours{11, 1};  // prompts and texts inside a box
+inline constexpr ColourPair FieldColours{15, 4};   // a dialog field while it is edited
+inline constexpr ColourPair StatusColours{14, 0};  // status lines, hints and the answers typed there
+inline constexpr ColourPair NoticeColours{14, 1};  // a notice inside a box
+inline constexpr ColourPair KeyNameColours{11, 0}; // key names picked out over a hint
+inline void set_colour(ColourPair pair) { set_colour(pair.foreground, pair.background); }
 std::uint8_t colour_attr(int foreground, int background);
 // Fills all 2000 cells with blanks in the current colour.
 void clear_screen();
@@ -44,7 +56,40 @@ std::string trimmed(std::string_view text);
 // The characters of a row from a column, for the closing text and for tests.
 std::string screen_text(int row, int column = 1, int length = ScreenColumns);
 
-// The shared screen texts, named by index as titles and status lines; entry 29 is scratch.
+// The shared screen texts, titles and status lines of the boxes, each named once for what it
+// says; entry 29 is scratch (a blank status, or a text a screen puts there itself).
+enum MessageEntry : std::int16_t {
+    TavlorTitle = 0,
+    KelsumoTitle = 1,
+    KelviranTitle = 2,
+    KeldaponTitle = 3,
+    Kelmosa1Title = 4,
+    Kelmosa2Title = 5,
+    KelfirneTitle = 6,
+    EnterSelectionStatus = 7,       // "Enter Your Selection : "
+    PressAnyKeyStatus = 8,          // "Press Any Key to Continue"
+    ClientContractTitle = 9,        // client and contract data
+    SteamLineDataTitle = 10,        // steam and line data
+    InformationGivenTitle = 11,     // "The following is the information that you gave me"
+    IsAboveCorrectStatus = 12,      // "Is the above correct (Y/N)?"
+    ReadyToPrintTitle = 13,         // "I have completed my calculations and I'm ready to print"
+    WarningTitle = 14,
+    PrintOrRerunStatus = 15,        // "Press   to Print         Press   to Re-Run"
+    InsideDiameterTitle = 16,       // inside diameter options
+    ChangeDiametersStatus = 17,     // "Do you wish to change INSIDE DIAMETERS (Y/N)?"
+    TechnicalDataTitle = 18,        // technical data entry
+    PrinterReadyStatus = 19,        // "If your printer is ready, press <ENTER>"
+    PipingMaterialTitle = 20,       // piping material selection
+    StockSelectionTitle = 21,
+    SatisfyingSizesTitle = 22,      // "The following pipe sizes satisfy your criteria ..."
+    HardCopyStatus = 23,            // "Do you need a HARD COPY (Y/N)?"
+    ErrorTitle = 24,
+    ChangeCriteriaStatus = 25,      // "Do you wish to change the CRITERIA (Y/N)?"
+    TypeNumberStatus = 26,          // "Type in the number to it's left and press <ENTER>"
+    InputConfirmationTitle = 27,
+    ResultsTitle = 28,
+    ScratchEntry = 29,
+};
 inline std::array<std::string, 30> MessageList;
 // The programs' copy differs from the shell's only by a blank at the end of entry 2.
 void load_message_list(bool programs_copy);

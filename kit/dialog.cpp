@@ -2,24 +2,25 @@
 #include "kit/dialog.h"
 
 #include "console/keys.h"
+#include "console/line_input.h"
 #include "console/screen.h"
 
 namespace tavlor {
 
 void draw_dialog(std::int16_t title, int top, int bottom, int width, int hint_row, std::string_view hint) {
-    draw_box(title, 29, top, static_cast<std::int16_t>(bottom), static_cast<std::int16_t>(width));
+    draw_box(title, ScratchEntry, top, static_cast<std::int16_t>(bottom), static_cast<std::int16_t>(width));
     print_centred(hint, "", hint_row);
-    set_colour(11, 1);
+    set_colour(PromptColours);
 }
 
 void print_prompt(std::string_view first, int row, std::string_view second) {
-    set_colour(11, 1);
+    set_colour(PromptColours);
     print_centred(first, second, row);
 }
 
 void enter_field(int row, int column, int width, std::string& text, FieldContent content) {
-    text = edit_field(15, 4, row, column, width, text, 0, content);
-    show_field(11, 1, row, column, width, text, 0);
+    text = edit_field(FieldColours.foreground, FieldColours.background, row, column, width, text, 0, content);
+    show_field(PromptColours.foreground, PromptColours.background, row, column, width, text, 0);
 }
 
 std::int16_t choice_of(float value, int last, RefusedChoice refused) {
@@ -32,8 +33,8 @@ std::int16_t choice_of(float value, int last, RefusedChoice refused) {
 
 std::int16_t ask_choice(int row, int column, int width, std::string& text, int last, RefusedChoice refused) {
     for (;;) {
-        text = edit_field(14, 0, row, column, width, text, 0);
-        show_field(14, 0, row, column, width, text, 0);
+        text = edit_field(StatusColours.foreground, StatusColours.background, row, column, width, text, 0);
+        show_field(StatusColours.foreground, StatusColours.background, row, column, width, text, 0);
         const std::int16_t choice = choice_of(read_number(text), last, refused);
         if (choice != 0) return choice;
         if (refused == RefusedChoice::Blanked) text.assign(static_cast<std::size_t>(width), ' ');
@@ -44,39 +45,86 @@ bool number_accepted(const NumberCheck& check, float value) {
     return !(check.cleared && check.cleared(value)) && !check.refused(value);
 }
 
-float ask_checked_number(int row, std::string& text, const NumberCheck& check) {
+std::optional<float> ask_number(NumberField field, std::string& text, const NumberCheck& check,
+                                const RefusalTold& told) {
     for (;;) {
-        enter_field(row, NumberFieldColumn, NumberFieldWidth, text);
+        enter_field(field.row, field.column, field.width, text);
         const float value = read_number(text);
         if (check.cleared && check.cleared(value)) text.clear();
         else if (!check.refused(value)) return value;
+        else if (told && !told(value)) return std::nullopt;
     }
 }
 
-void ask_yes_no(int row, int column, int width, std::string& answer, RefusedAnswer refused) {
-    for (;;) {
-        std::string typed = edit_field(14, 0, row, column, width, answer, 0);
-        answer = upper_case(typed);
-        if (answer == "Y" || answer == "N") return;
-        if (refused == RefusedAnswer::AsTyped) answer = typed;
+float ask_number(NumberField field, std::string& text, const NumberCheck& check) {
+    return *ask_number(field, text, check, RefusalTold{});
+}
+
+float ask_prompted_number(std::string_view prompt, int row, std::string& text, const NumberCheck& check,
+                          std::string_view second) {
+    print_prompt(prompt, row, second);
+    return ask_number(row + 1, text, check);
+}
+
+void ask_number_entries(int first_row, std::initializer_list<NumberEntry> entries) {
+    int row = first_row;
+    for (const NumberEntry& entry : entries) {
+        entry.value = ask_prompted_number(entry.prompt, row, entry.text, entry.check);
+        row += PromptSpacing;
     }
 }
 
-void show_print_hint(int row) {
-    set_colour(14, 0);
-    print_centred(PrintHint, "", row);
-    set_colour(11, 0);
-    print_at(row, 11, "F1");
-    print_at(row, 38, "P");
-    print_at(row, 50, "Esc");
+namespace {
+
+// One edit of an answer field in its colours; the text typed.
+std::string edit_answer(const AnswerField& field, const std::string& answer) {
+    const ColourPair colours = field.in_dialog ? FieldColours : StatusColours;
+    std::string shown = answer;
+    return edit_field(colours.foreground, colours.background, field.row, field.column, field.width, shown, 0);
 }
+
+void show_answer(const AnswerField& field, std::string& answer) {
+    if (field.in_dialog)
+        show_field(PromptColours.foreground, PromptColours.background, field.row, field.column, field.width,
+                   answer, 0);
+}
+
+}  // namespace
 
 bool part_of_yes_no(std::string_view capitals) { return std::string_view("YN").find(capitals) != std::string_view::npos; }
 
-void ask_yes_no_part(int row, int column, std::string& answer) {
-    do answer = edit_field(14, 0, row, column, 2, answer, 0);
-    while (!part_of_yes_no(upper_case(answer)));
-    answer = upper_case(answer);
+bool yes_no_taken(std::string_view capitals, YesNoTaken taken) {
+    return taken == YesNoTaken::PartOfYesNo ? part_of_yes_no(capitals) : capitals == "Y" || capitals == "N";
+}
+
+void ask_yes_no(const AnswerField& field, std::string& answer, YesNoTaken taken, RefusedAnswer refused) {
+    for (;;) {
+        const std::string typed = edit_answer(field, answer);
+        answer = upper_case(typed);
+        const bool accepted = yes_no_taken(answer, taken);
+        if (!accepted && refused == RefusedAnswer::AsTyped) answer = typed;
+        show_answer(field, answer);
+        if (accepted) return;
+    }
+}
+
+void ask_answer_once(const AnswerField& field, std::string& answer) {
+    answer = edit_answer(field, answer);
+    show_answer(field, answer);
+}
+
+void read_line_answer(std::string& answer) { answer = read_line_input(); }
+
+bool answered_yes(std::string_view answer) { return upper_case(answer) == "Y"; }
+bool answered_no(std::string_view answer) { return upper_case(answer) == "N"; }
+
+void show_print_hint(int row) {
+    set_colour(StatusColours);
+    print_centred(PrintHint, "", row);
+    set_colour(KeyNameColours);
+    print_at(row, 11, "F1");
+    print_at(row, 38, "P");
+    print_at(row, 50, "Esc");
 }
 
 void wait_for_key(std::uint16_t key) {

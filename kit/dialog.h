@@ -1,11 +1,16 @@
-// Screen idioms the programs share: the input dialog's box, prompts and number fields asked
-// again silently until accepted, Y/N answers, and waiting for one particular key.
+// Screen idioms the programs share, each written once: the input dialog's box, prompts, the
+// number field (asked again until its check takes the value), numbered choices, the Y/N
+// family, the print hint and waiting for one particular key.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/field_editor.h"
+#include "console/screen.h"
 #include "rules/cp437.h"
 #include "rules/format.h"
 
@@ -22,34 +27,18 @@ inline constexpr std::string_view PrintHint = "F1 - Return to Main Menu   P - Pr
 inline constexpr int NumberFieldColumn = 35;
 inline constexpr int NumberFieldWidth = 8;
 
-// An input dialog: the box with this title (a MessageList index) and a blank status, the key
-// hint centred on hint_row in the status colours, then the colours of the prompts (11 on 1).
+// An input dialog: the box with this title (a MessageEntry) and a blank status, the key hint
+// centred on hint_row in the status colours, then PromptColours.
 void draw_dialog(std::int16_t title, int top, int bottom, int width, int hint_row,
                  std::string_view hint = MenuHint);
 
-// A prompt centred on its row in 11 on 1; a second text follows the first after one blank.
+// A prompt centred on its row in PromptColours; a second text follows the first after one blank.
 void print_prompt(std::string_view first, int row, std::string_view second = {});
 
-// Edits a field in 15 on 4, keeps the accepted text in `text` and shows it again in 11 on 1.
+// Edits a field in FieldColours, keeps the accepted text in `text` and shows it again in
+// PromptColours.
 void enter_field(int row, int column, int width, std::string& text,
                  FieldContent content = FieldContent::Number);
-
-// A number field at (row, column), edited until refused(value) is false. A refused value is
-// asked again without a message, from the text just typed.
-template <class Refused>
-float ask_number_at(int row, int column, int width, std::string& text, Refused refused) {
-    for (;;) {
-        enter_field(row, column, width, text);
-        const float value = read_number(text);
-        if (!refused(value)) return value;
-    }
-}
-
-// A number field of a dialog on this row, in the dialogs' usual place.
-template <class Refused>
-float ask_number(int row, std::string& text, Refused refused) {
-    return ask_number_at(row, NumberFieldColumn, NumberFieldWidth, text, refused);
-}
 
 // The check of one number field, written once for the dialog that asks it and for tavlor-calc,
 // which refuses the same values with `accepted` in its message. A value is taken when it is
@@ -61,15 +50,53 @@ struct NumberCheck {
 };
 bool number_accepted(const NumberCheck& check, float value);
 
-// A number field of a dialog in the usual place, asked until the check takes its value: a
-// cleared entry is asked again empty, a refused one as typed.
-float ask_checked_number(int row, std::string& text, const NumberCheck& check);
+// Where a number field is typed: a row of a dialog, by default in the dialogs' usual place.
+struct NumberField {
+    NumberField(int row, int column = NumberFieldColumn, int width = NumberFieldWidth)
+        : row(row), column(column), width(width) {}
+    int row;
+    int column;
+    int width;
+};
+
+// What a dialog does with a value its check refuses before asking again: tells the user (a
+// message under the field, a question); false ends the asking without a value.
+using RefusalTold = std::function<bool(float value)>;
+
+// A number field edited in FieldColours and shown again in PromptColours, asked until the
+// check takes its value: a cleared entry is asked again empty, a refused one as typed, after
+// told(value) when there is one. Empty only when told ends the asking.
+std::optional<float> ask_number(NumberField field, std::string& text, const NumberCheck& check,
+                                const RefusalTold& told);
+// The same field when a refused value is asked again without a word.
+float ask_number(NumberField field, std::string& text, const NumberCheck& check);
+// A prompt centred on its row (second follows it as print_prompt puts it) and its number field
+// on the row below, asked as ask_number does.
+float ask_prompted_number(std::string_view prompt, int row, std::string& text, const NumberCheck& check,
+                          std::string_view second = {});
+
+// One prompted number of a dialog: the value is stored as soon as it is taken.
+struct NumberEntry {
+    std::string_view prompt;
+    std::string& text;
+    const NumberCheck& check;
+    float& value;
+};
+// How far apart the prompts of a dialog follow each other down the box.
+inline constexpr int PromptSpacing = 3;
+// The entries asked in turn as prompted numbers, the first prompt on first_row.
+void ask_number_entries(int first_row, std::initializer_list<NumberEntry> entries);
+
+// KELSUMO's and KELVIRAN's name for ask_number in the usual place, kept while they call it.
+inline float ask_checked_number(int row, std::string& text, const NumberCheck& check) {
+    return ask_number(row, text, check);
+}
 
 // What a numbered choice does with a number outside the list: keeps it in the field, or
 // empties the field to blanks.
 enum class RefusedChoice { Kept, Blanked };
 
-// A numbered choice typed in 14 on 0 behind a status text and shown there again: the number
+// A numbered choice typed in StatusColours behind a status text and shown there again: the number
 // rounded to the nearest integer, halves to the even neighbour, asked again without a message
 // until it is from 1 to last. Kept: only the rounded number must be in the list (0.6 is 1).
 // Blanked: the typed number itself must lie from 1 to last (0.6 is refused), and a refused
@@ -79,23 +106,51 @@ std::int16_t ask_choice(int row, int column, int width, std::string& text, int l
 // The choice a typed number makes, or 0 when ask_choice would ask again.
 std::int16_t choice_of(float value, int last, RefusedChoice refused = RefusedChoice::Kept);
 
+// ---- Y/N answers ----
+
+// Where a Y/N answer is typed. On a status row it is edited in StatusColours; in a dialog, in
+// FieldColours, and the text kept is shown again in PromptColours.
+struct AnswerField {
+    int row;
+    int column;
+    int width;
+    bool in_dialog = false;
+};
+
+// What a Y/N question takes: Y or N alone, or any part of "YN" ("Y", "N", "YN" and the empty
+// answer).
+enum class YesNoTaken { YesOrNo, PartOfYesNo };
+
 // How a refused Y/N answer is offered again: in capitals, or as it was typed.
 enum class RefusedAnswer { InCapitals, AsTyped };
 
-// A one-key answer in 14 on 0, asked again until it is Y or N; kept in capitals, so a lower
-// case y or n answers too.
-void ask_yes_no(int row, int column, int width, std::string& answer,
-                RefusedAnswer refused = RefusedAnswer::InCapitals);
-
-// Whether an answer in capitals is part of "YN": "Y", "N", "YN" and the empty answer are.
+// Whether an answer in capitals is what the question takes.
+bool yes_no_taken(std::string_view capitals, YesNoTaken taken);
+// Whether an answer in capitals is part of "YN".
 bool part_of_yes_no(std::string_view capitals);
 
-// A two-cell answer in 14 on 0, asked again until its capitals are part of "YN", then kept in
-// capitals.
-void ask_yes_no_part(int row, int column, std::string& answer);
+// The Y/N answer asked again until it is taken, then kept in capitals, so that a lower case y
+// or n answers too.
+void ask_yes_no(const AnswerField& field, std::string& answer, YesNoTaken taken = YesNoTaken::YesOrNo,
+                RefusedAnswer refused = RefusedAnswer::InCapitals);
+// KELSUMO's name for a two-cell answer on a status row that is part of "YN", refused ones
+// offered again as typed, kept while it calls it.
+inline void ask_yes_no_part(int row, int column, std::string& answer) {
+    ask_yes_no({row, column, 2}, answer, YesNoTaken::PartOfYesNo, RefusedAnswer::AsTyped);
+}
 
-// PrintHint centred on this row in 14 on 0, with its key names F1, P and Esc picked out over it
-// in 11 on 0.
+// A question answered once, whatever is typed: the answer is kept as typed.
+void ask_answer_once(const AnswerField& field, std::string& answer);
+// The same question answered as a plain line at the cursor, in the current colour: F1, F2 and
+// Esc mean nothing while it is read.
+void read_line_answer(std::string& answer);
+
+// Whether a kept answer says yes (or no), in either case.
+bool answered_yes(std::string_view answer);
+bool answered_no(std::string_view answer);
+
+// PrintHint centred on this row in StatusColours, with its key names F1, P and Esc picked out
+// over it in KeyNameColours.
 void show_print_hint(int row);
 
 // Reads keys until this one (LastKey; a letter in capitals). F1, F2 and Esc keep their meaning.

@@ -16,7 +16,7 @@ constexpr int FieldWidth = static_cast<int>(JobHeaderFieldWidth);
 void enter_answer(int row, std::string& answer) { enter_field(row, FieldColumn, FieldWidth, answer, FieldContent::Text); }
 
 void draw_job_header(std::string_view label) {
-    draw_dialog(9, 3, 20, 65, 19);
+    draw_dialog(ClientContractTitle, 3, 20, 65, 19);
     print_at(8, LabelColumn, "ENTER CLIENT          : ");
     print_at(11, LabelColumn, "ENTER CONTRACT NUMBER : ");
     // No program passes a label longer than 22 characters; a longer one is cut so that its

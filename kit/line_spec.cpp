@@ -5,6 +5,7 @@
 
 #include "console/error_box.h"
 #include "console/field_editor.h"
+#include "console/prompt_box.h"
 #include "rules/format.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
@@ -37,9 +38,8 @@ SizePlace place_of(int entry) {
 bool has_point(const std::string& text) { return text.find('.') != std::string::npos; }
 
 void draw_options_screen() {
-    set_colour(11, 1);
-    draw_box(16, 17, 5, 22, 77);
-    set_colour(11, 1);
+    set_colour(PromptColours);
+    draw_prompt_box(InsideDiameterTitle, ChangeDiametersStatus, 5, 22, 77);
     print_centred(MainMenuHint, "", 18);
     for (std::size_t i = 0; i < DiameterSources.size(); ++i)
         print_centred(DiameterSources[i], "", 10 + static_cast<int>(i));
@@ -58,10 +58,10 @@ void draw_picture() {
 // the one the run had. Both are kept as typed, also when blanks typed after a point carried
 // an entry past its field; the summary line and the report then print them in full.
 void enter_name_and_roughness(std::string& spec_name, std::string& roughness_text) {
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_at(2, 16, "Spec Name : ");
     spec_name = edit_field(0, 7, 2, 28, static_cast<int>(SpecNameWidth), spec_name, 0, FieldContent::Text);
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_at(2, 16, RowBlanks);
     print_at(2, 16, "Enter the ROUGHNESS FACTOR : ");
     roughness_text = edit_field(0, 7, 2, 45, static_cast<int>(RoughnessWidth), roughness_text, 0);
@@ -69,21 +69,22 @@ void enter_name_and_roughness(std::string& spec_name, std::string& roughness_tex
 }
 
 void show_summary(std::string& spec_name, const std::string& roughness_text) {
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_at(2, 16, RowBlanks);
     fill_spec_name(spec_name);
     print_centred("SPEC = " + spec_name, "   Roughness :" + roughness_text, 2);
 }
 
 void show_sizes() {
-    set_colour(11, 1);
+    set_colour(PromptColours);
     for (int entry = 1; entry <= ScreenSizes; ++entry) {
         const SizePlace at = place_of(entry);
         const PipeSizeEntry& size = PipeSizeTable[static_cast<std::size_t>(entry)];
         print_at(at.row, at.label_column, size.label);
         std::string text = number_text(size.inside_diameter);
         if (!has_point(text)) text += ".0";
-        show_field(11, 1, at.row, at.field_column, DiameterWidth, text, DiameterPoint);
+        show_field(PromptColours.foreground, PromptColours.background, at.row, at.field_column, DiameterWidth, text,
+                   DiameterPoint);
     }
 }
 
@@ -94,19 +95,21 @@ void enter_sizes() {
         float& diameter = PipeSizeTable[static_cast<std::size_t>(entry)].inside_diameter;
         std::string text = number_text(diameter);
         if (!has_point(text)) text += ".0  ";
-        std::string accepted = edit_field(15, 4, at.row, at.field_column, DiameterWidth, text, DiameterPoint);
+        std::string accepted = edit_field(FieldColours.foreground, FieldColours.background, at.row, at.field_column,
+                                          DiameterWidth, text, DiameterPoint);
         if (!accepted.empty()) diameter = read_number(accepted);
         accepted = trimmed(accepted);
-        show_field(11, 1, at.row, at.field_column, DiameterWidth, accepted, DiameterPoint);
+        show_field(PromptColours.foreground, PromptColours.background, at.row, at.field_column, DiameterWidth,
+                   accepted, DiameterPoint);
     }
 }
 
 bool confirmed() {
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_centred(RowBlanks, "", 22);
     print_centred("Is the above correct (Y/N)?", "", 22);
-    LineSpecAnswer = edit_field(14, 0, 22, 54, 1, LineSpecAnswer, 0);
-    return upper_case(LineSpecAnswer) == "Y";
+    ask_answer_once({22, 54, 1}, LineSpecAnswer);
+    return answered_yes(LineSpecAnswer);
 }
 
 }  // namespace
@@ -122,7 +125,7 @@ void edit_line_spec(std::string& spec_name, std::string& roughness_text) {
         draw_picture();
         if (PipeSpec.FluidKind != "Liq") enter_name_and_roughness(spec_name, roughness_text);
         show_summary(spec_name, roughness_text);
-        set_colour(14, 0);
+        set_colour(StatusColours);
         print_centred("Type in the new ID or Press <ENTER>", "", 22);
         show_sizes();
         enter_sizes();
@@ -133,8 +136,8 @@ void ask_inside_diameter_options() {
     run_shell_screen([] {
         draw_options_screen();
         std::string answer;
-        ask_yes_no(21, 63, 1, answer, RefusedAnswer::AsTyped);
-        show_field(14, 0, 21, 63, 1, answer, 0);
+        ask_yes_no({21, 63, 1}, answer, YesNoTaken::YesOrNo, RefusedAnswer::AsTyped);
+        show_field(StatusColours.foreground, StatusColours.background, 21, 63, 1, answer, 0);
         pause_seconds();
         if (answer == "Y") edit_line_spec(PipeSpec.spec_name, PipeSpec.roughness_text);
     });

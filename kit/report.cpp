@@ -5,6 +5,7 @@
 
 #include "console/error_box.h"
 #include "console/printer.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "kit/dialog.h"
 
@@ -16,8 +17,7 @@ ReportItem centred_item(std::string text) {
 }
 
 void draw_ready_to_print() {
-    draw_box(13, 29, 6, 17, 65);
-    set_colour(11, 1);
+    draw_prompt_box(ReadyToPrintTitle, ScratchEntry, 6, 17, 65);
     print_centred("Please check to insure that your printer is ready", "", 11);
     print_centred("The printing head must be at the top of the sheet", "", 12);
     show_print_hint(16);
@@ -40,7 +40,7 @@ void print_report_lines(const std::vector<ReportLine>& lines) {
 }
 
 void show_printer_message(std::string_view message) {
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_centred(std::string(60, ' '), "", KeyHintRow);
     print_centred(message, "", KeyHintRow);
 }
@@ -54,7 +54,7 @@ void prepare_printer(std::string_view program_name, int control_byte, int width)
 }
 
 void page_break() {
-    printer_byte(12);
+    printer_byte(PrinterControl::FormFeed);
     printer_line_end();
 }
 

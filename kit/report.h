@@ -36,16 +36,17 @@ void print_report_line(const ReportLine& line);
 void print_report_items(const ReportLine& line);
 void print_report_lines(const std::vector<ReportLine>& lines);
 
-// A printing message centred on KeyHintRow in 14 on 0, over 60 blanks that clear the last one.
+// A printing message centred on KeyHintRow in StatusColours, over 60 blanks that clear the
+// last one.
 void show_printer_message(std::string_view message);
 
 // The start of a report: "Make sure your printer is on-line", a new report of this program
-// (its spool file), the first control byte (18 condensed off, 15 on) and the line width, then
+// (its spool file), the first control byte (a PrinterControl) and the line width, then
 // "Now printing report...". KeyHintRow is read for each message: after a printer error the
 // second message is on the error box's status row.
 void prepare_printer(std::string_view program_name, int control_byte, int width);
 
-// A form feed as its own line: byte 12 and a line end.
+// A form feed as its own line: PrinterControl::FormFeed and a line end.
 void page_break();
 
 // Two form feeds, the second ejecting a blank sheet, and the end of the report.

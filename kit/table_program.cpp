@@ -3,6 +3,7 @@
 
 #include "console/error_box.h"
 #include "console/keys.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "kit/line_spec.h"
 #include "engineering/pipe_tables.h"
@@ -28,8 +29,7 @@ void start_pipe_table_run(const ProgramRecord& program, std::string_view job_lab
 }
 
 void show_table_end(TableEnd end, std::string_view series_complete) {
-    draw_box(29, 8, 7, 15, 69);
-    set_colour(11, 1);
+    draw_prompt_box(ScratchEntry, PressAnyKeyStatus, 7, 15, 69);
     print_centred(end == TableEnd::SeriesComplete
                       ? series_complete
                       : " My data sets go no larger than 42 INCH pipe. Table is complete",

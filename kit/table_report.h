@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "console/printer.h"
 #include "kit/report.h"
 #include "engineering/flow_table.h"
 
@@ -43,7 +44,7 @@ void print_table_row(const TableRow& row, const TableReport& report);
 // The report stays open for the end screen, which closes it.
 template <class Search>
 TableEnd print_table(Search& search, const TableReport& report) {
-    prepare_printer(report.program, 18, 80);
+    prepare_printer(report.program, PrinterControl::CondensedOff, 80);
     int page = 1;
     print_table_page_header(page, report);
     for (int row = 1;; ++row) {

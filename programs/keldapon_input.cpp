@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
 #include "kit/dialog.h"
@@ -29,7 +30,7 @@ std::string ask_name(int row) {
         if (name.size() > LiquidNameWidth) {
             print_at(row, NameColumn + static_cast<int>(LiquidNameWidth), std::string(name.size() - LiquidNameWidth, ' '));
             name.resize(LiquidNameWidth);
-            show_field(11, 1, row, NameColumn, LiquidNameWidth, name, 0);
+            show_field(PromptColours.foreground, PromptColours.background, row, NameColumn, LiquidNameWidth, name, 0);
         }
     } while (name.empty());
     return name;
@@ -37,27 +38,23 @@ std::string ask_name(int row) {
 
 // Any answer contained in "YN" is taken, the empty one too; only N asks for the liquid's own
 // viscosity and specific gravity.
+// A refused answer is offered again in capitals.
 void ask_water_answer(int row) {
-    std::string& answer = LiquidTableFields.water_answer;
-    do {
-        answer = upper_case(edit_field(15, 4, row, AnswerColumn, AnswerWidth, answer, 0));
-        show_field(11, 1, row, AnswerColumn, AnswerWidth, answer, 0);
-    } while (!part_of_yes_no(answer));
+    ask_yes_no({row, AnswerColumn, AnswerWidth, true}, LiquidTableFields.water_answer, YesNoTaken::PartOfYesNo);
 }
 
 // The water tables give nothing outside 40 to 700 °F: such a temperature is asked again with
 // the range named on the row below the field, which is cleared once one within it is taken.
 float ask_water_temperature(int row) {
-    for (;;) {
-        const float t = ask_number(row, LiquidTableFields.temperature, [](float) { return false; });
-        if (number_accepted(LiquidTableFieldChecks.water_temperature, t)) {
-            set_colour(11, 1);
-            print_centred(std::string(WaterRange.size(), ' '), "", row + 1);
-            return t;
-        }
-        set_colour(14, 1);
-        print_centred(WaterRange, "", row + 1);
-    }
+    const float t = *ask_number(row, LiquidTableFields.temperature, LiquidTableFieldChecks.water_temperature,
+                                [row](float) {
+                                    set_colour(NoticeColours);
+                                    print_centred(WaterRange, "", row + 1);
+                                    return true;
+                                });
+    set_colour(PromptColours);
+    print_centred(std::string(WaterRange.size(), ' '), "", row + 1);
+    return t;
 }
 
 }  // namespace
@@ -75,8 +72,7 @@ void take_water_properties(LiquidTableInput& c) {
 }
 
 const Material& select_liquid_table_material() {
-    draw_box(20, 7, 2, 23, 75);
-    set_colour(11, 1);
+    draw_prompt_box(PipingMaterialTitle, EnterSelectionStatus, 2, 23, 75);
     print_centred(MenuHint, "", 19);
     print_at(7, 15, "WHICH OF THE FOLLOWING PIPING MATERIAL WILL BE USED ?");
     print_centred("(You are only selecting ROUGHNESS FACTOR)", "", 8);
@@ -93,11 +89,11 @@ const Material& select_liquid_table_material() {
 // The prompts follow each other down the box, three rows apart; each field is on the row below
 // its prompt.
 LiquidTableInput ask_liquid_table_input() {
-    draw_dialog(18, 1, 24, 75, 23);
+    draw_dialog(TechnicalDataTitle, 1, 24, 75, 23);
     LiquidTableFieldTexts& f = LiquidTableFields;
     const LiquidTableChecks& checks = LiquidTableFieldChecks;
     int row = 5;
-    const auto next_prompt = [&row] { return row += 3; };
+    const auto next_prompt = [&row] { return row += PromptSpacing; };
     print_prompt("Enter the NAME of your LIQUID.", row);
     LiquidTableInput c{ask_name(row + 1), 0, 0, 0, 0};
     const std::string name = upper_case(c.name);
@@ -109,16 +105,16 @@ LiquidTableInput ask_liquid_table_input() {
     }
     const bool water = f.water_answer != "N";
     if (!water) {
-        print_prompt("Enter VISCOSITY, at PROCESS TEMPERATURE, in CPS, of", next_prompt(), name);
-        c.viscosity = ask_checked_number(row + 1, f.viscosity, checks.viscosity);
-        print_prompt("Enter SPECIFIC GRAVITY, at PROCESS TEMPERATURE, of", next_prompt(), name);
-        c.specific_gravity = ask_checked_number(row + 1, f.specific_gravity, checks.specific_gravity);
+        c.viscosity = ask_prompted_number("Enter VISCOSITY, at PROCESS TEMPERATURE, in CPS, of", next_prompt(),
+                                          f.viscosity, checks.viscosity, name);
+        c.specific_gravity = ask_prompted_number("Enter SPECIFIC GRAVITY, at PROCESS TEMPERATURE, of", next_prompt(),
+                                                 f.specific_gravity, checks.specific_gravity, name);
     }
     print_prompt("Enter the TEMPERATURE of " + name, next_prompt(), "in DEGREES F.");
     c.temperature =
-        water ? ask_water_temperature(row + 1) : ask_checked_number(row + 1, f.temperature, checks.temperature);
-    print_prompt("Enter the MAXIMUM ALLOWABLE VELOCITY in FEET PER SECOND", next_prompt());
-    c.max_velocity = ask_checked_number(row + 1, f.max_velocity, checks.max_velocity);
+        water ? ask_water_temperature(row + 1) : ask_number(row + 1, f.temperature, checks.temperature);
+    c.max_velocity = ask_prompted_number("Enter the MAXIMUM ALLOWABLE VELOCITY in FEET PER SECOND", next_prompt(),
+                                         f.max_velocity, checks.max_velocity);
     if (water) take_water_properties(c);
     return c;
 }

@@ -20,7 +20,7 @@ constexpr std::string_view LiquidSeriesComplete = " My data sets go no higher th
 
 void offer_liquid_table_printing() {
     do {
-        set_colour(14, 0);
+        set_colour(StatusColours);
         print_centred(std::string(70, ' '), "", KeyHintRow);
         play_tones("T255o4a32e16");
         show_print_hint(KeyHintRow);

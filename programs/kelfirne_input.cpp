@@ -7,20 +7,18 @@
 namespace tavlor {
 
 GasTableInput ask_gas_table_input() {
-    draw_dialog(18, 2, 22, 76, 21);
+    draw_dialog(TechnicalDataTitle, 2, 22, 76, 21);
     GasTableFieldTexts& f = GasTableFields;
     GasTableInput c{};
     const GasTableChecks& checks = GasTableFieldChecks;
-    print_prompt("Enter INITIAL GAS PRESSURE in PSIG.", 6);
-    c.pressure = ask_checked_number(7, f.pressure, checks.pressure);
-    print_prompt("Enter GAS TEMPERATURE in DEGREES F.", 9);
-    c.temperature = ask_checked_number(10, f.temperature, checks.temperature);
-    print_prompt("Enter GAS SPECIFIC GRAVITY ", 12);
-    c.specific_gravity = ask_checked_number(13, f.specific_gravity, checks.specific_gravity);
-    print_prompt("Enter VISCOSITY in CENTIPOISE", 15);
-    c.viscosity = ask_checked_number(16, f.viscosity, checks.viscosity);
-    print_prompt("Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE", 18);
-    c.max_pressure_drop = ask_checked_number(19, f.max_pressure_drop, checks.max_pressure_drop);
+    ask_number_entries(6, {
+        {"Enter INITIAL GAS PRESSURE in PSIG.", f.pressure, checks.pressure, c.pressure},
+        {"Enter GAS TEMPERATURE in DEGREES F.", f.temperature, checks.temperature, c.temperature},
+        {"Enter GAS SPECIFIC GRAVITY ", f.specific_gravity, checks.specific_gravity, c.specific_gravity},
+        {"Enter VISCOSITY in CENTIPOISE", f.viscosity, checks.viscosity, c.viscosity},
+        {"Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE", f.max_pressure_drop, checks.max_pressure_drop,
+         c.max_pressure_drop},
+    });
     pause_seconds();
     return c;
 }

@@ -2,10 +2,11 @@
 #include "programs/kelmosa1_input.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "console/line_input.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "console/speaker.h"
 #include "kit/dialog.h"
@@ -24,8 +25,7 @@ constexpr int ValueWidth = 10;
 // ---- Stock selection ----
 
 void draw_stock_table(const StockFactorTable& factors) {
-    draw_box(21, 7, 2, 24, 77);
-    set_colour(11, 1);
+    draw_prompt_box(StockSelectionTitle, EnterSelectionStatus, 2, 24, 77);
     print_centred("  K in the table below is the STOCK FACTOR as used in the Riegel Equation", "", 5);
     print_centred("WHICH OF THE FOLLOWING STOCKS ARE YOU USING?", "", 7);
     for (int n = 1; n <= StockFactorCount; ++n) {
@@ -38,18 +38,20 @@ void draw_stock_table(const StockFactorTable& factors) {
     }
     print_at(18, 56, " Your Input");
     print_centred("F1 - Return to Main Menu                     Esc - Exit Program ", "", 20);
-    set_colour(14, 0);
+    set_colour(StatusColours);
 }
 
 // The user's own stock, row 10: its factor and name, typed over the status line.
 void enter_user_stock(StockFactorRow& row) {
     print_centred(std::string(50, ' '), "", 23);
     print_at(23, 18, "Enter STOCK FACTOR --------------- K = ");
-    StockSizingFields.factor = edit_field(14, 0, 23, 58, 6, StockSizingFields.factor, 0);
+    StockSizingFields.factor =
+        edit_field(StatusColours.foreground, StatusColours.background, 23, 58, 6, StockSizingFields.factor, 0);
     row.K = read_number(StockSizingFields.factor);
     print_centred(std::string(50, ' '), "", 23);
     print_at(23, 18, "Enter STOCK NAME ----------------- ");
-    row.name = edit_field(14, 0, 23, 55, static_cast<int>(UserStockNameWidth), row.name, 0, FieldContent::Text);
+    row.name = edit_field(StatusColours.foreground, StatusColours.background, 23, 55,
+                          static_cast<int>(UserStockNameWidth), row.name, 0, FieldContent::Text);
 }
 
 std::int16_t select_stock_factor(StockFactorTable& factors) {
@@ -64,35 +66,40 @@ std::int16_t select_stock_factor(StockFactorTable& factors) {
 // ---- Technical data entry ----
 
 void print_value_prompt(int row, std::string_view prompt) {
-    set_colour(11, 1);
+    set_colour(PromptColours);
     print_at(row, PromptColumn, prompt);
 }
 
-template <class Refused>
-float ask_value(int row, std::string_view prompt, std::string& text, Refused refused) {
+float ask_value(int row, std::string_view prompt, std::string& text, const NumberCheck& check) {
     print_value_prompt(row, prompt);
-    return ask_number_at(row, ValueColumn, ValueWidth, text, refused);
+    return ask_number({row, ValueColumn, ValueWidth}, text, check);
+}
+
+// A consistency outside the limits is told with a tone and the limits blinking, then the user
+// is asked whether to change it; false when the answer is N.
+bool tell_consistency_limits(float) {
+    play_tones("T122o1a64e32");
+    set_colour(31, 1);
+    print_centred(LimitsText, "", 6);
+    pause_seconds();
+    set_colour(StatusColours);
+    print_centred("Do you wish to change CONSISTENCY (Y/N)?", "", 21);
+    read_line_answer(StockSizingFields.answer);
+    if (answered_no(StockSizingFields.answer)) return false;
+    print_centred(std::string(50, ' '), "", 21);
+    return true;
 }
 
 // The consistency, asked again while it is outside 2 to 6 per cent and the user wants to
 // change it; false when the answer is N, which ends the run.
 bool ask_consistency(float& C) {
     print_value_prompt(11, "Enter PER CENT CONSISTENCY   -------------- ");
-    for (;;) {
-        enter_field(11, ValueColumn, ValueWidth, StockSizingFields.consistency);
-        C = read_number(StockSizingFields.consistency);
-        if (number_accepted(StockSizingFieldChecks.consistency, C)) break;
-        play_tones("T122o1a64e32");
-        set_colour(31, 1);
-        print_centred(LimitsText, "", 6);
-        pause_seconds();
-        set_colour(14, 0);
-        print_centred("Do you wish to change CONSISTENCY (Y/N)?", "", 21);
-        StockSizingFields.answer = read_line_input();
-        if (upper_case(StockSizingFields.answer) == "N") return false;
-        print_centred(std::string(50, ' '), "", 21);
-    }
-    set_colour(11, 1);
+    const std::optional<float> consistency =
+        ask_number({11, ValueColumn, ValueWidth}, StockSizingFields.consistency, StockSizingFieldChecks.consistency,
+                   tell_consistency_limits);
+    if (!consistency) return false;
+    C = *consistency;
+    set_colour(PromptColours);
     print_centred(LimitsText, "", 6);
     return true;
 }
@@ -101,29 +108,28 @@ bool ask_consistency(float& C) {
 void ask_velocity_band(StockSizingRun& run) {
     for (;;) {
         run.Vmax = ask_value(13, "Enter MAXIMUM VELOCITY in FPS ------------- ", StockSizingFields.max_velocity,
-                             StockSizingFieldChecks.max_velocity.refused);
+                             StockSizingFieldChecks.max_velocity);
         run.Vmin = ask_value(15, "Enter MINIMUM VELOCITY in FPS ------------- ", StockSizingFields.min_velocity,
-                             StockSizingFieldChecks.min_velocity.refused);
+                             StockSizingFieldChecks.min_velocity);
         pause_seconds();
         if (velocity_band_valid(run.Vmax, run.Vmin)) break;
-        set_colour(14, 0);
+        set_colour(StatusColours);
         sound_beep();
         print_centred(VelocityBandText, "", 21);
-        set_colour(11, 1);
+        set_colour(PromptColours);
     }
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_centred(std::string(60, ' '), "", 21);
-    set_colour(11, 1);
+    set_colour(PromptColours);
 }
 
 // False when the user ends the run at the consistency question.
 bool enter_technical_data(StockSizingRun& run) {
-    draw_box(18, 29, 2, 22, 77);
-    set_colour(11, 1);
+    draw_prompt_box(TechnicalDataTitle, ScratchEntry, 2, 22, 77);
     print_centred(MainMenuHint, "", 18);
     print_centred(LimitsText, "", 6);
     run.Q = ask_value(9, "Enter FLOW RATE in GPM       -------------- ", StockSizingFields.flow,
-                      StockSizingFieldChecks.flow.refused);
+                      StockSizingFieldChecks.flow);
     if (!ask_consistency(run.C)) return false;
     ask_velocity_band(run);
     return true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/printer.h"
 #include "rules/format.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
@@ -58,7 +59,7 @@ std::vector<ReportLine> report_head(const StockSizingRun& run, std::string_view 
 }  // namespace
 
 void print_stock_sizing_report(const StockSizingRun& run, std::string_view stock_name) {
-    prepare_printer("KELMOSA1", 18, 80);
+    prepare_printer("KELMOSA1", PrinterControl::CondensedOff, 80);
     print_report_lines(report_head(run, stock_name));
     for (int row = 1; row <= Sch10SizeCount; ++row) {
         if (!stock_row_listed(run, row)) continue;

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "console/keys.h"
-#include "console/line_input.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "kit/dialog.h"
 #include "programs/kelmosa1_input.h"
@@ -14,8 +14,7 @@
 namespace tavlor {
 
 void show_stock_sizing_results(StockSizingRun& run) {
-    draw_box(22, 23, 1, 24, 75);
-    set_colour(11, 1);
+    draw_prompt_box(SatisfyingSizesTitle, HardCopyStatus, 1, 24, 75);
     print_centred(MainMenuHint, "", 20);
     print_at(5, 10, "NOMINAL PIPE SIZE");
     print_at(5, 32, "VELOCITY - FPS");
@@ -33,7 +32,7 @@ void show_stock_sizing_results(StockSizingRun& run) {
 }
 
 bool offer_stock_sizing_printing() {
-    ask_yes_no(23, 56, 2, StockSizingFields.answer);
+    ask_yes_no({23, 56, 2}, StockSizingFields.answer);
     return StockSizingFields.answer == "Y";
 }
 
@@ -53,23 +52,21 @@ std::array<std::string, 3> velocity_failure_lines(const StockSizingRun& run, Sto
 
 // The answer is read as a plain line, like the consistency question.
 bool show_velocity_failure(const StockSizingRun& run, StockScanEnd end) {
-    draw_box(24, 25, 8, 18, 70);
-    set_colour(11, 1);
+    draw_prompt_box(ErrorTitle, ChangeCriteriaStatus, 8, 18, 70);
     const std::array<std::string, 3> lines = velocity_failure_lines(run, end);
     for (int k = 0; k < 3; ++k) print_centred(lines[static_cast<std::size_t>(k)], "", 12 + k);
-    set_colour(14, 0);
+    set_colour(StatusColours);
     locate(17, 61);
-    StockSizingFields.answer = read_line_input();
-    return upper_case(StockSizingFields.answer) == "Y";
+    read_line_answer(StockSizingFields.answer);
+    return answered_yes(StockSizingFields.answer);
 }
 
 void show_no_size() {
-    draw_box(29, 29, 7, 15, 75);
-    set_colour(11, 1);
+    draw_prompt_box(ScratchEntry, ScratchEntry, 7, 15, 75);
     print_centred(NoSizeText, "", 11);
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_centred(MainMenuHint, "", 14);
-    set_colour(11, 1);
+    set_colour(PromptColours);
     read_key();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "kit/dialog.h"
 #include "kit/job_header.h"
@@ -13,8 +14,7 @@ namespace tavlor {
 namespace {
 
 void select_friction_stock(StockFrictionRun& run) {
-    draw_box(21, 26, 1, 24, 68);
-    set_colour(11, 1);
+    draw_prompt_box(StockSelectionTitle, TypeNumberStatus, 1, 24, 68);
     print_centred("SELECT THE STOCK MOST CLOSELY RELATED TO YOURS", "", 5);
     for (int n = 1; n <= StockCoefficientCount; ++n)
         print_at(n + 6, 14, format_picture("##. ", n) + std::string(stock_coefficients(n).description));
@@ -23,42 +23,40 @@ void select_friction_stock(StockFrictionRun& run) {
 }
 
 void select_piping_material(StockFrictionRun& run) {
-    draw_box(20, 7, 2, 22, 74);
-    set_colour(11, 1);
+    draw_prompt_box(PipingMaterialTitle, EnterSelectionStatus, 2, 22, 74);
     print_centred("At the time this was written, there were no published coefficients", "", 7);
     print_centred("available on any type of piping material except those listed below.", "", 8);
     print_centred("PLEASE SELECT ONE BY TYPING IN IT'S NUMBER AND PRESSING <ENTER>", "", 10);
     print_at(13, 28, stock_material(1).menu_text);
     print_at(15, 28, stock_material(2).menu_text);
     print_centred(MainMenuHint, "", 18);
-    set_colour(14, 0);
+    set_colour(StatusColours);
     const std::int16_t material = ask_choice(21, 51, 2, StockFrictionFields.material, StockMaterialCount);
     pause_seconds();
-    set_colour(11, 1);
+    set_colour(PromptColours);
     select_material(run, material);
 }
 
 void enter_friction_data(StockFrictionRun& run) {
-    draw_dialog(18, 2, 24, 75, 23, MainMenuHint);
+    draw_dialog(TechnicalDataTitle, 2, 24, 75, 23, MainMenuHint);
     const StockFrictionChecks& checks = StockFrictionFieldChecks;
-    print_at(6, 20, "Enter OPERATING TEMPERATURE in DEGREES F");
-    set_operating_temperature(run, ask_checked_number(7, StockFrictionFields.temperature, checks.temperature));
-    print_prompt("Enter FLOW RATE in GPM, (Gallons Per Minute)", 9);
-    run.Q = ask_checked_number(10, StockFrictionFields.flow, checks.flow);
-    print_prompt("Enter INSIDE DIAMETER OF PIPE in INCHES AND DECIMALS", 12);
-    run.D = ask_checked_number(13, StockFrictionFields.diameter, checks.diameter);
-    print_prompt("Enter CONSISTENCY in PER CENT", 15);
-    run.C = ask_checked_number(16, StockFrictionFields.consistency, checks.consistency);
-    print_prompt("Enter NUMBER OF EQUIVALENT FEET OF PIPE", 18);
-    run.L = ask_checked_number(19, StockFrictionFields.length, checks.length);
+    StockFrictionFieldTexts& f = StockFrictionFields;
+    // The temperature's factors are taken before the next field is asked.
+    set_operating_temperature(
+        run, ask_prompted_number("Enter OPERATING TEMPERATURE in DEGREES F", 6, f.temperature, checks.temperature));
+    ask_number_entries(6 + PromptSpacing, {
+        {"Enter FLOW RATE in GPM, (Gallons Per Minute)", f.flow, checks.flow, run.Q},
+        {"Enter INSIDE DIAMETER OF PIPE in INCHES AND DECIMALS", f.diameter, checks.diameter, run.D},
+        {"Enter CONSISTENCY in PER CENT", f.consistency, checks.consistency, run.C},
+        {"Enter NUMBER OF EQUIVALENT FEET OF PIPE", f.length, checks.length, run.L},
+    });
     pause_seconds();
     compute_actual_velocity(run);
 }
 
 // The input as typed, with the job header; true when the user answers Y.
 bool input_confirmed(const StockFrictionRun& run) {
-    draw_box(27, 12, 2, 23, 75);
-    set_colour(11, 1);
+    draw_prompt_box(InputConfirmationTitle, IsAboveCorrectStatus, 2, 23, 75);
     print_centred(MainMenuHint, "", 19);
     print_at(6, 6, "CLIENT IS     : " + JobHeader.client);
     print_at(7, 6, "CONTRACT NO.  : " + JobHeader.contract_number);
@@ -81,10 +79,9 @@ bool input_confirmed(const StockFrictionRun& run) {
         print_at(13 + k, 13, format_picture(values[k].picture, values[k].value));
         print_at(13 + k, 55, values[k].unit);
     }
-    set_colour(14, 0);
-    StockFrictionFields.confirmation =
-        edit_field(14, 0, 22, 55, 2, StockFrictionFields.confirmation, 0);
-    return upper_case(StockFrictionFields.confirmation) == "Y";
+    set_colour(StatusColours);
+    ask_answer_once({22, 55, 2}, StockFrictionFields.confirmation);
+    return answered_yes(StockFrictionFields.confirmation);
 }
 
 }  // namespace

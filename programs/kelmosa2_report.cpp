@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/printer.h"
 #include "rules/format.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
@@ -97,7 +98,7 @@ std::string pictured(std::string_view label, std::string_view picture, float val
 }
 
 void print_stock_friction_report(const StockFrictionRun& run) {
-    prepare_printer("KELMOSA2", 18, 80);
+    prepare_printer("KELMOSA2", PrinterControl::CondensedOff, 80);
     print_report_lines(report_head(run));
     // The rule has no line end: the next line's first item, tabbed back to column 5, ends it.
     print_report_items({{5, std::string(74, '+')}});

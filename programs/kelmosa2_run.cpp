@@ -13,7 +13,7 @@ namespace tavlor {
 void run_stock_friction() {
     begin_program(Kelmosa2);
     load_message_list(true);
-    set_colour(11, 1);
+    set_colour(PromptColours);
     clear_screen();
     StockFrictionRun run;
     ask_stock_friction_input(run);

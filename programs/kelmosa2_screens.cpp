@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "kit/dialog.h"
 #include "programs/kelmosa2_input.h"
@@ -11,15 +12,14 @@
 namespace tavlor {
 
 void show_stock_friction_results(StockFrictionRun& run) {
-    draw_box(28, 23, 2, 23, 75);
-    set_colour(11, 1);
+    draw_prompt_box(ResultsTitle, HardCopyStatus, 2, 23, 75);
     // Each value is computed just before its line and ends in column 55.
     print_at(6, 30, pictured("V MAX        =        ", "##.#", compute_v_max(run), " FPS"));
     print_at(8, 20, pictured("ACTUAL VELOCITY        =        ", "##.#", compute_actual_velocity(run), " FPS"));
     if (velocity_below_v_max(run)) {
-        set_colour(14, 1);
+        set_colour(NoticeColours);
         print_centred("PLEASE NOTE THAT THE ACTUAL VELOCITY IS LESS THAN V MAX", "", 19);
-        set_colour(11, 1);
+        set_colour(PromptColours);
     }
     print_at(10, 33, pictured("VW        =        ", "##.#", compute_v_water(run), " FPS"));
     print_at(12, 8, pictured("FRICTION HEAD LOSS/100 FEET        =      ", "####.#", compute_head_loss(run), " FEET"));
@@ -29,7 +29,7 @@ void show_stock_friction_results(StockFrictionRun& run) {
 
 
 bool offer_stock_friction_printing() {
-    ask_yes_no(22, 57, 2, StockFrictionFields.hard_copy);
+    ask_yes_no({22, 57, 2}, StockFrictionFields.hard_copy);
     return StockFrictionFields.hard_copy == "Y";
 }
 

@@ -6,6 +6,7 @@
 
 #include "console/keys.h"
 #include "console/printer.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "console/text_viewer.h"
 #include "engineering/pipe_tables.h"
@@ -47,7 +48,7 @@ void run_menu_once() {
     PipeSpec.FluidKind.clear();
     draw_main_menu();
     read_key();
-    set_colour(14, 0);
+    set_colour(StatusColours);
     if (LastKeyText.size() == 1 && LastKeyText[0] >= '1' && LastKeyText[0] <= '6') print_at(22, 52, RawKeyText);
     empty_line_spec();
     act_on_key();
@@ -56,8 +57,7 @@ void run_menu_once() {
 }  // namespace
 
 void draw_main_menu() {
-    draw_box(0, 7, 2, 23, 75);
-    set_colour(11, 1);
+    draw_prompt_box(TavlorTitle, EnterSelectionStatus, 2, 23, 75);
     print_at(9, 5, "Esc - Exit Program");
     print_at(9, 62, trimmed(SoundLabel));
     print_centred("You may run the program by pressing the number key to it's left or you", "", 5);
@@ -68,7 +68,7 @@ void draw_main_menu() {
     print_text(std::string(73, '\xC4'));
     set_colour(7, 0);
     print_text("\xB6");
-    set_colour(11, 1);
+    set_colour(PromptColours);
     for (std::size_t i = 0; i < Programs.size(); ++i)
         print_at(9 + 2 * static_cast<int>(i), 28, Programs[i]->menu_line);
 }

@@ -5,6 +5,7 @@
 
 #include "console/keys.h"
 #include "console/printer.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "console/text_viewer.h"
 #include "kit/error_trap.h"
@@ -35,8 +36,7 @@ std::int16_t key_digit() {
 
 void show_notice_screen() {
     std::int16_t d = key_digit();
-    draw_box(d, 8, 2, 23, 75);
-    set_colour(11, 1);
+    draw_prompt_box(static_cast<MessageEntry>(d), PressAnyKeyStatus, 2, 23, 75);
     if (d == 0)
         print_centred(" SIX FLOW CALCULATION PROGRAMS FOR STEAM, LIQUIDS, GAS AND PAPER STOCK", "", 6);
     else
@@ -46,7 +46,7 @@ void show_notice_screen() {
     for (int i = 0; i < 4; ++i) print_centred(NoticeLines[static_cast<std::size_t>(i)], "", 10 + i);
     print_at(15, 14, std::string(53, '\xC4'));
     print_at(18, 14, std::string(53, '\xC4'));
-    set_colour(14, 1);
+    set_colour(NoticeColours);
     print_at(16, 15, NoticeFootFirst);
     print_at(17, 16, NoticeFootSecond);
 }
