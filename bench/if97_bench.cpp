@@ -10,7 +10,7 @@
 #include "programs/kelsumo_calculation.h"
 #include "engineering/steam_model.h"
 #include "engineering/flow_table.h"
-#include "programs/kelviran_run.h"
+#include "programs/kelviran_input.h"
 
 using namespace tavlor;
 
@@ -50,7 +50,7 @@ void BM_SteamTableInModel(benchmark::State& state) {
     const ScopedSteamModel model(model_of(state));
     load_standard_pipe_table();
     const PipeSizes sizes = PipeSizeTable;
-    const SteamTableCriteria criteria{125.0f, 400.0f, 0.75f};
+    const SteamTableInput criteria{125.0f, 400.0f, 0.75f};
     for (auto _ : state) {
         SteamTableSearch search = start_model_steam_table(criteria, 0.00015f);
         int rows = 0;

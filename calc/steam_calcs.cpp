@@ -12,9 +12,10 @@
 #include "engineering/spec_file.h"
 #include "kit/program.h"
 #include "engineering/friction.h"
+#include "programs/kelsumo_calculation.h"
 #include "programs/kelsumo_report.h"
 #include "programs/kelsumo_run.h"
-#include "programs/kelviran_run.h"
+#include "programs/kelviran_input.h"
 
 namespace tavlor {
 namespace {
@@ -50,13 +51,13 @@ CaseResult friction_factor_case(const CaseInputs& in) {
 // KELSUMO's run for the case: the line data as its dialog takes them, the pipe list, the
 // sizing for capability 1, and the march. At the oversize warning the march goes on, as
 // any key but R has it go on.
-SizingResult steam_line_run(const CaseInputs& in) {
+SteamLineResult steam_line_run(const CaseInputs& in) {
     const bool sizing = has_input(in, "min-end-pressure");
     if (sizing == has_input(in, "inside-diameter"))
         throw UsageError{"give --min-end-pressure to size the line (capability 1) or --inside-diameter for a "
                          "pre-sized line (capability 2), one of the two"};
     const SteamLineChecks& c = SteamLineFieldChecks;
-    SizingResult r;
+    SteamLineResult r;
     SteamLineRun& line = r.input.line;
     line.capability = sizing ? 1 : 2;
     line.P0 = checked_input(in, "pressure", c.pressure);
@@ -91,7 +92,7 @@ ResultValue for_sizing(const SteamLineRun& line, ResultValue v) { return line.ca
 
 CaseResult steam_line_case(const CaseInputs& in) {
     const ScopedSteamModel model(steam_model_input(in));
-    const SizingResult s = steam_line_run(in);
+    const SteamLineResult s = steam_line_run(in);
     const SteamLineRun& line = s.input.line;
     const SegmentTable& t = s.table;
     CaseResult r;
@@ -142,7 +143,7 @@ CaseResult steam_line_case(const CaseInputs& in) {
 
 std::string steam_line_report(const CaseInputs& in) {
     const ScopedSteamModel model(steam_model_input(in));
-    const SizingResult s = steam_line_run(in);
+    const SteamLineResult s = steam_line_run(in);
     return captured_report([&] { print_sizing_report(s); });
 }
 

@@ -16,6 +16,8 @@
 #include "programs/keldapon_input.h"
 #include "programs/keldapon_report.h"
 #include "programs/keldapon_run.h"
+#include "programs/kelviran_input.h"
+#include "programs/kelviran_report.h"
 #include "programs/kelviran_run.h"
 #include "kit/table_report.h"
 
@@ -57,7 +59,7 @@ std::string table_report(Search& search, const TableReport& report) {
 // ---- KELVIRAN ----
 
 struct SteamTableCase {
-    SteamTableCriteria criteria;
+    SteamTableInput criteria;
     SteamTableSearch search;
 };
 
@@ -65,7 +67,7 @@ SteamTableCase steam_table_case(const CaseInputs& in) {
     const SteamTableChecks& c = SteamTableFieldChecks;
     take_table_pipe_spec(in);
     take_job_header(in);
-    const SteamTableCriteria k{checked_input(in, "pressure", c.pressure), checked_input(in, "temperature", c.temperature),
+    const SteamTableInput k{checked_input(in, "pressure", c.pressure), checked_input(in, "temperature", c.temperature),
                                checked_input(in, "max-drop", c.max_pressure_drop)};
     check_steam_state(k.pressure, k.temperature);
     begin_program(Kelviran);

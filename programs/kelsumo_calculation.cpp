@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "rules/errors.h"
 #include "engineering/friction.h"
+#include "engineering/pipe_tables.h"
+#include "engineering/spec_file.h"
 #include "engineering/steam_properties.h"
 #include "engineering/steam_model.h"
 
@@ -110,6 +114,14 @@ LineSize size_line(const SteamLineRun& run, std::span<const float> inside_diamet
     }
     flags.oversize_shown = false;
     return size;
+}
+
+// Only the sizes of this run's file take part, entry 0 (diameter 0) first.
+LineSize select_listed_pipe(const SteamLineRun& line, RunFlags& flags) {
+    const auto entries = static_cast<std::size_t>(SteamPipeLabels.count) + 1;
+    std::vector<float> diameters(entries);
+    for (std::size_t k = 0; k < entries; ++k) diameters[k] = PipeSizeTable[k].inside_diameter;
+    return size_line(line, diameters, std::span(SteamPipeLabels.labels.data(), entries), flags);
 }
 
 MarchStatus compute_segments(const SteamLineRun& run, float D, SegmentTable& table,

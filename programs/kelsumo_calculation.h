@@ -62,6 +62,10 @@ struct LineSize {
 LineSize size_line(const SteamLineRun& run, std::span<const float> inside_diameters,
                    std::span<const std::string> labels, RunFlags& flags);
 
+// Capability 1 on the run's pipe list: size_line over SPEC1.DAT's labels and the diameters in
+// PipeSizeTable, entry 0 (diameter 0) first.
+LineSize select_listed_pipe(const SteamLineRun& line, RunFlags& flags);
+
 // Capability 1 with D above this (in inches) needs the oversize warning.
 inline constexpr float OversizeDiameter = 47.25f;
 

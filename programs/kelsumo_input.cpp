@@ -52,7 +52,7 @@ bool is_capability(const std::string& text) {
 
 SteamLineInput ask_line_data(std::int16_t capability) {
     draw_dialog(10, 1, 24, 76, 23);
-    SteamSizingFieldTexts& f = SteamSizingFields;
+    SteamLineFieldTexts& f = SteamLineFields;
     SteamLineInput input;
     SteamLineRun& line = input.line;
     line.capability = capability;
@@ -94,11 +94,13 @@ bool confirm_line_data(const SteamLineInput& input) {
     else
         print_at(17, 20, "MIN PRESS AT END        = " + format_free(line.Pmin) + " PSIG");
     print_centred("F1 - Return to Main Menu                Esc - Exit Program", "", 20);
-    ask_yes_no_part(23, 54, SteamSizingFields.answer);
-    return SteamSizingFields.answer == "Y";
+    ask_yes_no_part(23, 54, SteamLineFields.answer);
+    return SteamLineFields.answer == "Y";
 }
 
 }  // namespace
+
+void empty_capability_choice() { SteamCapability = {}; }
 
 void ask_capability() {
     draw_capability_screen();
@@ -107,7 +109,7 @@ void ask_capability() {
     while (!is_capability(choice));
 }
 
-SteamLineInput ask_steam_line(std::int16_t capability) {
+SteamLineInput ask_steam_line_input(std::int16_t capability) {
     for (;;) {
         const SteamLineInput input = ask_line_data(capability);
         if (confirm_line_data(input)) return input;

@@ -18,13 +18,13 @@ struct CapabilityChoice {
 inline CapabilityChoice SteamCapability;
 
 // The texts of the dialog's fields; each offers the entry last accepted in it.
-struct SteamSizingFieldTexts {
+struct SteamLineFieldTexts {
     std::string pressure, temperature, flow_rate, length, data_points;
     std::string end_pressure;  // capability 1
     std::string diameter;      // capability 2, printed as typed on the report
     std::string answer;        // the confirmation answer, kept in capitals
 };
-inline SteamSizingFieldTexts SteamSizingFields;
+inline SteamLineFieldTexts SteamLineFields;
 
 // The checks of the line dialog's fields, in its order: an entry out of range is emptied, and
 // the temperature, flow, length and number of points refuse 0 as well.
@@ -50,12 +50,15 @@ struct SteamLineInput {
     std::string diameter_text;  // and its text, which the report repeats as typed
 };
 
+// The menu's reset before it starts the program: the capability screen is shown again.
+void empty_capability_choice();
+
 // The capability screen, asked until the choice is 1 or 2. Only shown while the choice text
 // is empty.
 void ask_capability();
 
 // The steam and line data dialog and its confirmation, asked again until the answer is Y.
 // The roughness is the caller's to fill in.
-SteamLineInput ask_steam_line(std::int16_t capability);
+SteamLineInput ask_steam_line_input(std::int16_t capability);
 
 }  // namespace tavlor

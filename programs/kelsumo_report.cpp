@@ -39,13 +39,13 @@ const std::vector<ReportLine>& column_headings() {
 }
 
 // Header line 5: the selected nominal size, or the inside diameter exactly as typed.
-ReportItem selection_item(const SizingResult& r) {
+ReportItem selection_item(const SteamLineResult& r) {
     if (r.input.line.capability == 1)
         return {39, "<KELSUMO> HAS SELECTED A NOMINAL PIPE SIZE OF " + r.size.label + " INCHES"};
     return {52, "PRE-SELECTED PIPE ID = " + r.input.diameter_text + " INCHES"};
 }
 
-void print_page_header(const SizingResult& r) {
+void print_page_header(const SteamLineResult& r) {
     const SteamLineRun& line = r.input.line;
     const ReportItem selection = selection_item(r);
     std::vector<ReportLine> lines = {
@@ -78,7 +78,7 @@ void print_page_header(const SizingResult& r) {
 }
 
 // Segment i runs from point i to point i + 1.
-ReportLine segment_line(const SizingResult& r, int i) {
+ReportLine segment_line(const SteamLineResult& r, int i) {
     const SteamLineRun& line = r.input.line;
     const SegmentTable& s = r.table;
     const auto at = static_cast<std::size_t>(i);
@@ -99,7 +99,7 @@ ReportLine segment_line(const SizingResult& r, int i) {
     };
 }
 
-void print_segments(const SizingResult& r) {
+void print_segments(const SteamLineResult& r) {
     for (int i = 1; i <= r.input.line.N; ++i) {
         print_report_line(segment_line(r, i));
         if (i % SegmentLinesPerPage == 0) {
@@ -109,7 +109,7 @@ void print_segments(const SizingResult& r) {
     }
 }
 
-void print_totals(const SizingResult& r) {
+void print_totals(const SteamLineResult& r) {
     const float end = end_pressure(r.input.line, r.table);
     print_report_lines({
         {{1, std::string(132, '+')}},
@@ -122,7 +122,7 @@ void print_totals(const SizingResult& r) {
     printer_byte(CondensedOn);  // once more: the notes stay in condensed print
 }
 
-void print_pipe_selection(const SizingResult& r) {
+void print_pipe_selection(const SteamLineResult& r) {
     const SteamLineRun& line = r.input.line;
     std::vector<ReportLine> lines;
     if (!r.flags.oversize_shown && end_pressure(line, r.table) < line.Pmin)
@@ -194,7 +194,7 @@ float feet_after(const SteamLineRun& line, int segments) {
     return static_cast<float>(product / line.N);
 }
 
-void print_sizing_report(const SizingResult& result) {
+void print_sizing_report(const SteamLineResult& result) {
     prepare_printer("KELSUMO", CondensedOn, ReportWidth);
     print_page_header(result);
     print_segments(result);

@@ -8,7 +8,7 @@
 namespace tavlor {
 
 // A finished run: the confirmed input and what the calculation made of it.
-struct SizingResult {
+struct SteamLineResult {
     SteamLineInput input;
     LineSize size;  // D of the march; for capability 1 also the selected pipe's label
     SegmentTable table;
@@ -20,6 +20,6 @@ struct SizingResult {
 float feet_after(const SteamLineRun& line, int segments);
 
 // The printer preparation on row 16, then the whole report, closed.
-void print_sizing_report(const SizingResult& result);
+void print_sizing_report(const SteamLineResult& result);
 
 }  // namespace tavlor

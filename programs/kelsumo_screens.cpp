@@ -1,4 +1,4 @@
-// KELSUMO's progress box, oversize warning and completion screen.
+// KELSUMO's progress box, oversize warning and ready-to-print screen.
 #include "programs/kelsumo_screens.h"
 
 #include <array>
@@ -37,7 +37,7 @@ OversizeAnswer show_oversize_warning(float Pmin, float D) {
     return LastKeyText == "R" ? OversizeAnswer::ReRun : OversizeAnswer::Continue;
 }
 
-void show_completion_screen(const RunFlags& flags) {
+void offer_steam_line_printing(const RunFlags& flags) {
     draw_ready_to_print();
     if (steam_model() == SteamModel::If97) {
         set_colour(11, 1);

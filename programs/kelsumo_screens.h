@@ -1,5 +1,6 @@
 // KELSUMO's screens around the calculation: the progress box, the oversize warning that can
-// re-run the program, and the completion screen with a warning line for each raised flag.
+// re-run the program, and the ready-to-print screen that offers printing, with a warning line
+// for each raised flag.
 #pragma once
 
 #include "programs/kelsumo_calculation.h"
@@ -18,6 +19,6 @@ OversizeAnswer show_oversize_warning(float Pmin, float D);
 // The ready-to-print screen with a line for each raised flag, each with two bells, and the
 // steam model when it is IF97; returns when P (either case) is pressed. F1 and Esc keep their
 // meaning.
-void show_completion_screen(const RunFlags& flags);
+void offer_steam_line_printing(const RunFlags& flags);
 
 }  // namespace tavlor

@@ -27,6 +27,7 @@
 #include "programs/kelfirne_run.h"
 #include "programs/keldapon_input.h"
 #include "programs/keldapon_run.h"
+#include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
 
 using namespace tavlor;
@@ -114,7 +115,7 @@ protected:
         JobHeader = {};
         PipeSpec = {};
         LineSpecAnswer.clear();
-        SteamSizingFields = {};
+        SteamLineFields = {};
         SteamTableFields = {};
         LiquidTableFields = {};
         GasTableFields = {};

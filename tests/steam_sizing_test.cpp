@@ -146,7 +146,7 @@ protected:
     void SetUp() override {
         reset_printer();
         JobHeader = {};
-        SteamSizingFields = {};
+        SteamLineFields = {};
         empty_capability_choice();
         load_message_list(false);
         RunningTrap = TrapKind::Shell;
@@ -289,7 +289,7 @@ TEST_F(SteamSizing, LineDialogAsDrawnAndItsLimits) {
     };
     EXPECT_THROW(run_program(TrapKind::Program1, run_steam_sizing), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(SteamSizingFields.data_points, "2.5");
+    EXPECT_EQ(SteamLineFields.data_points, "2.5");
 }
 
 TEST_F(SteamSizing, DiameterAndDataPointRefusals) {
@@ -344,7 +344,7 @@ TEST_F(SteamSizing, ConfirmationAnswersOtherThanYAskTheDialogAgain) {
     };
     EXPECT_TRUE(run_started());
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(SteamSizingFields.answer, "Y") << "kept in capitals";
+    EXPECT_EQ(SteamLineFields.answer, "Y") << "kept in capitals";
     EXPECT_EQ(report().size(), 31u) << "one report of the worked example";
 }
 
@@ -849,7 +849,7 @@ TEST_F(SteamSizing, ValueErrorRestartsWithTheCapabilityKept) {
         EXPECT_FALSE(run_started());
         EXPECT_EQ(text_at(4, 15, 50), " C L I E N T   A N D   C O N T R A C T   D A T A  ");
         EXPECT_EQ(SteamCapability.text, "1");
-        EXPECT_EQ(SteamSizingFields.end_pressure, pmin) << "the texts stay as typed";
+        EXPECT_EQ(SteamLineFields.end_pressure, pmin) << "the texts stay as typed";
     }
 }
 

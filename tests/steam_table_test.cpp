@@ -23,6 +23,7 @@
 #include "kit/program.h"
 #include "shell/startup.h"
 #include "engineering/steam_model.h"
+#include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
 
 using namespace tavlor;
