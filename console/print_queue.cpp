@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <future>
 #include <vector>
 
@@ -59,10 +60,19 @@ struct Submission {
 // the deadline, then give up.
 int keep_waiting(http_t*, void* data) { return Clock::now() < static_cast<Submission*>(data)->deadline; }
 
+// The scheduler as CUPS's settings name it: cupsServer() is CUPS_SERVER, or client.conf's
+// ServerName, or the local socket; ippPort() the port that goes with a host name.
+std::string scheduler_name() {
+    std::string server = cupsServer();
+    return server.starts_with("/") ? server : server + ":" + std::to_string(ippPort());
+}
+
 std::string cups_reason(const Submission& submission) {
-    if (Clock::now() >= submission.deadline)
-        return "no answer from the print scheduler in " + std::to_string(static_cast<int>(QueueGiveUpSeconds)) +
-               " seconds";
+    if (Clock::now() >= submission.deadline) {
+        std::ostringstream text;
+        text << "no answer from the print scheduler " << scheduler_name() << " in " << QueueGiveUpSeconds << " seconds";
+        return text.str();
+    }
     const char* reason = cupsLastErrorString();
     return reason && *reason ? reason : ippErrorString(cupsLastError());
 }
@@ -87,13 +97,6 @@ bool write_document(Submission& s, std::string& reason) {
     }
 }
 
-// The scheduler as CUPS's settings name it: cupsServer() is CUPS_SERVER, or client.conf's
-// ServerName, or the local socket; ippPort() the port that goes with a host name.
-std::string scheduler_name() {
-    std::string server = cupsServer();
-    return server.starts_with("/") ? server : server + ":" + std::to_string(ippPort());
-}
-
 // Connects to that scheduler. The connection is made in a step of its own so that the reason
 // it failed is still there to be told.
 bool connect_scheduler(Submission& s, std::string& reason) {
@@ -110,12 +113,19 @@ bool connect_scheduler(Submission& s, std::string& reason) {
     return false;
 }
 
+// The queue among the scheduler's destinations, or the user's default one. The list comes
+// over this connection, which gives up at the deadline; a name it lacks is asked for once
+// more by itself, for CUPS's own word on it, only from a scheduler that has just answered.
 bool find_queue(Submission& s, QueueJob& job) {
-    s.dest = cupsGetNamedDest(s.http, job.queue.empty() ? nullptr : job.queue.c_str(), nullptr);
+    cups_dest_t* dests = nullptr;
+    int count = cupsGetDests2(s.http, &dests);
+    bool answered = count > 0 || cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    if (cups_dest_t* found = cupsGetDest(job.queue.empty() ? nullptr : job.queue.c_str(), nullptr, count, dests))
+        cupsCopyDest(found, 0, &s.dest);
+    cupsFreeDests(count, dests);
+    if (!s.dest && answered) s.dest = cupsGetNamedDest(s.http, job.queue.empty() ? nullptr : job.queue.c_str(), nullptr);
     if (!s.dest) {
-        job.reason = job.queue.empty() && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE
-                         ? "there is no default destination"
-                         : cups_reason(s);
+        job.reason = cups_reason(s);
         return false;
     }
     job.queue = s.dest->name;
@@ -152,25 +162,41 @@ bool send_job(Submission& s, QueueJob& job, const std::string& job_name, const c
 
 // ---- The screen ----
 
-// The rows the queue's messages use: the printing messages' row and the two below it, moved
-// up as far as the screen needs.
-int first_message_row() { return std::clamp<int>(KeyHintRow, 1, ScreenRows - 2); }
+// The rows the queue's messages use: the printing messages' row and those below it, moved up
+// as far as the screen needs.
+constexpr int MessageRows = 4;
+int first_message_row() { return std::clamp<int>(KeyHintRow, 1, ScreenRows - MessageRows + 1); }
 
 struct SavedRows {
     int first = first_message_row();
     std::vector<Cell> cells = std::vector<Cell>(Screen.cells.begin() + (first - 1) * ScreenColumns,
-                                                Screen.cells.begin() + (first + 2) * ScreenColumns);
+                                                Screen.cells.begin() + (first - 1 + MessageRows) * ScreenColumns);
     void restore() const { std::copy(cells.begin(), cells.end(), Screen.cells.begin() + (first - 1) * ScreenColumns); }
 };
 
-// Shows up to three lines on the message rows, in the printing messages' colours.
-void show_lines(std::initializer_list<std::string> lines) {
-    int row = first_message_row();
+// A text in lines that fit the screen, broken between words.
+std::vector<std::string> wrapped(const std::string& text) {
+    constexpr std::size_t Width = ScreenColumns - 2;
+    std::vector<std::string> lines;
+    std::string rest = text;
+    while (rest.size() > Width) {
+        std::size_t cut = rest.rfind(' ', Width);
+        if (cut == std::string::npos || cut == 0) cut = Width;
+        lines.push_back(rest.substr(0, cut));
+        rest.erase(0, rest[cut] == ' ' ? cut + 1 : cut);
+    }
+    lines.push_back(rest);
+    return lines;
+}
+
+// Shows the lines on the message rows, in the printing messages' colours; rows left over are
+// blanked, and a text too long for them is cut.
+void show_lines(const std::vector<std::string>& lines) {
     set_colour(14, 0);
-    for (const std::string& line : lines) {
+    for (int k = 0; k < MessageRows; ++k) {
+        int row = first_message_row() + k;
         print_at(row, 1, std::string(ScreenColumns, ' '));
-        print_centred(line.substr(0, ScreenColumns - 2), "", row);
-        ++row;
+        if (k < static_cast<int>(lines.size())) print_centred(lines[static_cast<std::size_t>(k)].substr(0, ScreenColumns - 2), "", row);
     }
 }
 
@@ -193,8 +219,7 @@ QueueJob submit_in_view(const PrintQueueChoice& choice, const std::string& file,
     while (pending.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
         if (!told && Clock::now() - started >= std::chrono::duration<double>(QueueSlowSeconds)) {
             show_lines({"Waiting for " + (choice.name.empty() ? std::string("the default print queue") : choice.name) +
-                            " to take the report...",
-                        "", ""});
+                        " to take the report..."});
             told = true;
         }
         platform_wait(0);
@@ -232,6 +257,7 @@ QueueJob submit_print_job(const PrintQueueChoice& queue, const std::string& file
         job.reason = file + " cannot be read: " + std::strerror(errno);
         return job;
     }
+    cupsSetServer(nullptr);  // the settings as they are now, not as this thread last read them
     if (!connect_scheduler(s, job.reason) || !find_queue(s, job)) return job;
     job.taken = send_job(s, job, job_name, queue.raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_PDF);
     return job;
@@ -256,9 +282,11 @@ void send_report_to_queue() {
             platform_wait(QueueTakenMilliseconds);
             return;
         }
-        show_lines({queue_label(job.queue) + " did not take the report: " + job.reason,
-                    "It is kept in " + folder + "/ as " + file_name(report) + (choice->raw ? "" : " and .pdf"),
-                    "Press any key to try again, N to go on without printing it"});
+        std::vector<std::string> lines = wrapped(queue_label(job.queue) + " did not take the report: " + job.reason);
+        lines.resize(std::min<std::size_t>(lines.size(), MessageRows - 2));
+        lines.push_back("It is kept in " + folder + "/ as " + file_name(report) + (choice->raw ? "" : " and .pdf"));
+        lines.push_back("Press any key to try again, N to go on without printing it");
+        show_lines(lines);
         read_key();
         if (LastKeyText == "N") {
             saved.restore();
