@@ -102,6 +102,7 @@ protected:
 };
 
 struct Delivery {
+    const char* name;
     const char* setting;
     bool raw;            // the printer gets the .prn rather than the .pdf
     bool user_default;   // the queue is the user's default destination
@@ -124,9 +125,11 @@ TEST_P(PrintQueueDelivery, PrinterGetsTheReportFileByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, PrintQueueDelivery,
-                         ::testing::Values(Delivery{"cups:tavlor-test", false, false},
-                                           Delivery{"cups-raw:tavlor-test", true, false},
-                                           Delivery{"cups:", false, true}, Delivery{"cups-raw:", true, true}));
+                         ::testing::Values(Delivery{"PdfToQueue", "cups:tavlor-test", false, false},
+                                           Delivery{"RawToQueue", "cups-raw:tavlor-test", true, false},
+                                           Delivery{"PdfToDefault", "cups:", false, true},
+                                           Delivery{"RawToDefault", "cups-raw:", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrintQueueTest, ReportCutShortIsNeverSent) {
     setenv("TAVLOR_PRINTER", "cups:tavlor-test", 1);
@@ -249,6 +252,7 @@ TEST_F(PrintQueueTest, TavlorPdfPrintsThePdfItWrote) {
         ASSERT_TRUE(WIFEXITED(result));
         EXPECT_EQ(WEXITSTATUS(result), status) << queue;
         std::string said = read_file(scheduler->folder() / "stderr");
+        said.erase(said.find('\n') + 1);  // what a sanitizer build adds below is not the tool's
         if (status == 0) EXPECT_EQ(said, "tavlor-pdf: command.pdf went to " + queue + " as job 1\n");
         else EXPECT_EQ(said, "tavlor-pdf: Print queue tavlor-none did not take command.pdf: The printer or class does not exist.\n");
         EXPECT_TRUE(fs::exists(pdf));
