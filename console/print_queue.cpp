@@ -165,8 +165,9 @@ bool send_job(Submission& s, QueueJob& job, const std::string& job_name, const c
 // The rows the queue's messages use: the printing messages' row and those below it, moved up
 // as far as the screen needs.
 constexpr int MessageRows = 4;
-int first_message_row() { return std::clamp<int>(KeyHintRow, 1, ScreenRows - MessageRows + 1); }
+int first_message_row(int lines = MessageRows) { return std::clamp<int>(KeyHintRow, 1, ScreenRows - lines + 1); }
 
+// What the message rows showed before, put back once the program goes on.
 struct SavedRows {
     int first = first_message_row();
     std::vector<Cell> cells = std::vector<Cell>(Screen.cells.begin() + (first - 1) * ScreenColumns,
@@ -189,14 +190,14 @@ std::vector<std::string> wrapped(const std::string& text) {
     return lines;
 }
 
-// Shows the lines on the message rows, in the printing messages' colours; rows left over are
-// blanked, and a text too long for them is cut.
+// Shows the lines on as many message rows, each blanked first, in the printing messages'
+// colours; a line too long for the screen is cut.
 void show_lines(const std::vector<std::string>& lines) {
     set_colour(14, 0);
-    for (int k = 0; k < MessageRows; ++k) {
-        int row = first_message_row() + k;
+    int row = first_message_row(static_cast<int>(lines.size()));
+    for (const std::string& line : lines) {
         print_at(row, 1, std::string(ScreenColumns, ' '));
-        if (k < static_cast<int>(lines.size())) print_centred(lines[static_cast<std::size_t>(k)].substr(0, ScreenColumns - 2), "", row);
+        print_centred(line.substr(0, ScreenColumns - 2), "", row++);
     }
 }
 
@@ -238,6 +239,17 @@ std::string pdf_ready(const std::string& spool_path, const std::string& pdf) {
 
 std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
+// The queue, CUPS's reason, where the report is kept and what the keys do.
+std::vector<std::string> refusal_lines(const QueueJob& job, const std::string& report, bool raw) {
+    std::vector<std::string> lines = wrapped(queue_label(job.queue) + " did not take the report: " + job.reason);
+    lines.resize(std::min<std::size_t>(lines.size(), MessageRows - 2));
+    lines.push_back("It is kept in " + std::filesystem::path(report).parent_path().string() + "/ as " +
+                    file_name(report) + (raw ? "" : " and .pdf"));
+    lines.push_back("Press any key to try again, N to go on without printing it");
+    lines.resize(MessageRows);
+    return lines;
+}
+
 }  // namespace
 
 std::optional<PrintQueueChoice> print_queue_choice(std::string_view setting) {
@@ -269,9 +281,9 @@ void send_report_to_queue() {
     if (!choice || Printer.path.empty()) return;
     const std::string report = Printer.path;
     const std::string file = choice->raw ? report : pdf_path_for(report);
-    const std::string folder = std::filesystem::path(report).parent_path().string();
     const SavedRows saved;
     for (;;) {
+        saved.restore();  // a new attempt: the last one's message is over
         QueueJob job;
         job.queue = choice->name;
         job.reason = choice->raw ? "" : pdf_ready(report, file);
@@ -282,11 +294,7 @@ void send_report_to_queue() {
             platform_wait(QueueTakenMilliseconds);
             return;
         }
-        std::vector<std::string> lines = wrapped(queue_label(job.queue) + " did not take the report: " + job.reason);
-        lines.resize(std::min<std::size_t>(lines.size(), MessageRows - 2));
-        lines.push_back("It is kept in " + folder + "/ as " + file_name(report) + (choice->raw ? "" : " and .pdf"));
-        lines.push_back("Press any key to try again, N to go on without printing it");
-        show_lines(lines);
+        show_lines(refusal_lines(job, report, choice->raw));
         read_key();
         if (LastKeyText == "N") {
             saved.restore();
