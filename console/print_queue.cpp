@@ -239,9 +239,13 @@ std::string pdf_ready(const std::string& spool_path, const std::string& pdf) {
 
 std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-// The queue, CUPS's reason, where the report is kept and what the keys do.
-std::vector<std::string> refusal_lines(const QueueJob& job, const std::string& report, bool raw) {
-    std::vector<std::string> lines = wrapped(queue_label(job.queue) + " did not take the report: " + job.reason);
+// The queue, CUPS's reason (or why there was nothing to send), where the report is kept and
+// what the keys do.
+std::vector<std::string> refusal_lines(const QueueJob& job, bool sent, const std::string& report, bool raw) {
+    std::vector<std::string> lines =
+        wrapped(sent ? queue_label(job.queue) + " did not take the report: " + job.reason
+                     : "The report was not sent to " + (job.queue.empty() ? "the default print queue" : job.queue) +
+                           ": " + job.reason);
     lines.resize(std::min<std::size_t>(lines.size(), MessageRows - 2));
     lines.push_back("It is kept in " + std::filesystem::path(report).parent_path().string() + "/ as " +
                     file_name(report) + (raw ? "" : " and .pdf"));
@@ -287,14 +291,15 @@ void send_report_to_queue() {
         QueueJob job;
         job.queue = choice->name;
         job.reason = choice->raw ? "" : pdf_ready(report, file);
-        if (job.reason.empty()) job = submit_in_view(*choice, file, file_name(file));
+        const bool sent = job.reason.empty();
+        if (sent) job = submit_in_view(*choice, file, file_name(file));
         if (job.taken) {
             saved.restore();
             show_lines({"The report went to " + job.queue + " as job " + std::to_string(job.number)});
             platform_wait(QueueTakenMilliseconds);
             return;
         }
-        show_lines(refusal_lines(job, report, choice->raw));
+        show_lines(refusal_lines(job, sent, report, choice->raw));
         read_key();
         if (LastKeyText == "N") {
             saved.restore();

@@ -192,6 +192,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "is not running or cannot be reached"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A PDF that could not be written is made again for the queue once the fault is gone.
+TEST_F(PrintQueueTest, MissingPdfIsMadeAgainBeforeItIsSent) {
+    setenv("TAVLOR_PRINTER", "cups:tavlor-test", 1);
+    PdfFault = {true, 100};
+    headless_add_keys({" ", " "});  // the PDF's own message, then the queue's
+    std::string told;
+    Headless.before_key[1] = [&] {
+        told = message_rows();
+        PdfFault = {};
+    };
+    print_report();
+    PdfFault = {};
+    EXPECT_NE(told.find("The report was not sent to tavlor-test: its PDF could not be written"), std::string::npos)
+        << told;
+    std::vector<std::string> jobs = printer.jobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    expect_files_kept();
+    EXPECT_EQ(jobs[0], read_file(pdf_path_for(spool.string())));
+}
+
 TEST_F(PrintQueueTest, NGoesOnWithoutSendingAndEscEndsTheRun) {
     ASSERT_TRUE(scheduler->reject(Queue));
     setenv("TAVLOR_PRINTER", "cups-raw:tavlor-test", 1);
@@ -260,6 +280,8 @@ TEST_F(PrintQueueTest, TavlorPdfPrintsThePdfItWrote) {
     std::vector<std::string> jobs = printer.jobs(1);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0], read_file(pdf));
+    int no_queue = std::system((std::string(TAVLOR_PDF_TOOL) + " " + spool.string() + " --print 2>/dev/null").c_str());
+    EXPECT_EQ(WEXITSTATUS(no_queue), 2) << "--print without a queue is bad usage";
 }
 
 TEST_F(PrintQueueTest, TavlorCalcPrintsTheReportItWrote) {

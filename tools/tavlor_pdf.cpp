@@ -14,7 +14,8 @@
 namespace {
 
 constexpr const char* Usage =
-    "Usage: tavlor-pdf [--print QUEUE] SPOOLFILE [PDFFILE]\n"
+    "Usage: tavlor-pdf SPOOLFILE [PDFFILE]\n"
+    "       tavlor-pdf --print QUEUE SPOOLFILE [PDFFILE]\n"
     "       tavlor-pdf --help | --version\n"
     "Writes the report in SPOOLFILE (the bytes a line printer receives, as the suite spools\n"
     "them) as a PDF laid out as the printer prints it, one page per sheet.\n"
