@@ -19,9 +19,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <ostream>
 #include <sstream>
-#include <future>
 #include <vector>
 
 #include "console/error_box.h"
@@ -201,6 +201,10 @@ void show_lines(const std::vector<std::string>& lines) {
     }
 }
 
+// The queue as the messages name it: by its name, or as the default one before it is found.
+std::string queue_words(const std::string& queue) {
+    return queue.empty() ? std::string("the default print queue") : queue;
+}
 std::string queue_label(const std::string& queue) {
     return queue.empty() ? std::string("The default print queue") : "Print queue " + queue;
 }
@@ -219,8 +223,7 @@ QueueJob submit_in_view(const PrintQueueChoice& choice, const std::string& file,
     bool told = false;
     while (pending.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
         if (!told && Clock::now() - started >= std::chrono::duration<double>(QueueSlowSeconds)) {
-            show_lines({"Waiting for " + (choice.name.empty() ? std::string("the default print queue") : choice.name) +
-                        " to take the report..."});
+            show_lines({"Waiting for " + queue_words(choice.name) + " to take the report..."});
             told = true;
         }
         platform_wait(0);
@@ -244,8 +247,7 @@ std::string file_name(const std::string& path) { return std::filesystem::path(pa
 std::vector<std::string> refusal_lines(const QueueJob& job, bool sent, const std::string& report, bool raw) {
     std::vector<std::string> lines =
         wrapped(sent ? queue_label(job.queue) + " did not take the report: " + job.reason
-                     : "The report was not sent to " + (job.queue.empty() ? "the default print queue" : job.queue) +
-                           ": " + job.reason);
+                     : "The report was not sent to " + queue_words(job.queue) + ": " + job.reason);
     lines.resize(std::min<std::size_t>(lines.size(), MessageRows - 2));
     lines.push_back("It is kept in " + std::filesystem::path(report).parent_path().string() + "/ as " +
                     file_name(report) + (raw ? "" : " and .pdf"));
@@ -294,7 +296,7 @@ void send_report_to_queue() {
         const bool sent = job.reason.empty();
         if (sent) job = submit_in_view(*choice, file, file_name(file));
         if (job.taken) {
-            saved.restore();
+            saved.restore();  // the waiting message, if there was one, is over too
             show_lines({"The report went to " + job.queue + " as job " + std::to_string(job.number)});
             platform_wait(QueueTakenMilliseconds);
             return;
