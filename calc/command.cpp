@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -14,6 +15,7 @@
 #include "console/error_box.h"
 #include "console/format.h"
 #include "console/headless.h"
+#include "console/print_queue.h"
 #include "console/screen.h"
 #include "pipedata/pipe_tables.h"
 #include "pipedata/spec_file.h"
@@ -31,6 +33,7 @@ struct Given {
     std::map<std::string, std::vector<std::string>> options;
     bool report = false, csv = false, json = false;
     std::string output, cases;
+    std::optional<std::string> print;  // the queue the report goes to as well
 };
 
 // The suite's records a run of the command changes, put back as they were when it ends.
@@ -67,6 +70,9 @@ void add_subcommand(CLI::App& app, const Calculation& calculation, Given& given)
     }
     if (calculation.report)
         sub->add_flag("--report", given.report, "write the report the program prints, byte for byte as its spool file");
+    if (calculation.report)
+        sub->add_option("--print", given.print, "send the report's PDF to this CUPS queue too (\"\": the default one)")
+            ->type_name("QUEUE");
     sub->add_flag("--csv", given.csv, "write the values and rows as CSV");
     sub->add_flag("--json", given.json, "write the values and rows as JSON");
     sub->add_option("--output", given.output, "write to this file instead of standard output")->type_name("FILE");
@@ -169,6 +175,7 @@ int run_case(const Given& given, const Case& c, int number, ResultWriter* writer
 
 OutputFormat format_of(const Given& given) {
     if (given.report + given.csv + given.json > 1) throw UsageError{"give one of --report, --csv and --json"};
+    if (given.print && !given.report) throw UsageError{"--print sends the report: give --report too"};
     return given.csv ? OutputFormat::Csv : given.json ? OutputFormat::Json : OutputFormat::Text;
 }
 
@@ -187,28 +194,40 @@ int write_output_file(const std::string& path, const std::string& bytes, std::os
     return 1;
 }
 
+// The job a report goes to the queue as: named after its output file, or after the calculation.
+std::string report_job_name(const Given& given) {
+    if (given.output.empty()) return std::string(CommandName) + "-" + std::string(given.calculation->name);
+    return std::filesystem::path(given.output).stem().string();
+}
+
 int run_given(const Given& given, std::ostream& standard_out, std::ostream& err) {
     const OutputFormat format = format_of(given);
     const std::vector<Case> cases = cases_of(given, command_line_inputs(given));
     std::ostringstream to_file;
-    std::ostream& out = given.output.empty() ? standard_out : to_file;
+    std::ostream& out = given.output.empty() && !given.print ? standard_out : to_file;
     ResultWriter writer{out, format, std::string(given.calculation->name), cases.size() > 1};
     int status = 0, number = 0;
     headless_start();  // the reports' printer preparation draws on the headless screen
     for (const Case& c : cases)
         status = std::max(status, run_case(given, c, ++number, given.report ? nullptr : &writer, out, err));
     if (!given.report) finish_results(writer);
+    // A report for a queue is sent once it is whole, and only when every case made one; the
+    // output is written whether the queue takes it or not.
+    const int printed = given.print && status == 0
+                            ? print_report_for_command(CommandName, *given.print, to_file.str(), report_job_name(given), err)
+                            : 0;
+    if (given.print && given.output.empty()) standard_out << to_file.str();
     if (!given.output.empty()) {
         // A single case that failed has nothing to write.
         if (cases.size() == 1 && status != 0) return status;
-        return std::max(status, write_output_file(given.output, to_file.str(), err));
+        return std::max({status, printed, write_output_file(given.output, to_file.str(), err)});
     }
-    out.flush();
-    if (!out) {
+    standard_out.flush();
+    if (!standard_out) {
         err << CommandName << ": the output could not be written\n";
         return 1;
     }
-    return status;
+    return std::max(status, printed);
 }
 
 }  // namespace

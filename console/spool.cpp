@@ -17,6 +17,7 @@
 #include <string>
 
 #include "console/errors.h"
+#include "console/print_queue.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"
 
@@ -104,7 +105,8 @@ void open_destination() {
         return;
     }
     const char* setting = std::getenv("TAVLOR_PRINTER");
-    if (!setting || !*setting) {
+    // A report for a print queue is spooled as any other; the queue gets it once it is finished.
+    if (!setting || !*setting || print_queue_choice(setting)) {
         Spool.folder = DefaultSpoolFolder;
         if (::mkdir(Spool.folder.c_str(), 0777) != 0 && errno != EEXIST) throw RunTimeError{open_error(errno)};
     } else if (struct stat status; ::stat(setting, &status) == 0 && S_ISDIR(status.st_mode)) {

@@ -5,7 +5,8 @@
 # of make accuracy.
 set -euo pipefail
 packages=(g++ make cmake pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux
-  libcairo2-dev fonts-dejavu-core poppler-utils libasound2-dev groff-base libcli11-dev nlohmann-json3-dev python3)
+  libcairo2-dev fonts-dejavu-core poppler-utils libasound2-dev groff-base libcli11-dev nlohmann-json3-dev python3
+  cups libcups2-dev)
 if [ "${1:-}" = deb ]; then packages+=(dpkg-dev debhelper fakeroot); fi
 if [ "${1:-}" = accuracy ]; then packages+=(python3-iapws python3-fluids python3-matplotlib); fi
 missing=()
