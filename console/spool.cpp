@@ -27,7 +27,7 @@ namespace tavlor {
 namespace {
 
 // How a device shows that it is taking bytes while a write waits for it: a pipe by its count
-// of unread bytes going down, a terminal line or a socket by its output queue going down.
+// of unread bytes going down, a serial line by its output queue going down.
 enum class Backlog { Unknown, PipeUnread, OutputQueue };
 
 // How often a write held up by its device looks whether the device is taking bytes, and keeps
@@ -110,7 +110,7 @@ int open_device(const std::string& path) {
 
 Backlog backlog_of(int descriptor, const struct stat& status) {
     if (S_ISFIFO(status.st_mode)) return Backlog::PipeUnread;
-    if (S_ISSOCK(status.st_mode) || (S_ISCHR(status.st_mode) && ::isatty(descriptor))) return Backlog::OutputQueue;
+    if (S_ISCHR(status.st_mode) && ::isatty(descriptor)) return Backlog::OutputQueue;
     return Backlog::Unknown;
 }
 
