@@ -38,12 +38,14 @@ program=$(ps -o pid= --ppid "$(tmux display -p -t "$SESSION" '#{pane_pid}')" | t
 prlimit --pid "$program" --fsize=unlimited: || fail "could not lift the limit of process $program"
 keys x
 wait_for "My data sets go no higher than 1,000,000 #/HR. Table is complete"
+# The end screen is up while the report's last lines go out; the key after it is read once
+# the report has ended.
+keys x
+wait_for "1 - K E L S U M O   - A"
 [ -e "${held[0]}" ] && fail "the incomplete file stayed after the report ended"
 read_spool KELVIRAN
 report_counts '^ +[0-9]+ +[0-9/ ]+ +[0-9]+\.[0-9]{3} +[0-9]+\.[0-9]{2} +[0-9]+$' 88
 report_has "            10           1/2           0.622            0.05            252"
 report_has "       1000000           30           29.250            0.56          11383"
 [ -e "${spool%.prn}.pdf" ] || fail "no PDF beside the report"
-
-keys x
 exit_from_menu
