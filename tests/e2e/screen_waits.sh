@@ -24,7 +24,10 @@ fcntl($reader, F_SETPIPE_SZ, PAGE) or die "one-page pipe: $!";
 syswrite($filler, "\0" x (PAGE - 1)) == PAGE - 1 or die "fill: $!";
 close $filler;
 { open(my $flag, '>', $ready) or die "$ready: $!"; close $flag; }
-for (;;) {
+# A program that never prints leaves the printer to give up, so that no reader outlives a
+# failed test.
+for (my $waited = 0;; $waited += 0.01) {
+    die "no report came\n" if $waited > 30;
     my $count = pack('L', 0);
     ioctl($reader, FIONREAD, $count) or die "FIONREAD: $!";
     last if unpack('L', $count) >= PAGE;
