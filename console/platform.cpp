@@ -42,11 +42,9 @@ void platform_silence() { Chosen.silence(); }
 // a device that does not take the bytes at once), so a write that completes costs nothing.
 void platform_print(std::string_view piece, std::size_t& through) { Chosen.print(piece, through); }
 
-// Ending a report syncs it to disk and writes its PDF, which takes a moment.
-void platform_finish_report() {
-    Chosen.flush();
-    Chosen.finish_report();
-}
+// Not shown first: a program may have drawn the screen that says its report is complete, and
+// that screen reaches the user only once the report is on disk.
+void platform_finish_report() { Chosen.finish_report(); }
 
 void platform_abandon_report() { Chosen.abandon_report(); }
 void platform_flush() { Chosen.flush(); }

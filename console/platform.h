@@ -34,7 +34,6 @@ void use_back_end(const PlatformBackEnd& back_end);
 // The user always sees what the program has drawn so far, whatever it waits for: every
 // operation below that can wait brings the screen to the terminal first, and so does the
 // printer before it opens its destination and whenever its device holds it up.
-
 void platform_hide_cursor();
 std::string platform_next_key();
 void platform_wait(int milliseconds);

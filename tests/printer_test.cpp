@@ -626,3 +626,23 @@ TEST_F(FileSizeLimitTest, SpoolFileOverTheLimitGoesOnAfterTheKey) {
     EXPECT_EQ(names_ending(folder, ".pdf").size(), 1u);
     fs::remove_all(folder);
 }
+
+// A table program draws its end screen before the report's last lines; that screen, which
+// says the report is complete, reaches the terminal only once the report is on disk under
+// its finished name.
+TEST_F(PrinterTest, EndScreenReachesTheTerminalWithTheReportOnDisk) {
+    HeadlessPrinter.real_spool = true;
+    fs::current_path(folder);
+    std::vector<bool> on_disk_when_shown;
+    Headless.on_flush = [&] {
+        if (screen_text(11, 30, 17) == "TABLE IS COMPLETE")
+            on_disk_when_shown.push_back(fs::exists(folder / DefaultSpoolFolder / SpoolName));
+    };
+    begin_report("KELVIRAN", Started);
+    printer_text("PAGE NO. 1");
+    print_at(11, 30, "TABLE IS COMPLETE");
+    printer_line_end();
+    end_report();
+    show_screen_now();  // the end screen's key wait
+    EXPECT_EQ(on_disk_when_shown, std::vector<bool>{true});
+}

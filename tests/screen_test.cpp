@@ -7,7 +7,6 @@
 #include "console/errors.h"
 #include "console/headless.h"
 #include "console/keys.h"
-#include "console/printer.h"
 #include "console/screen.h"
 #include "console/speaker.h"
 #include "scenario.h"
@@ -162,8 +161,8 @@ TEST(MessageListCopies, ProgramsCopyHasTheExtraBlank) {
 }  // namespace
 
 // Whatever the program waits for, the screen drawn so far is on the terminal first: a key, the
-// pause, a tone, the beep, a screen image read from disk, the end of a report (synced to disk,
-// its PDF written), and a progress box that stays up while the program calculates.
+// pause, a tone, the beep, a screen image read from disk, and a progress box that stays up
+// while the program calculates.
 TEST(ScreenOnTheTerminal, BeforeEveryWait) {
     struct Case {
         const char* what;
@@ -176,17 +175,11 @@ TEST(ScreenOnTheTerminal, BeforeEveryWait) {
         {"a tone", {}, [] { play_tones("L16 C"); }},
         {"the beep", {}, sound_beep},
         {"a screen image read", {}, [] { load_screen_image("TVDEMO.BSV"); }},
-        {"the end of a report", {}, [] {
-             begin_report("KELVIRAN");
-             printer_text("x");
-             end_report();
-         }},
         {"a progress box", {}, show_screen_now},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         headless_start(c.keys);
-        reset_printer();
         print_at(12, 30, "DRAWN SO FAR");
         std::string shown;
         Headless.on_flush = [&] {
@@ -195,5 +188,4 @@ TEST(ScreenOnTheTerminal, BeforeEveryWait) {
         c.wait();
         EXPECT_EQ(shown, "DRAWN SO FAR");
     }
-    reset_printer();
 }
