@@ -43,7 +43,7 @@ void print(std::string_view piece, std::size_t& through) {
     if (fails) count = std::min(count, fault.bytes_through);
     HeadlessPrinter.current.append(piece.substr(through, count));
     through += count;
-    if (fails) throw RunTimeError{fault.code};
+    if (fails) throw RunTimeError{fault.error ? spool_write_error(fault.error) : fault.code};
 }
 
 void move_current(std::vector<std::string>& to) {
@@ -95,8 +95,13 @@ void note_script_faults() {
         ScriptFaults.push_back("the change before key " + std::to_string(entry.first) + " (from 0) never ran" + read);
 }
 
+void flush() {
+    ++Headless.flushes;
+    if (Headless.on_flush) Headless.on_flush();
+}
+
 constexpr PlatformBackEnd BackEnd = {hide_cursor, next_key, wait, bell, play, silence,
-                                     print, end_printing, stop_printing};
+                                     print, end_printing, stop_printing, flush};
 
 }  // namespace
 
