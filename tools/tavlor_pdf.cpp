@@ -1,11 +1,13 @@
 // tavlor-pdf: writes the PDF of a spool file, laid out as the line printer prints it, for
 // reports printed before the suite wrote PDFs itself and for spool files copied from elsewhere.
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/report_pdf.h"
+#include "console/shown_text.h"
 #include "shell/startup.h"
 
 namespace {
@@ -20,9 +22,25 @@ constexpr const char* Usage =
     "Exit status: 0 done, 1 the spool file cannot be read or the PDF cannot be written,\n"
     "2 bad usage.\n";
 
+// A message with the user's own texts in it (file names, arguments) shown escaped.
+void tell(const std::string& message) { std::fprintf(stderr, "tavlor-pdf: %s\n", tavlor::shown_text(message).c_str()); }
+
 int bad_usage(const std::string& problem) {
-    std::fprintf(stderr, "tavlor-pdf: %s\n%s", problem.c_str(), Usage);
+    tell(problem);
+    std::fputs(Usage, stderr);
     return 2;
+}
+
+int make_pdf(const std::string& spool, const std::string& pdf) {
+    std::string reason;
+    try {
+        reason = tavlor::write_report_pdf(spool, pdf);
+    } catch (const std::bad_alloc&) {
+        reason = "cannot make the PDF of " + spool + ": out of memory";
+    }
+    if (reason.empty()) return 0;
+    tell(reason);
+    return 1;
 }
 
 }  // namespace
@@ -48,9 +66,5 @@ int main(int argc, char** argv) {
     if (files.empty()) return bad_usage("no spool file named");
     if (files.size() > 2) return bad_usage("too many arguments");
     if (files[0].empty() || (files.size() == 2 && files[1].empty())) return bad_usage("an empty file name");
-    std::string pdf = files.size() == 2 ? files[1] : tavlor::pdf_path_for(files[0]);
-    std::string reason = tavlor::write_report_pdf(files[0], pdf);
-    if (reason.empty()) return 0;
-    std::fprintf(stderr, "tavlor-pdf: %s\n", reason.c_str());
-    return 1;
+    return make_pdf(files[0], files.size() == 2 ? files[1] : tavlor::pdf_path_for(files[0]));
 }
