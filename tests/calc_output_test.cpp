@@ -168,7 +168,10 @@ TEST_F(CalcOutput, AFailedWriteFailsAndKeepsTheFile) {
         int error;
     };
     std::vector<Case> cases{{(folder / "a-folder").string(), EISDIR}, {(folder / "no" / "x.csv").string(), ENOENT}};
-    if (fs::exists("/dev/full")) cases.push_back({"/dev/full", ENOSPC});
+    // A full device of the test's own: a command at fault would replace the node it is given.
+    const fs::path full = folder / "full";
+    if (::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0) cases.push_back({full.string(), ENOSPC});
+    else if (::geteuid() != 0 && fs::exists("/dev/full")) cases.push_back({"/dev/full", ENOSPC});
     for (const Case& c : cases) {
         const CalcRun calc = run_calc(with(Properties, {"--output", c.output}));
         EXPECT_EQ(calc.status, 1) << c.output;
@@ -177,15 +180,22 @@ TEST_F(CalcOutput, AFailedWriteFailsAndKeepsTheFile) {
     EXPECT_EQ(run_calc(with(Properties, {"--output", ""})).status, 2);
 }
 
-// Under a tight memory limit a large run to a file is whole or absent, never cut short with
-// status 0: the output is written as it is made, not held.
+// Under a tight memory limit a large run to a file (120 MB of steam tables) is whole or
+// absent, never cut short with status 0: the output is written as it is made, not held.
 TEST_F(CalcOutput, ALargeRunUnderAMemoryLimitIsWholeOrAbsent) {
     if (SanitizedBuild) GTEST_SKIP() << "an address-space limit means nothing under the sanitizers";
-    write_file(folder / "cases.csv", property_cases(10000));
-    const ChildRun run = run_child(Calc, {"steam-properties", "--cases", "cases.csv", "--csv", "--output", "out.csv"},
+    std::string cases = "pressure,temperature,max-drop\r\n";
+    for (int k = 0; k < 10000; ++k)
+        cases += std::to_string(50 + k % 20 * 25) + "," + std::to_string(400 + k % 9 * 40) + ",." + std::to_string(25 + k % 8 * 25) + "\r\n";
+    write_file(folder / "cases.csv", cases);
+    const ChildRun run = run_child(Calc, {"steam-table", "--cases", "cases.csv", "--csv", "--output", "out.csv"},
                                    folder, "/dev/null", {200u << 20, RLIM_INFINITY});
     if (run.status == 0) {
-        EXPECT_EQ(parse_csv(read_file(folder / "out.csv")).size(), 10001u);
+        const std::string out = read_file(folder / "out.csv");
+        const std::size_t last = out.rfind("\r\n", out.size() - 3);
+        ASSERT_NE(last, std::string::npos);
+        EXPECT_EQ(out.substr(last + 2, 6), "10000,") << "the last line: " << out.substr(last + 2);
+        EXPECT_TRUE(out.ends_with("\r\n"));
     } else {
         EXPECT_EQ(run.status, 1) << run.err;
         EXPECT_FALSE(fs::exists(folder / "out.csv"));
