@@ -13,8 +13,8 @@ namespace tavlor {
 class OutputSink {
 public:
     // Bytes for the stream, or for the file (opened by the caller).
-    explicit OutputSink(std::ostream& stream) : stream_(&stream) {}
-    explicit OutputSink(OutputFile& file) : file_(&file) {}
+    explicit OutputSink(std::ostream& stream) : stream_(&stream) { buffer_.reserve(Reserve); }
+    explicit OutputSink(OutputFile& file) : file_(&file) { buffer_.reserve(Reserve); }
     OutputSink(const OutputSink&) = delete;
     OutputSink& operator=(const OutputSink&) = delete;
 
@@ -33,6 +33,9 @@ public:
 
 private:
     static constexpr std::size_t Capacity = 1 << 16;
+    // A full buffer plus the longest line a writer adds before it looks again: appends then
+    // never move the buffer.
+    static constexpr std::size_t Reserve = 2 * Capacity;
     std::ostream* stream_ = nullptr;
     OutputFile* file_ = nullptr;
     std::string buffer_;

@@ -19,7 +19,7 @@ template <class Number>
 void put_exact(std::string& out, Number value) {
     char text[64];
     const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    if (ec == std::errc()) out.append(text, end);
+    if (ec == std::errc()) out.append(text, static_cast<std::size_t>(end - text));
 }
 
 // A number as JSON has it in the suite's files: the shortest digits of the value in its own
