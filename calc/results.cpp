@@ -2,7 +2,10 @@
 #include "calc/results.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,38 @@ void put_exact(std::string& out, Number value) {
     const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
     if (ec == std::errc()) out.append(text, static_cast<std::size_t>(end - text));
 }
+
+// The shortest texts of the numbers written last, by their bits. A segment's start values are
+// the previous segment's end values, and row numbers, positions and sizes repeat from case to
+// case: a text looked up costs a fraction of one formed again.
+template <class Number, class Bits>
+class NumberTexts {
+public:
+    void put(std::string& out, Number value) {
+        const Bits bits = std::bit_cast<Bits>(value);
+        Entry& entry = entries_[static_cast<std::size_t>((static_cast<std::uint64_t>(bits) * 0x9E3779B97F4A7C15ull) >> 56)];
+        if (!entry.used || entry.bits != bits) {
+            const auto [end, ec] = std::to_chars(entry.text, entry.text + sizeof entry.text, value);
+            entry.used = ec == std::errc();
+            if (!entry.used) return;
+            entry.bits = bits;
+            entry.size = static_cast<std::uint8_t>(end - entry.text);
+        }
+        out.append(entry.text, entry.size);
+    }
+
+private:
+    struct Entry {
+        Bits bits{};
+        std::uint8_t size = 0;
+        bool used = false;
+        char text[32];
+    };
+    std::array<Entry, 256> entries_{};
+};
+
+NumberTexts<float, std::uint32_t> FloatTexts;
+NumberTexts<double, std::uint64_t> DoubleTexts;
 
 // A number as JSON has it in the suite's files: the shortest digits of the value in its own
 // precision, laid out with a point and a decimal always shown (2.0, 0.00015), and an exponent
@@ -86,8 +121,8 @@ void put_json_string(std::string& out, std::string_view text) {
 }
 
 void put_data(std::string& out, const ResultValue& value) {
-    if (const float* v = std::get_if<float>(&value)) put_exact(out, *v);
-    else if (const double* v = std::get_if<double>(&value)) put_exact(out, *v);
+    if (const float* v = std::get_if<float>(&value)) FloatTexts.put(out, *v);
+    else if (const double* v = std::get_if<double>(&value)) DoubleTexts.put(out, *v);
     else if (const bool* v = std::get_if<bool>(&value)) out += *v ? "true" : "false";
     else if (const std::string* v = std::get_if<std::string>(&value)) put_csv_field(out, *v);
 }
