@@ -219,9 +219,14 @@ RunTally run_cases(const Given& given, OutputSink& sink, std::ostream& err) {
     RunTally tally;
     Case c;
     if (!file) c.inputs = base;
-    while (!sink.failed() && (file ? file->next(c) : tally.cases == 0)) {
-        writer.several_cases = writer.several_cases || (file && file->more());
-        tally.status = std::max(tally.status, run_case(given, c, ++tally.cases, writer, err));
+    try {
+        while (!sink.failed() && (file ? file->next(c) : tally.cases == 0)) {
+            writer.several_cases = writer.several_cases || (file && file->more());
+            tally.status = std::max(tally.status, run_case(given, c, ++tally.cases, writer, err));
+        }
+    } catch (const UsageError&) {
+        sink.flush();  // the cases before the record that is not one are given
+        throw;
     }
     if (!given.report) finish_results(writer);
     sink.flush();
