@@ -177,6 +177,11 @@ TEST_F(CalcOutput, AFailedWriteFailsAndKeepsTheFile) {
         EXPECT_EQ(calc.status, 1) << c.output;
         EXPECT_NE(calc.err.find(std::strerror(c.error)), std::string::npos) << calc.err;
     }
+    if (fs::exists(full)) {
+        const ChildRun to_stdout = run_child(Calc, Properties, folder, full.string());
+        EXPECT_EQ(to_stdout.status, 1);
+        EXPECT_NE(to_stdout.err.find(std::strerror(ENOSPC)), std::string::npos) << to_stdout.err;
+    }
     EXPECT_EQ(run_calc(with(Properties, {"--output", ""})).status, 2);
 }
 
