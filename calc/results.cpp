@@ -258,10 +258,17 @@ void write_text(ResultWriter& w, const CaseOutcome& o) {
     for (const std::string& note : r.notes) out.append("note: ").append(note).append("\n");
     w.out.flush_if_full();
     if (r.columns.empty()) return;
+    // Each cell's text is formed once, for the column widths and then for the lines.
+    const std::size_t count = r.columns.size();
+    std::vector<std::string> texts;
+    texts.reserve(r.rows.size() * count);
     std::vector<std::size_t> widths;
     for (const std::string& c : r.columns) widths.push_back(c.size());
     for (const auto& row : r.rows)
-        for (std::size_t k = 0; k < row.size(); ++k) widths[k] = std::max(widths[k], readable_text(row[k]).size());
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            texts.push_back(readable_text(row[k]));
+            widths[k] = std::max(widths[k], texts.back().size());
+        }
     const auto cell = [&](std::size_t k, const std::string& text, bool right) {
         if (k) out += "  ";
         const std::size_t pad = widths[k] - text.size();
@@ -270,11 +277,11 @@ void write_text(ResultWriter& w, const CaseOutcome& o) {
     };
     out += "\n";
     // Each heading stands over its column as the column's first value does.
-    for (std::size_t k = 0; k < r.columns.size(); ++k)
-        cell(k, r.columns[k], r.rows.empty() || is_number(r.rows.front()[k]));
+    for (std::size_t k = 0; k < count; ++k) cell(k, r.columns[k], r.rows.empty() || is_number(r.rows.front()[k]));
     out += "\n";
+    std::size_t next = 0;
     for (const auto& row : r.rows) {
-        for (std::size_t k = 0; k < row.size(); ++k) cell(k, readable_text(row[k]), is_number(row[k]));
+        for (std::size_t k = 0; k < row.size(); ++k) cell(k, texts[next++], is_number(row[k]));
         out += "\n";
         w.out.flush_if_full();
     }
