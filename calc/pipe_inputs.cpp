@@ -1,7 +1,9 @@
 // The pipe data of one case.
 #include "calc/pipe_inputs.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -93,7 +95,7 @@ std::map<std::string, ReadSpecFile> NamedSpecFiles;
 
 std::string spec_file_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw UsageError{"--spec-file: \"" + path + "\" cannot be read"};
+    if (!in) throw UsageError{"--spec-file: \"" + path + "\" cannot be read: " + std::strerror(errno)};
     std::string text;
     text.resize(LongestSpecFile + 1);
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
