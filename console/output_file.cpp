@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace tavlor {
@@ -42,6 +43,22 @@ std::string link_target(std::string path, int& error) {
     }
     error = ELOOP;
     return path;
+}
+
+// Whether a link leads into the process's own descriptors (/dev/stdout, /proc/self/fd/1): it
+// names a file already open, wherever that is, not a place in a folder.
+bool reaches_descriptor(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        if (path.starts_with("/proc/") || path.starts_with("/dev/fd/")) return true;
+        struct stat status {};
+        char link[PATH_MAX];
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return false;
+        const ssize_t size = ::readlink(path.c_str(), link, sizeof link);
+        if (size <= 0 || static_cast<std::size_t>(size) >= sizeof link) return false;
+        const std::string next(link, static_cast<std::size_t>(size));
+        path = next.front() == '/' ? next : folder_of(path) + "/" + next;
+    }
+    return false;
 }
 
 // Twelve letters and digits from the system's random source: a name no one can guess ahead.
@@ -83,23 +100,36 @@ std::string OutputFile::open(const std::string& path) {
     error_ = 0;
     if (path.empty()) return "an empty file name cannot be written";
     int error = 0;
-    target_ = link_target(path, error);
-    if (error != 0) return cannot_write(path, error);
-    folder_ = folder_of(target_);
-    struct stat status {};
-    if (::stat(target_.c_str(), &status) == 0) {
-        if (!S_ISREG(status.st_mode)) {
-            // A device, FIFO or socket takes the bytes where it is; a folder is refused by open.
+    struct stat link {}, status {};
+    const bool is_link = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    if (::stat(path.c_str(), &status) == 0) {
+        const bool regular = S_ISREG(status.st_mode);
+        if (!regular || (is_link && reaches_descriptor(path))) {
+            // A device, FIFO or socket takes the bytes where it is, and so does a file that is
+            // already open as standard output (/dev/stdout), after what it holds, as the shell
+            // opened it; a folder is refused by open.
             direct_ = true;
-            descriptor_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            descriptor_ = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (regular ? O_APPEND : 0));
             return descriptor_ < 0 ? cannot_write(path, errno) : std::string();
         }
         // A file the user has protected from writing stays so, as the shell's > keeps it.
-        if (::access(target_.c_str(), W_OK) != 0) return cannot_write(path, errno);
+        if (::access(path.c_str(), W_OK) != 0) return cannot_write(path, errno);
         mode_ = static_cast<int>(status.st_mode & 07777);
+        target_ = path;
+        if (is_link) {
+            char* real = ::realpath(path.c_str(), nullptr);
+            if (!real) return cannot_write(path, errno);
+            target_ = real;
+            std::free(real);
+        }
     } else if (errno != ENOENT) {
         return cannot_write(path, errno);
+    } else {
+        // A new file, or the file a dangling link names, which the link then reaches.
+        target_ = is_link ? link_target(path, error) : path;
+        if (error != 0) return cannot_write(path, error);
     }
+    folder_ = folder_of(target_);
     error = open_temporary();
     return error == 0 ? std::string() : cannot_write(path, error);
 }

@@ -142,6 +142,13 @@ TEST_F(CalcOutput, ALinkIsWrittenThrough) {
     ASSERT_EQ(run_child(Pdf, {prn.string(), (folder / "to-old.csv").string()}, folder).status, 0);
     EXPECT_TRUE(fs::is_symlink(folder / "to-old.csv"));
     EXPECT_EQ(read_file(folder / "kept" / "old.csv").substr(0, 5), "%PDF-");
+    // A link to the standard output, as /dev/stdout is, reaches the file the shell opened.
+    fs::create_symlink("/proc/self/fd/1", folder / "stdout");
+    const ChildRun to_stdout = run_child(Calc, with(Properties, {"--output", "stdout"}), folder,
+                                         (folder / "shell.csv").string());
+    EXPECT_EQ(to_stdout.status, 0) << to_stdout.err;
+    EXPECT_EQ(read_file(folder / "shell.csv"), run_calc(Properties).out);
+    EXPECT_TRUE(fs::is_symlink(folder / "stdout"));
     fs::create_symlink("loop-b", folder / "loop-a");
     fs::create_symlink("loop-a", folder / "loop-b");
     const CalcRun loop = run_calc(with(Properties, {"--output", (folder / "loop-a").string()}));
