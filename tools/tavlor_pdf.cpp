@@ -2,6 +2,7 @@
 // reports printed before the suite wrote PDFs itself and for spool files copied from elsewhere.
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "console/print_queue.h"
 #include "console/report_pdf.h"
+#include "console/shown_text.h"
 #include "shell/startup.h"
 
 namespace {
@@ -25,9 +27,25 @@ constexpr const char* Usage =
     "Exit status: 0 done, 1 the spool file cannot be read, the PDF cannot be written or the\n"
     "queue did not take it, 2 bad usage.\n";
 
+// A message with the user's own texts in it (file names, arguments) shown escaped.
+void tell(const std::string& message) { std::fprintf(stderr, "tavlor-pdf: %s\n", tavlor::shown_text(message).c_str()); }
+
 int bad_usage(const std::string& problem) {
-    std::fprintf(stderr, "tavlor-pdf: %s\n%s", problem.c_str(), Usage);
+    tell(problem);
+    std::fputs(Usage, stderr);
     return 2;
+}
+
+int make_pdf(const std::string& spool, const std::string& pdf) {
+    std::string reason;
+    try {
+        reason = tavlor::write_report_pdf(spool, pdf);
+    } catch (const std::bad_alloc&) {
+        reason = "cannot make the PDF of " + spool + ": out of memory";
+    }
+    if (reason.empty()) return 0;
+    tell(reason);
+    return 1;
 }
 
 }  // namespace
@@ -58,9 +76,7 @@ int main(int argc, char** argv) {
     if (files.empty()) return bad_usage("no spool file named");
     if (files.size() > 2) return bad_usage("too many arguments");
     if (files[0].empty() || (files.size() == 2 && files[1].empty())) return bad_usage("an empty file name");
-    std::string pdf = files.size() == 2 ? files[1] : tavlor::pdf_path_for(files[0]);
-    std::string reason = tavlor::write_report_pdf(files[0], pdf);
-    if (reason.empty()) return queue ? tavlor::print_pdf_for_command("tavlor-pdf", *queue, pdf, std::cerr) : 0;
-    std::fprintf(stderr, "tavlor-pdf: %s\n", reason.c_str());
-    return 1;
+    const std::string pdf = files.size() == 2 ? files[1] : tavlor::pdf_path_for(files[0]);
+    if (const int status = make_pdf(files[0], pdf); status != 0) return status;
+    return queue ? tavlor::print_pdf_for_command("tavlor-pdf", *queue, pdf, std::cerr) : 0;
 }
