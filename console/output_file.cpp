@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -94,6 +95,9 @@ OutputFile::~OutputFile() { abandon(); }
 
 std::string OutputFile::open(const std::string& path) {
     abandon();
+    // A file-size limit is a write that fails with its reason (EFBIG), not the end of the
+    // process.
+    std::signal(SIGXFSZ, SIG_IGN);
     path_ = path;
     direct_ = unnamed_ = false;
     mode_ = -1;

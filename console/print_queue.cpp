@@ -212,7 +212,7 @@ std::string queue_label(const std::string& queue) {
 // Runs the submission on a worker and keeps the screen up to date meanwhile; once it has
 // taken longer than QueueSlowSeconds, the screen says what it is waiting for.
 QueueJob submit_in_view(const PrintQueueChoice& choice, const std::string& file, const std::string& job_name) {
-    platform_wait(0);  // what the screen shows reaches the terminal before the wait
+    platform_flush();  // what the screen shows reaches the terminal before the wait
     std::future<QueueJob> pending;
     try {
         pending = std::async(std::launch::async, submit_print_job, choice, file, job_name);
@@ -226,7 +226,7 @@ QueueJob submit_in_view(const PrintQueueChoice& choice, const std::string& file,
             show_lines({"Waiting for " + queue_words(choice.name) + " to take the report..."});
             told = true;
         }
-        platform_wait(0);
+        platform_flush();
     }
     return pending.get();
 }

@@ -240,19 +240,17 @@ TEST_F(PrintQueueTest, SilentSchedulerIsToldAndGivenUp) {
     QueueGiveUpSeconds = 1.5;
     static std::string shown_while_waiting;
     shown_while_waiting.clear();
-    PlatformBackEnd watching = headless_back_end();
-    watching.wait = [](int) {
+    Headless.on_flush = [] {
         std::string row = trimmed(screen_text(HintRow));
         if (row.starts_with("Waiting")) shown_while_waiting = row;
     };
-    use_back_end(watching);
     headless_add_keys({"N"});
     std::string told;
     Headless.before_key[0] = [&] { told = message_rows(); };
     auto started = std::chrono::steady_clock::now();
     print_report();
     double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    use_back_end(headless_back_end());
+    Headless.on_flush = nullptr;
     ::close(silent);
     EXPECT_EQ(shown_while_waiting, "Waiting for tavlor-test to take the report...");
     EXPECT_LT(waited, 10);

@@ -31,7 +31,9 @@ inline constexpr bool SanitizedBuild = false;
 
 struct ChildLimits {
     rlim_t address_space = RLIM_INFINITY;  // bytes
-    rlim_t file_size = RLIM_INFINITY;      // bytes; SIGXFSZ is ignored, so a write fails with EFBIG
+    // bytes; the child keeps the default SIGXFSZ, so a command that does not ignore it itself
+    // is killed where its write should fail with EFBIG
+    rlim_t file_size = RLIM_INFINITY;
 };
 
 struct ChildRun {
@@ -50,7 +52,7 @@ inline ChildRun run_child(const std::string& program, const std::vector<std::str
         if (::chdir(folder.c_str()) != 0) ::_exit(120);
         const rlimit as{limits.address_space, limits.address_space}, fsize{limits.file_size, limits.file_size};
         ::setrlimit(RLIMIT_AS, &as);
-        ::signal(SIGXFSZ, SIG_IGN);
+        ::signal(SIGXFSZ, SIG_DFL);
         ::setrlimit(RLIMIT_FSIZE, &fsize);
         const int in = ::open("/dev/null", O_RDONLY);
         const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
