@@ -1,9 +1,14 @@
-// tavlor-calc over a cases file of 10,000 steam lines, both capabilities, as CSV and as
-// reports: the whole command, from reading the file to the last byte written.
+// tavlor-calc over cases files of 10,000 steam lines (both capabilities) and 10,000 steam
+// tables, as CSV and as reports: the whole command, from reading the file to the last byte
+// written to its --output file, against its floor, the time of writing the same bytes to the
+// same file through the same output-file writer, measured in the same run. The counter
+// x_floor is the ratio of the two.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -11,6 +16,7 @@
 
 #include "calc/command.h"
 #include "console/files.h"
+#include "console/output_file.h"
 
 using namespace tavlor;
 
@@ -33,32 +39,77 @@ std::string steam_line_cases() {
     return text.str();
 }
 
-class CasesFile {
+// Tables of 50 to 525 psig at 400 to 720 F, allowed drops of .25 to 2 psi per 100 ft.
+std::string steam_table_cases() {
+    std::ostringstream text;
+    text << "pressure,temperature,max-drop\r\n";
+    for (int k = 0; k < Cases; ++k) text << 50 + k % 20 * 25 << ',' << 400 + k % 9 * 40 << ',' << .25 + k % 8 * .25 << "\r\n";
+    return text.str();
+}
+
+class TemporaryFile {
 public:
-    CasesFile() { std::ofstream(path, std::ios::binary) << steam_line_cases(); }
-    ~CasesFile() { std::filesystem::remove(path); }
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("tavlor-calc-bench-" + std::to_string(::getpid()) + ".csv");
+    explicit TemporaryFile(const std::string& name, const std::string& bytes = {})
+        : path(std::filesystem::temp_directory_path() / ("tavlor-calc-bench-" + std::to_string(::getpid()) + "-" + name)) {
+        if (!bytes.empty()) std::ofstream(path, std::ios::binary) << bytes;
+    }
+    ~TemporaryFile() { std::filesystem::remove(path); }
+    const std::filesystem::path path;
 };
 
-void run_cases(benchmark::State& state, const char* format) {
-    const CasesFile file;
+std::string read_all(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The floor: the bytes written to the file in blocks as the command hands them on.
+void write_floor(const std::string& bytes, const std::string& path) {
+    OutputFile file;
+    file.open(path);
+    for (std::size_t at = 0; at < bytes.size(); at += 1 << 16)
+        file.write(bytes.data() + at, std::min<std::size_t>(1 << 16, bytes.size() - at));
+    file.commit();
+}
+
+using Clock = std::chrono::steady_clock;
+
+void run_cases(benchmark::State& state, const char* calculation, const std::string& cases, const char* format) {
+    const TemporaryFile input("cases.csv", cases), output("out");
     const std::vector<std::string> saved = DataFolders;
     DataFolders = {TAVLOR_DATA_DIR};
+    const std::vector<std::string> arguments{calculation, "--cases", input.path.string(), format, "--date", "01-02-2026",
+                                             "--output", output.path.string()};
+    std::ostringstream out, err;
+    if (run_tavlor_calc(arguments, out, err) != 0) state.SkipWithError(err.str().c_str());
+    const std::string bytes = read_all(output.path);
+    double command = 0, floor = 0;
     for (auto _ : state) {
-        std::ostringstream out, err;
-        const int status = run_tavlor_calc({"steam-line", "--cases", file.path.string(), format}, out, err);
-        if (status != 0) state.SkipWithError(err.str().c_str());
-        benchmark::DoNotOptimize(out.str().size());
+        const auto start = Clock::now();
+        run_tavlor_calc(arguments, out, err);
+        const auto done = Clock::now();
+        write_floor(bytes, output.path.string());
+        const auto floored = Clock::now();
+        const double seconds = std::chrono::duration<double>(done - start).count();
+        command += seconds;
+        floor += std::chrono::duration<double>(floored - done).count();
+        state.SetIterationTime(seconds);
     }
     DataFolders = saved;
     state.SetItemsProcessed(state.iterations() * Cases);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.counters["floor_ms"] = 1000 * floor / static_cast<double>(state.iterations());
+    state.counters["x_floor"] = floor > 0 ? command / floor : 0;
 }
 
-void BM_CalcSteamLineCasesCsv(benchmark::State& state) { run_cases(state, "--csv"); }
-BENCHMARK(BM_CalcSteamLineCasesCsv)->Unit(benchmark::kMillisecond);
+void BM_CalcSteamLineCasesCsv(benchmark::State& state) { run_cases(state, "steam-line", steam_line_cases(), "--csv"); }
+BENCHMARK(BM_CalcSteamLineCasesCsv)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-void BM_CalcSteamLineCasesReports(benchmark::State& state) { run_cases(state, "--report"); }
-BENCHMARK(BM_CalcSteamLineCasesReports)->Unit(benchmark::kMillisecond);
+void BM_CalcSteamTableCasesCsv(benchmark::State& state) { run_cases(state, "steam-table", steam_table_cases(), "--csv"); }
+BENCHMARK(BM_CalcSteamTableCasesCsv)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_CalcSteamLineCasesReports(benchmark::State& state) {
+    run_cases(state, "steam-line", steam_line_cases(), "--report");
+}
+BENCHMARK(BM_CalcSteamLineCasesReports)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -4,20 +4,27 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <map>
-#include <sstream>
+#include <new>
+#include <optional>
 
 #include "calc/calculations.h"
+#include "calc/cases_file.h"
+#include "calc/output_sink.h"
+#include "calc/pipe_inputs.h"
 #include "console/error_box.h"
 #include "rules/format.h"
 #include "console/memory_printer.h"
-#include "programs/shared_records.h"
+#include "console/output_file.h"
+#include "console/print_queue.h"
 #include "console/screen.h"
+#include "console/shown_text.h"
+#include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
+#include "kit/job_header.h"
 #include "kit/program.h"
+#include "programs/shared_records.h"
 
 namespace tavlor {
 namespace {
@@ -30,6 +37,8 @@ struct Given {
     std::map<std::string, std::vector<std::string>> options;
     bool report = false, csv = false, json = false;
     std::string output, cases;
+    bool output_given = false;
+    std::optional<std::string> print;  // the queue the report goes to as well
 };
 
 // A command starts from the suite's start state and leaves it so, for the next command run
@@ -55,9 +64,19 @@ void add_subcommand(CLI::App& app, const Calculation& calculation, Given& given)
     }
     if (calculation.report)
         sub->add_flag("--report", given.report, "write the report the program prints, byte for byte as its spool file");
+    if (calculation.report)
+        sub->add_option("--print", given.print, "send the report's PDF to this CUPS queue too (\"\": the default one)")
+            ->type_name("QUEUE");
     sub->add_flag("--csv", given.csv, "write the values and rows as CSV");
     sub->add_flag("--json", given.json, "write the values and rows as JSON");
-    sub->add_option("--output", given.output, "write to this file instead of standard output")->type_name("FILE");
+    sub->add_option_function<std::string>(
+           "--output",
+           [&given](const std::string& path) {
+               given.output = path;
+               given.output_given = true;
+           },
+           "write to this file instead of standard output")
+        ->type_name("FILE");
     sub->add_option("--cases", given.cases, "run every row of this CSV file, whose columns are named after the options")
         ->type_name("FILE.csv");
 }
@@ -74,47 +93,63 @@ CaseInputs command_line_inputs(const Given& given) {
     return inputs;
 }
 
-std::string read_file(const std::string& path, std::string_view option) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw UsageError{"--" + std::string(option) + ": \"" + path + "\" cannot be read"};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// One case per record of the cases file, its cells over the command line's options.
+// One case: the command line's options, with the cells of a cases file's record over them.
 struct Case {
     CaseInputs inputs;
-    std::string where;  // "case 3 (line 4)" for a case from the file
+    std::string where;  // "case 3 (record 4)" for a case from the file
 };
 
-std::vector<Case> cases_of(const Given& given, const CaseInputs& base) {
-    if (given.cases.empty()) return {{base, ""}};
-    std::vector<std::vector<std::string>> records = parse_csv(read_file(given.cases, "cases"));
-    std::erase_if(records, [](const auto& r) { return r.size() == 1 && trimmed(r[0]).empty(); });
-    if (records.size() < 2) throw UsageError{"--cases: \"" + given.cases + "\" has no case below its header"};
-    const std::vector<std::string>& header = records.front();
-    const std::vector<CalcOption>& options = given.calculation->options;
-    std::vector<std::string> names;
-    for (const std::string& cell : header) {
-        std::string name = trimmed(cell);
-        if (name.starts_with("--")) name.erase(0, 2);
-        if (std::none_of(options.begin(), options.end(), [&](const CalcOption& o) { return o.name == name; }))
-            throw UsageError{"--cases: the column \"" + cell + "\" is not an option of " +
-                             std::string(given.calculation->name)};
-        names.push_back(name);
+// The cases of a cases file, read one record ahead of the case that runs, so that a run
+// knows whether it has more than one case while its first is written. Records of blanks
+// alone are passed over.
+class CasesFile {
+public:
+    CasesFile(const Given& given, CaseInputs base) : reader_(given.cases, "cases"), base_(std::move(base)) {
+        const std::vector<CalcOption>& options = given.calculation->options;
+        std::vector<std::string> header;
+        if (read(header)) {
+            for (const std::string& cell : header) {
+                std::string name = trimmed(cell);
+                if (name.starts_with("--")) name.erase(0, 2);
+                if (std::none_of(options.begin(), options.end(), [&](const CalcOption& o) { return o.name == name; }))
+                    throw UsageError{"--cases: the column \"" + cell + "\" is not an option of " +
+                                     std::string(given.calculation->name)};
+                names_.push_back(name);
+            }
+            ahead_ = read(record_);
+        }
+        if (!ahead_) throw UsageError{"--cases: \"" + given.cases + "\" has no case below its header"};
     }
-    std::vector<Case> cases;
-    for (std::size_t k = 1; k < records.size(); ++k) {
-        const std::string where = "case " + std::to_string(k) + " (record " + std::to_string(k + 1) + ")";
-        if (records[k].size() != names.size())
-            throw UsageError{"--cases: " + where + " has " + std::to_string(records[k].size()) +
-                             " fields; the header names " + std::to_string(names.size())};
-        CaseInputs inputs = base;
-        for (std::size_t c = 0; c < names.size(); ++c)
-            if (!trimmed(records[k][c]).empty()) inputs[names[c]] = records[k][c];
-        cases.push_back({std::move(inputs), where});
+
+    // The next case; false after the last.
+    bool next(Case& c) {
+        if (!ahead_) return false;
+        ++count_;
+        c.where = "case " + std::to_string(count_) + " (record " + std::to_string(count_ + 1) + ")";
+        if (record_.size() != names_.size())
+            throw UsageError{"--cases: " + c.where + " has " + std::to_string(record_.size()) +
+                             " fields; the header names " + std::to_string(names_.size())};
+        c.inputs = base_;
+        for (std::size_t k = 0; k < names_.size(); ++k)
+            if (!trimmed(record_[k]).empty()) c.inputs[names_[k]] = std::move(record_[k]);
+        ahead_ = read(record_);
+        return true;
     }
-    return cases;
-}
+    bool more() const { return ahead_; }
+
+private:
+    bool read(std::vector<std::string>& record) {
+        while (reader_.next(record))
+            if (record.size() != 1 || !trimmed(record[0]).empty()) return true;
+        return false;
+    }
+
+    CsvReader reader_;
+    CaseInputs base_;
+    std::vector<std::string> names_, record_;
+    bool ahead_ = false;
+    int count_ = 0;
+};
 
 std::string fault_text(std::int16_t code) {
     switch (code) {
@@ -127,76 +162,121 @@ std::string fault_text(std::int16_t code) {
     }
 }
 
+// A message on the error stream, every byte of the user's own texts in it shown escaped.
+void tell(std::ostream& err, std::string_view message) { err << shown_text(message) << "\n"; }
+
 // Runs one case and writes what it gives; the status of its failure, 0 when it has none.
-int run_case(const Given& given, const Case& c, int number, ResultWriter* writer, std::ostream& out,
-             std::ostream& err) {
+int run_case(const Given& given, const Case& c, int number, ResultWriter& writer, std::ostream& err) {
     CaseOutcome outcome;
     outcome.number = number;
     try {
         if (given.report) {
-            out << given.calculation->report(c.inputs);
+            writer.out.put(given.calculation->report(c.inputs));
+            writer.out.flush_if_full();
             return 0;
         }
         outcome.result = given.calculation->run(c.inputs);
         if (!all_finite(outcome.result)) throw RunTimeError{Overflow};
     } catch (const UsageError& e) {
-        outcome.error = e.message, outcome.status = 2;
+        outcome.error = shown_text(e.message), outcome.status = 2;
     } catch (const CalcFailure& e) {
-        outcome.error = e.message, outcome.status = 1;
+        outcome.error = shown_text(e.message), outcome.status = 1;
     } catch (const RunTimeError& e) {
         outcome.error = "the calculation cannot handle these values: " + fault_text(e.code) + " (error " +
                         std::to_string(e.code) + ")";
         outcome.status = 1;
     }
     if (outcome.status != 0)
-        err << CommandName << ": " << given.calculation->name << ": " << (c.where.empty() ? "" : c.where + ": ")
-            << outcome.error << "\n";
-    if (writer) write_outcome(*writer, outcome);
+        tell(err, std::string(CommandName) + ": " + std::string(given.calculation->name) + ": " +
+                      (c.where.empty() ? "" : c.where + ": ") + outcome.error);
+    if (!given.report) write_outcome(writer, outcome);
     return outcome.status;
 }
 
 OutputFormat format_of(const Given& given) {
     if (given.report + given.csv + given.json > 1) throw UsageError{"give one of --report, --csv and --json"};
+    if (given.print && !given.report) throw UsageError{"--print sends the report: give --report too"};
     return given.csv ? OutputFormat::Csv : given.json ? OutputFormat::Json : OutputFormat::Text;
 }
 
-// The output file is written whole under a name of its own beside it and renamed into place,
-// so a run that fails, or is stopped, leaves an earlier file of that name as it was.
-int write_output_file(const std::string& path, const std::string& bytes, std::ostream& err) {
-    const std::string part = path + ".part";
-    {
-        std::ofstream file(part, std::ios::binary | std::ios::trunc);
-        file << bytes;
-        file.close();
-        if (file && std::rename(part.c_str(), path.c_str()) == 0) return 0;
+// What a run did: its status, and how many cases it ran.
+struct RunTally {
+    int status = 0, cases = 0;
+};
+
+// Runs every case into the sink, each written as it is done; stops at the first write that
+// fails, and at a record of the cases file that is not one (UsageError).
+RunTally run_cases(const Given& given, OutputSink& sink, std::ostream& err) {
+    const CaseInputs base = command_line_inputs(given);
+    std::optional<CasesFile> file;
+    if (!given.cases.empty()) file.emplace(given, base);
+    ResultWriter writer{sink, format_of(given), std::string(given.calculation->name), false, 0, {}};
+    use_memory_printer();  // the reports' printer preparation draws on a screen no one sees
+    forget_pipe_files();
+    RunTally tally;
+    Case c;
+    if (!file) c.inputs = base;
+    try {
+        while (!sink.failed() && (file ? file->next(c) : tally.cases == 0)) {
+            writer.several_cases = writer.several_cases || (file && file->more());
+            tally.status = std::max(tally.status, run_case(given, c, ++tally.cases, writer, err));
+        }
+    } catch (const UsageError&) {
+        sink.flush();  // the cases before the record that is not one are given
+        throw;
     }
-    std::remove(part.c_str());
-    err << CommandName << ": --output: \"" << path << "\" cannot be written\n";
+    if (!given.report) finish_results(writer);
+    sink.flush();
+    return tally;
+}
+
+int output_failure(const std::string& what, const std::string& reason, std::ostream& err) {
+    tell(err, std::string(CommandName) + ": " + what + ": " + reason);
     return 1;
 }
 
-int run_given(const Given& given, std::ostream& standard_out, std::ostream& err) {
-    const OutputFormat format = format_of(given);
-    const std::vector<Case> cases = cases_of(given, command_line_inputs(given));
-    std::ostringstream to_file;
-    std::ostream& out = given.output.empty() ? standard_out : to_file;
-    ResultWriter writer{out, format, std::string(given.calculation->name), cases.size() > 1};
-    int status = 0, number = 0;
-    use_memory_printer();  // the reports' printer preparation draws on a screen no one sees
-    for (const Case& c : cases)
-        status = std::max(status, run_case(given, c, ++number, given.report ? nullptr : &writer, out, err));
-    if (!given.report) finish_results(writer);
-    if (!given.output.empty()) {
-        // A single case that failed has nothing to write.
-        if (cases.size() == 1 && status != 0) return status;
-        return std::max(status, write_output_file(given.output, to_file.str(), err));
-    }
-    out.flush();
-    if (!out) {
-        err << CommandName << ": the output could not be written\n";
-        return 1;
-    }
-    return status;
+// The job a report goes to the queue as: named after its output file, or after the calculation.
+std::string report_job_name(const Given& given) {
+    if (given.output.empty()) return std::string(CommandName) + "-" + std::string(given.calculation->name);
+    return std::filesystem::path(given.output).stem().string();
+}
+
+// A report for a queue is sent once it is whole, and only when every case made one; the
+// output is written whether the queue takes it or not.
+int print_when_whole(const Given& given, const RunTally& tally, const std::string& report, std::ostream& err) {
+    if (!given.print || tally.status != 0) return 0;
+    return print_report_for_command(CommandName, *given.print, report, report_job_name(given), err);
+}
+
+// The results to standard output.
+int run_to_stream(const Given& given, std::ostream& out, std::ostream& err) {
+    OutputSink sink(out);
+    std::string report;
+    if (given.print) sink.keep_copy(report);
+    const RunTally tally = run_cases(given, sink, err);
+    if (sink.failed()) return output_failure("the output could not be written", sink.failure(), err);
+    return std::max(tally.status, print_when_whole(given, tally, report, err));
+}
+
+// The results to the --output file, which is replaced only by a complete output: a run that
+// stops for bad usage, fails to write, or has a single case that failed leaves it as it was.
+int run_to_file(const Given& given, std::ostream& err) {
+    OutputFile file;
+    if (const std::string reason = file.open(given.output); !reason.empty())
+        return output_failure("--output", reason, err);
+    OutputSink sink(file);
+    std::string report;
+    if (given.print) sink.keep_copy(report);
+    const RunTally tally = run_cases(given, sink, err);
+    if (sink.failed()) return output_failure("--output", "cannot write " + given.output + ": " + sink.failure(), err);
+    if (tally.cases == 1 && tally.status != 0) return tally.status;
+    if (const std::string reason = file.commit(); !reason.empty()) return output_failure("--output", reason, err);
+    return std::max(tally.status, print_when_whole(given, tally, report, err));
+}
+
+int run_given(const Given& given, std::ostream& out, std::ostream& err) {
+    if (given.output.empty() && given.output_given) throw UsageError{"--output: an empty file name"};
+    return given.output.empty() ? run_to_stream(given, out, err) : run_to_file(given, err);
 }
 
 }  // namespace
@@ -216,14 +296,22 @@ int run_tavlor_calc(const std::vector<std::string>& arguments, std::ostream& out
         app.parse(reversed);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e, out, err);
-        err << CommandName << ": " << e.what() << "\n" << CommandName << " --help tells the options\n";
+        tell(err, std::string(CommandName) + ": " + e.what());
+        err << CommandName << " --help tells the options\n";
         return 2;
     }
+    const std::string prefix = std::string(CommandName) + ": " + std::string(given.calculation->name) + ": ";
     try {
         return run_given(given, out, err);
     } catch (const UsageError& e) {
-        err << CommandName << ": " << given.calculation->name << ": " << e.message << "\n";
+        tell(err, prefix + e.message);
         return 2;
+    } catch (const CalcFailure& e) {
+        tell(err, prefix + e.message);
+        return 1;
+    } catch (const std::bad_alloc&) {
+        tell(err, prefix + "out of memory");
+        return 1;
     }
 }
 

@@ -1,4 +1,8 @@
 // tavlor-calc's entry: the arguments to the command, its status to the shell.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,5 +12,12 @@
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return tavlor::run_tavlor_calc(arguments, std::cout, std::cerr);
+    int status = tavlor::run_tavlor_calc(arguments, std::cout, std::cerr);
+    // A file on standard output may report its last failure only when it is closed.
+    std::cout.flush();
+    if (::close(STDOUT_FILENO) != 0 && errno != EBADF && status == 0) {
+        std::cerr << "tavlor-calc: the output could not be written: " << std::strerror(errno) << "\n";
+        status = 1;
+    }
+    return status;
 }

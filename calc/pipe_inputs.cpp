@@ -1,13 +1,17 @@
 // The pipe data of one case.
 #include "calc/pipe_inputs.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "console/error_box.h"
+#include "console/files.h"
 #include "rules/format.h"
 #include "console/screen.h"
 #include "kit/line_spec.h"
@@ -78,9 +82,20 @@ std::string roughness_text(const CaseInputs& inputs) {
     return text;
 }
 
+// The pipe specification files of this run, each read and parsed once however many cases
+// use it: the parsed file, or the error it gives (a code of the suite, or a usage message).
+struct ReadSpecFile {
+    PipeSpecFile file;
+    std::int16_t code = 0;
+    std::string usage_error;
+};
+ReadSpecFile DataFolderSpec;
+bool DataFolderSpecRead = false;
+std::map<std::string, ReadSpecFile> NamedSpecFiles;
+
 std::string spec_file_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw UsageError{"--spec-file: \"" + path + "\" cannot be read"};
+    if (!in) throw UsageError{"--spec-file: \"" + path + "\" cannot be read: " + std::strerror(errno)};
     std::string text;
     text.resize(LongestSpecFile + 1);
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
@@ -116,18 +131,54 @@ void take_liquid_pipe_spec(const CaseInputs& inputs, const Material& material) {
     if (has_input(inputs, "id")) fill_spec_name(PipeSpec.spec_name);
 }
 
+namespace {
+
+ReadSpecFile read_named_spec_file(const std::string& path) {
+    ReadSpecFile read;
+    try {
+        const std::string text = spec_file_text(path);
+        if (const std::int16_t code = error_code_of([&] { read.file = parse_pipe_spec(text); }))
+            read.usage_error = "--spec-file: \"" + path + "\" is not a pipe specification file (error " +
+                               std::to_string(code) + ")";
+    } catch (const UsageError& e) {
+        read.usage_error = e.message;
+    }
+    return read;
+}
+
+ReadSpecFile read_data_folder_spec_file() {
+    ReadSpecFile read;
+    read.code = error_code_of([&] {
+        const std::string text = read_data_file(SpecFileName, LongestSpecFile + 1);
+        if (text.size() > LongestSpecFile) throw RunTimeError{InputPastEnd};
+        read.file = parse_pipe_spec(text);
+    });
+    return read;
+}
+
+const ReadSpecFile& spec_file_of(const CaseInputs& inputs) {
+    if (const std::optional<std::string> path = input_text(inputs, "spec-file")) {
+        auto found = NamedSpecFiles.find(*path);
+        if (found == NamedSpecFiles.end()) found = NamedSpecFiles.emplace(*path, read_named_spec_file(*path)).first;
+        return found->second;
+    }
+    if (!DataFolderSpecRead) DataFolderSpec = read_data_folder_spec_file(), DataFolderSpecRead = true;
+    return DataFolderSpec;
+}
+
+}  // namespace
+
+void forget_pipe_files() {
+    DataFolderSpecRead = false;
+    NamedSpecFiles.clear();
+}
+
 void take_steam_pipe_list(const CaseInputs& inputs) {
     PipeSpec = {};
-    if (const std::optional<std::string> path = input_text(inputs, "spec-file")) {
-        const std::string text = spec_file_text(*path);
-        PipeSpecFile file;
-        if (const std::int16_t code = error_code_of([&] { file = parse_pipe_spec(text); }))
-            throw UsageError{"--spec-file: \"" + *path + "\" is not a pipe specification file (error " +
-                             std::to_string(code) + ")"};
-        use_pipe_spec(file);
-    } else {
-        load_pipe_spec_file();
-    }
+    const ReadSpecFile& read = spec_file_of(inputs);
+    if (!read.usage_error.empty()) throw UsageError{read.usage_error};
+    if (read.code != 0) throw RunTimeError{read.code};
+    use_pipe_spec(read.file);
     if (has_input(inputs, "roughness")) PipeSpec.Roughness = number_of("roughness", roughness_text(inputs));
     change_sizes(inputs, SteamPipeLabels.count,
                  [](int entry) { return SteamPipeLabels.labels[static_cast<std::size_t>(entry)]; });

@@ -18,4 +18,7 @@ void take_liquid_pipe_spec(const CaseInputs& inputs, const Material& material);
 // --roughness (ft) and --id for the sizes it lists.
 void take_steam_pipe_list(const CaseInputs& inputs);
 
+// Starts a run afresh: the pipe specification files its cases read are read again, each once.
+void forget_pipe_files();
+
 }  // namespace tavlor

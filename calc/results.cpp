@@ -2,35 +2,137 @@
 #include "calc/results.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include <nlohmann/json.hpp>
-
+#include "calc/cases_file.h"
 #include "calc/inputs.h"
+#include "console/shown_text.h"
 
 namespace tavlor {
 namespace {
 
-// The shortest text that reads back as the same number.
+// The shortest text that reads back as the same number, in the number's own precision.
 template <class Number>
-std::string exact_text(Number value) {
+void put_exact(std::string& out, Number value) {
     char text[64];
     const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return ec == std::errc() ? std::string(text, end) : std::string();
+    if (ec == std::errc()) out.append(text, static_cast<std::size_t>(end - text));
 }
 
-std::string data_text(const ResultValue& value) {
-    struct {
-        std::string operator()(std::monostate) const { return ""; }
-        std::string operator()(float v) const { return exact_text(v); }
-        std::string operator()(double v) const { return exact_text(v); }
-        std::string operator()(bool v) const { return v ? "true" : "false"; }
-        std::string operator()(const std::string& v) const { return v; }
-    } visit;
-    return std::visit(visit, value);
+// The shortest texts of the numbers written last, by their bits. A segment's start values are
+// the previous segment's end values, and row numbers, positions and sizes repeat from case to
+// case: a text looked up costs a fraction of one formed again.
+template <class Number, class Bits>
+class NumberTexts {
+public:
+    void put(std::string& out, Number value) {
+        const Bits bits = std::bit_cast<Bits>(value);
+        Entry& entry = entries_[static_cast<std::size_t>((static_cast<std::uint64_t>(bits) * 0x9E3779B97F4A7C15ull) >> 56)];
+        if (!entry.used || entry.bits != bits) {
+            const auto [end, ec] = std::to_chars(entry.text, entry.text + sizeof entry.text, value);
+            entry.used = ec == std::errc();
+            if (!entry.used) return;
+            entry.bits = bits;
+            entry.size = static_cast<std::uint8_t>(end - entry.text);
+        }
+        out.append(entry.text, entry.size);
+    }
+
+private:
+    struct Entry {
+        Bits bits{};
+        std::uint8_t size = 0;
+        bool used = false;
+        char text[32];
+    };
+    std::array<Entry, 256> entries_{};
+};
+
+NumberTexts<float, std::uint32_t> FloatTexts;
+NumberTexts<double, std::uint64_t> DoubleTexts;
+
+// A number as JSON has it in the suite's files: the shortest digits of the value in its own
+// precision, laid out with a point and a decimal always shown (2.0, 0.00015), and an exponent
+// below 1e-4 and from 1e17 (1e-05, 1.5e+20).
+template <class Number>
+void put_json_number(std::string& out, Number value) {
+    char text[64];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    if (ec != std::errc()) return;
+    const char* c = text;
+    if (*c == '-') out += *c++;
+    char digits[32];
+    int k = 0;
+    for (; *c != 'e'; ++c)
+        if (*c != '.') digits[k++] = *c;
+    int exponent = 0;
+    std::from_chars(c + (c[1] == '+' ? 2 : 1), end, exponent);
+    const int n = exponent + 1;  // the value is 0.DIGITS times 10 to the n
+    if (k <= n && n <= 17) {
+        out.append(digits, static_cast<std::size_t>(k)).append(static_cast<std::size_t>(n - k), '0').append(".0");
+    } else if (0 < n && n <= 17) {
+        out.append(digits, static_cast<std::size_t>(n)).append(1, '.').append(digits + n, static_cast<std::size_t>(k - n));
+    } else if (-4 < n && n <= 0) {
+        out.append("0.").append(static_cast<std::size_t>(-n), '0').append(digits, static_cast<std::size_t>(k));
+    } else {
+        out += digits[0];
+        if (k > 1) out.append(1, '.').append(digits + 1, static_cast<std::size_t>(k - 1));
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+        out += shown;
+    }
+}
+
+// A JSON string: quotes, backslashes and control bytes escaped, UTF-8 kept as it is, and any
+// byte that is not UTF-8 replaced by U+FFFD.
+void put_json_string(std::string& out, std::string_view text) {
+    out += '"';
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        switch (c) {
+            case '"': out += "\\\""; continue;
+            case '\\': out += "\\\\"; continue;
+            case '\b': out += "\\b"; continue;
+            case '\f': out += "\\f"; continue;
+            case '\n': out += "\\n"; continue;
+            case '\r': out += "\\r"; continue;
+            case '\t': out += "\\t"; continue;
+            default: break;
+        }
+        if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            const std::size_t length = utf8_length(text, k);
+            if (length == 0) out += "\xEF\xBF\xBD";
+            else out.append(text.substr(k, length)), k += length - 1;
+        }
+    }
+    out += '"';
+}
+
+void put_data(std::string& out, const ResultValue& value) {
+    if (const float* v = std::get_if<float>(&value)) FloatTexts.put(out, *v);
+    else if (const double* v = std::get_if<double>(&value)) DoubleTexts.put(out, *v);
+    else if (const bool* v = std::get_if<bool>(&value)) out += *v ? "true" : "false";
+    else if (const std::string* v = std::get_if<std::string>(&value)) put_csv_field(out, *v);
+}
+
+void put_json(std::string& out, const ResultValue& value) {
+    if (const float* v = std::get_if<float>(&value)) put_json_number(out, *v);
+    else if (const double* v = std::get_if<double>(&value)) put_json_number(out, *v);
+    else if (const bool* v = std::get_if<bool>(&value)) out += *v ? "true" : "false";
+    else if (const std::string* v = std::get_if<std::string>(&value)) put_json_string(out, *v);
+    else out += "null";
 }
 
 // Seven significant digits, as the reports' free format carries.
@@ -57,90 +159,131 @@ bool finite(const ResultValue& value) {
     return true;
 }
 
-nlohmann::json json_value(const ResultValue& value) {
-    if (std::holds_alternative<std::monostate>(value)) return nullptr;
-    if (is_number(value)) return std::strtod(data_text(value).c_str(), nullptr);  // printed shortest again
-    if (const bool* v = std::get_if<bool>(&value)) return *v;
-    return std::get<std::string>(value);
+void put_csv_header(std::string& out, const CaseResult& r) {
+    out += "case";
+    for (const NamedValue& v : r.values) out += ',', put_csv_field(out, v.name);
+    for (const std::string& c : r.columns) out += ',', put_csv_field(out, c);
+    out += "\r\n";
 }
 
-void write_csv_line(std::ostream& out, const std::vector<std::string>& fields) {
-    for (std::size_t k = 0; k < fields.size(); ++k) out << (k ? "," : "") << csv_field(fields[k]);
-    out << "\r\n";
-}
-
+// The case's number and values, formed once and repeated on each of its lines.
 void write_csv(ResultWriter& w, const CaseOutcome& o) {
     if (!o.error.empty()) return;
     const CaseResult& r = o.result;
-    if (w.written == 0) {
-        std::vector<std::string> header{"case"};
-        for (const NamedValue& v : r.values) header.push_back(v.name);
-        header.insert(header.end(), r.columns.begin(), r.columns.end());
-        write_csv_line(w.out, header);
+    std::string& out = w.out.buffer();
+    if (w.written == 0) put_csv_header(out, r);
+    std::string& fields = w.case_fields;
+    fields.clear();
+    put_exact(fields, o.number);
+    for (const NamedValue& v : r.values) fields += ',', put_data(fields, v.value);
+    if (r.rows.empty()) {
+        // Every line has the header's fields: a table without rows leaves its row fields empty.
+        out.append(fields).append(r.columns.size(), ',').append("\r\n");
+        w.out.flush_if_full();
     }
-    std::vector<std::string> fields{std::to_string(o.number)};
-    for (const NamedValue& v : r.values) fields.push_back(data_text(v.value));
-    if (r.rows.empty()) write_csv_line(w.out, fields);
     for (const std::vector<ResultValue>& row : r.rows) {
-        std::vector<std::string> line = fields;
-        for (const ResultValue& v : row) line.push_back(data_text(v));
-        write_csv_line(w.out, line);
+        out += fields;
+        for (const ResultValue& v : row) out += ',', put_data(out, v);
+        out += "\r\n";
+        w.out.flush_if_full();
     }
 }
 
-void write_json(ResultWriter& w, const CaseOutcome& o) {
-    nlohmann::ordered_json item;
-    item["case"] = o.number;
-    if (!o.error.empty()) {
-        item["error"] = o.error;
-    } else {
-        const CaseResult& r = o.result;
-        nlohmann::ordered_json values = nlohmann::ordered_json::object();
-        for (const NamedValue& v : r.values) values[v.name] = json_value(v.value);
-        item["values"] = values;
-        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-        for (const std::vector<ResultValue>& row : r.rows) {
-            nlohmann::ordered_json line = nlohmann::ordered_json::object();
-            for (std::size_t k = 0; k < row.size(); ++k) line[r.columns[k]] = json_value(row[k]);
-            rows.push_back(line);
-        }
-        if (!r.columns.empty()) item["rows"] = rows;
-        item["notes"] = r.notes;
+void put_json_values(std::string& out, const std::vector<std::string>& names, const std::vector<ResultValue>& row) {
+    out += '{';
+    for (std::size_t k = 0; k < row.size(); ++k) {
+        if (k) out += ',';
+        put_json_string(out, names[k]);
+        out += ':';
+        put_json(out, row[k]);
     }
-    if (w.written == 0)
-        w.out << "{\"calculation\": " << nlohmann::json(w.calculation).dump() << ", \"cases\": [\n";
-    else
-        w.out << ",\n";
-    w.out << item.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    out += '}';
+}
+
+void write_json(ResultWriter& w, const CaseOutcome& o) {
+    std::string& out = w.out.buffer();
+    if (w.written == 0) {
+        out += "{\"calculation\": ";
+        put_json_string(out, w.calculation);
+        out += ", \"cases\": [\n";
+    } else {
+        out += ",\n";
+    }
+    out += "{\"case\":";
+    put_exact(out, o.number);
+    if (!o.error.empty()) {
+        out += ",\"error\":";
+        put_json_string(out, o.error);
+        out += '}';
+        w.out.flush_if_full();
+        return;
+    }
+    const CaseResult& r = o.result;
+    out += ",\"values\":{";
+    for (std::size_t k = 0; k < r.values.size(); ++k) {
+        if (k) out += ',';
+        put_json_string(out, r.values[k].name);
+        out += ':';
+        put_json(out, r.values[k].value);
+    }
+    out += '}';
+    if (!r.columns.empty()) {
+        out += ",\"rows\":[";
+        for (std::size_t k = 0; k < r.rows.size(); ++k) {
+            if (k) out += ',';
+            put_json_values(out, r.columns, r.rows[k]);
+            w.out.flush_if_full();
+        }
+        out += ']';
+    }
+    out += ",\"notes\":[";
+    for (std::size_t k = 0; k < r.notes.size(); ++k) {
+        if (k) out += ',';
+        put_json_string(out, r.notes[k]);
+    }
+    out += "]}";
+    w.out.flush_if_full();
 }
 
 void write_text(ResultWriter& w, const CaseOutcome& o) {
     if (!o.error.empty()) return;
     const CaseResult& r = o.result;
-    if (w.written > 0) w.out << "\n";
-    if (w.several_cases) w.out << "Case " << o.number << "\n";
+    std::string& out = w.out.buffer();
+    if (w.written > 0) out += "\n";
+    if (w.several_cases) out.append("Case ").append(std::to_string(o.number)).append("\n");
     std::size_t name_width = 0;
     for (const NamedValue& v : r.values) name_width = std::max(name_width, v.name.size());
     for (const NamedValue& v : r.values)
-        w.out << v.name << std::string(name_width - v.name.size() + 2, ' ') << readable_text(v.value) << "\n";
-    for (const std::string& note : r.notes) w.out << "note: " << note << "\n";
+        out.append(v.name).append(name_width - v.name.size() + 2, ' ').append(readable_text(v.value)).append("\n");
+    for (const std::string& note : r.notes) out.append("note: ").append(note).append("\n");
+    w.out.flush_if_full();
     if (r.columns.empty()) return;
+    // Each cell's text is formed once, for the column widths and then for the lines.
+    const std::size_t count = r.columns.size();
+    std::vector<std::string> texts;
+    texts.reserve(r.rows.size() * count);
     std::vector<std::size_t> widths;
     for (const std::string& c : r.columns) widths.push_back(c.size());
     for (const auto& row : r.rows)
-        for (std::size_t k = 0; k < row.size(); ++k) widths[k] = std::max(widths[k], readable_text(row[k]).size());
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            texts.push_back(readable_text(row[k]));
+            widths[k] = std::max(widths[k], texts.back().size());
+        }
     const auto cell = [&](std::size_t k, const std::string& text, bool right) {
-        const std::string pad(widths[k] - text.size(), ' ');
-        return (k ? "  " : "") + (right ? pad + text : text + pad);
+        if (k) out += "  ";
+        const std::size_t pad = widths[k] - text.size();
+        if (right) out.append(pad, ' ').append(text);
+        else out.append(text).append(pad, ' ');
     };
-    w.out << "\n";
+    out += "\n";
     // Each heading stands over its column as the column's first value does.
-    for (std::size_t k = 0; k < r.columns.size(); ++k)
-        w.out << cell(k, r.columns[k], r.rows.empty() || is_number(r.rows.front()[k]));
-    w.out << "\n";
+    for (std::size_t k = 0; k < count; ++k) cell(k, r.columns[k], r.rows.empty() || is_number(r.rows.front()[k]));
+    out += "\n";
+    std::size_t next = 0;
     for (const auto& row : r.rows) {
-        for (std::size_t k = 0; k < row.size(); ++k) w.out << cell(k, readable_text(row[k]), is_number(row[k]));
-        w.out << "\n";
+        for (std::size_t k = 0; k < row.size(); ++k) cell(k, texts[next++], is_number(row[k]));
+        out += "\n";
+        w.out.flush_if_full();
     }
 }
 
@@ -166,61 +309,38 @@ bool all_finite(const CaseResult& result) {
 
 void finish_results(ResultWriter& writer) {
     if (writer.format != OutputFormat::Json) return;
-    if (writer.written == 0)
-        writer.out << "{\"calculation\": " << nlohmann::json(writer.calculation).dump() << ", \"cases\": [";
-    writer.out << "\n]}\n";
+    std::string& out = writer.out.buffer();
+    if (writer.written == 0) {
+        out += "{\"calculation\": ";
+        put_json_string(out, writer.calculation);
+        out += ", \"cases\": [";
+    }
+    out += "\n]}\n";
+}
+
+void put_csv_field(std::string& out, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
 std::string csv_field(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
+    std::string field;
+    put_csv_field(field, text);
+    return field;
 }
 
 std::vector<std::vector<std::string>> parse_csv(std::string_view text) {
     std::vector<std::vector<std::string>> records;
-    std::vector<std::string> record;
-    std::string field;
-    std::size_t i = 0, line = 1;
-    const auto end_field = [&] { record.push_back(std::move(field)), field.clear(); };
-    const auto end_record = [&] { end_field(), records.push_back(std::move(record)), record.clear(); };
-    while (i < text.size()) {
-        if (text[i] == '"' && field.empty()) {
-            const std::size_t opened = line;
-            for (++i;; ++i) {
-                if (i >= text.size())
-                    throw UsageError{"the cases file has a quote opened on line " + std::to_string(opened) +
-                                     " and never closed"};
-                if (text[i] == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"') field += text[++i];
-                    else break;
-                } else {
-                    if (text[i] == '\n') ++line;
-                    field += text[i];
-                }
-            }
-            ++i;
-            if (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n')
-                throw UsageError{"the cases file has text after a closing quote on line " + std::to_string(line)};
-            if (field.empty()) field = std::string();  // "" is an empty field
-            continue;
-        }
-        const char c = text[i++];
-        if (c == ',') {
-            end_field();
-        } else if (c == '\r' || c == '\n') {
-            if (c == '\r' && i < text.size() && text[i] == '\n') ++i;
-            ++line;
-            end_record();
-        } else {
-            field += c;
-        }
-    }
-    if (!field.empty() || !record.empty()) end_record();
+    CsvReader reader(text);
+    for (std::vector<std::string> record; reader.next(record);) records.push_back(std::move(record));
     return records;
 }
 

@@ -2,11 +2,12 @@
 // and their writers as a readable text, as CSV (RFC 4180) and as JSON.
 #pragma once
 #include <cstddef>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "calc/output_sink.h"
 
 namespace tavlor {
 
@@ -37,15 +38,18 @@ struct CaseOutcome {
 
 enum class OutputFormat { Text, Csv, Json };
 
-// Writes outcomes as they come: CSV puts a header before the first result (the case number,
-// the values, then the row columns, one line per row); JSON is one object with the
-// calculation's name and the array of its cases; text is a block per case.
+// Writes outcomes as they come into the sink's buffer, handing it on as it fills: CSV puts a
+// header before the first result (the case number, the values, then the row columns, one line
+// per row; a table without rows has one line, its row fields empty); JSON is one object with
+// the calculation's name and the array of its cases; text is a block per case. Numbers are
+// written in the shortest form that reads back as the value in its own precision.
 struct ResultWriter {
-    std::ostream& out;
+    OutputSink& out;
     OutputFormat format;
     std::string calculation;
     bool several_cases = false;
     std::size_t written = 0;
+    std::string case_fields;  // the CSV fields a case repeats on each of its lines
 };
 void write_outcome(ResultWriter& writer, const CaseOutcome& outcome);
 
@@ -57,6 +61,7 @@ void finish_results(ResultWriter& writer);
 // A field as RFC 4180 has it: in double quotes, with its quotes doubled, when it holds a
 // comma, a quote or a line end.
 std::string csv_field(std::string_view text);
+void put_csv_field(std::string& out, std::string_view text);
 
 // The records of a CSV text: fields split at commas, records at CR LF or LF; a quoted field
 // may hold commas, line ends and doubled quotes. Raises UsageError for a quote left open, or

@@ -122,6 +122,7 @@ CaseResult steam_line_case(const CaseInputs& in) {
                  "end_pressure_psig", "start_velocity_ft_per_min", "end_velocity_ft_per_min",
                  "start_specific_volume_ft3_per_lb", "end_specific_volume_ft3_per_lb", "start_viscosity_cp",
                  "end_viscosity_cp"};
+    r.rows.reserve(static_cast<std::size_t>(line.N));
     for (int i = 1; i <= line.N; ++i) {
         const auto a = static_cast<std::size_t>(i), b = a + 1;
         r.rows.push_back({static_cast<float>(i), feet_after(line, i - 1), feet_after(line, i), t.P[a], t.loss[a],

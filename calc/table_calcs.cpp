@@ -81,7 +81,8 @@ CaseResult steam_table_result(const CaseInputs& in) {
     r.values = {value("pressure_psig", s.criteria.pressure), value("temperature_f", s.criteria.temperature),
                 value("max_pressure_drop_psi_per_100ft", s.criteria.max_pressure_drop),
                 value("spec_name", PipeSpec.spec_name), value("roughness_ft", PipeSpec.Roughness),
-                value("specific_volume_ft3_per_lb", s.search.specific_volume),
+                // Computed in single precision and held in a double: written as the float it is.
+                value("specific_volume_ft3_per_lb", static_cast<float>(s.search.specific_volume)),
                 value("viscosity_cp", s.search.viscosity)};
     const std::vector<NamedValue> state =
         steam_state_values("steam-table", s.criteria.pressure, s.criteria.temperature, r.notes);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "rules/errors.h"
+#include "console/platform.h"
 
 namespace tavlor {
 
@@ -58,6 +59,7 @@ std::string find_data_file(std::string_view name) {
 }
 
 std::string read_data_file(std::string_view name, std::size_t limit) {
+    platform_flush();  // a slow disk or network folder is waited for with the screen shown
     std::string path = find_data_file(name);
     if (path.empty()) throw RunTimeError{FileNotFound};
     std::ifstream in(path, std::ios::binary);

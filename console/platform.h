@@ -25,6 +25,9 @@ struct PlatformBackEnd {
     void (*print)(std::string_view piece, std::size_t& through);
     void (*finish_report)();         // the report reached its end
     void (*abandon_report)();        // the report stops short of its end
+    // Brings the terminal up to date with the screen as drawn so far; an unchanged screen
+    // costs nothing, so it may be called as often as a wait comes.
+    void (*flush)();
 };
 
 // The back end in use until one is chosen: it does nothing, prints nowhere and reads Esc for
@@ -32,6 +35,9 @@ struct PlatformBackEnd {
 const PlatformBackEnd& null_back_end();
 void use_back_end(const PlatformBackEnd& back_end);
 
+// The user always sees what the program has drawn so far, whatever it waits for: every
+// operation below that can wait brings the screen to the terminal first, and so does the
+// printer before it opens its destination and whenever its device holds it up.
 void platform_hide_cursor();
 std::string platform_next_key();
 void platform_wait(int milliseconds);
@@ -41,5 +47,8 @@ void platform_silence();
 void platform_print(std::string_view piece, std::size_t& through);
 void platform_finish_report();
 void platform_abandon_report();
+// The screen to the terminal now, for a screen that stays up while the program works without
+// waiting for anything (a long calculation's progress box).
+void platform_flush();
 
 }  // namespace tavlor

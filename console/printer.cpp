@@ -7,6 +7,7 @@
 #include "console/error_box.h"
 #include "console/keys.h"
 #include "console/platform.h"
+#include "console/print_queue.h"
 #include "console/screen.h"
 
 namespace tavlor {
@@ -59,6 +60,7 @@ void end_report() {
     repeat_on_error([] { platform_finish_report(); });
     Printer.in_report = false;
     if (!Printer.pdf_failure.empty()) tell_pdf_failure();
+    send_report_to_queue(Printer.path);
 }
 
 void abandon_report() {

@@ -1,6 +1,6 @@
 // The PDF writer: the sheets of a spool file drawn with cairo in DejaVu Sans Mono, each run
 // of characters of one line and pitch in one call, every glyph at its head position, into a
-// file renamed when done.
+// file put in place when done.
 #include "console/report_pdf.h"
 
 #include <cairo-ft.h>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "rules/cp437.h"
+#include "console/output_file.h"
 #include "console/print_sheets.h"
 
 namespace tavlor {
@@ -33,12 +34,21 @@ std::string system_reason(const std::string& what, const std::string& path, int 
     return what + " " + path + ": " + std::strerror(error);
 }
 
+// No report comes near this: the longest, a steam line of 50 segments, is some 20 KiB. A
+// larger spool file (a device, an endless stream) is refused before it exhausts the memory.
+constexpr std::size_t LongestSpoolFile = 64 * 1024 * 1024;
+
 std::string read_spool(const std::string& path, std::string& bytes) {
-    int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) return system_reason("cannot read", path, errno);
     char buffer[65536];
     for (;;) {
         ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got > 0 && bytes.size() + static_cast<std::size_t>(got) > LongestSpoolFile) {
+            ::close(descriptor);
+            return "cannot read " + path + ": larger than any report (" + std::to_string(LongestSpoolFile >> 20) +
+                   " MiB)";
+        }
         if (got > 0) bytes.append(buffer, static_cast<std::size_t>(got));
         else if (got == 0) break;
         else if (errno != EINTR) {
@@ -262,34 +272,6 @@ std::string draw_pdf(Sink& sink, const std::vector<Sheet>& sheets, const ReportF
     return {};
 }
 
-// A new file beside the PDF, under a hidden name no report has.
-std::string open_temporary(const std::string& pdf_path, std::string& temporary, int& descriptor) {
-    std::filesystem::path target(pdf_path);
-    std::filesystem::path folder = target.parent_path();
-    std::string stem = "." + target.filename().string() + ".partial-" + std::to_string(::getpid());
-    for (int copy = 1; copy <= 9999;) {
-        temporary = (folder / (stem + "-" + std::to_string(copy))).string();
-        descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0) return {};
-        if (errno == EEXIST) ++copy;
-        else if (errno != EINTR) return system_reason("cannot write", pdf_path, errno);
-    }
-    return "cannot write " + pdf_path + ": no free temporary name";
-}
-
-// The finished file's bytes and then its name reach the disk, as the spool file's do.
-std::string put_in_place(int descriptor, const std::string& temporary, const std::string& pdf_path) {
-    if (::fsync(descriptor) != 0) return system_reason("cannot write", pdf_path, errno);
-    if (::rename(temporary.c_str(), pdf_path.c_str()) != 0) return system_reason("cannot write", pdf_path, errno);
-    std::string folder = std::filesystem::path(pdf_path).parent_path().string();
-    int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle >= 0) {
-        ::fsync(handle);
-        ::close(handle);
-    }
-    return {};
-}
-
 bool same_file(const std::string& a, const std::string& b) {
     struct stat first {}, second {};
     return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
@@ -306,17 +288,17 @@ std::string write_report_pdf(const std::string& spool_path, const std::string& p
     ReportFont font;
     reason = report_font(font);
     if (!reason.empty()) return reason;
-    std::string temporary;
-    Sink sink;
-    reason = open_temporary(pdf_path, temporary, sink.descriptor);
+    // Written whole under a temporary that has no name until it is complete, so that neither
+    // a failure nor a signal leaves a partial PDF; a device given as the PDF is written in place.
+    OutputFile file;
+    reason = file.open(pdf_path);
     if (!reason.empty()) return reason;
+    Sink sink;
+    sink.descriptor = file.descriptor();
     std::string title = std::filesystem::path(spool_path).filename().string();
     reason = draw_pdf(sink, print_sheets(bytes), font, title);
-    if (!reason.empty()) reason = "cannot write " + pdf_path + ": " + reason;
-    else reason = put_in_place(sink.descriptor, temporary, pdf_path);
-    ::close(sink.descriptor);
-    if (!reason.empty()) ::unlink(temporary.c_str());
-    return reason;
+    if (!reason.empty()) return "cannot write " + pdf_path + ": " + reason;
+    return file.commit();
 }
 
 std::string pdf_path_for(const std::string& spool_path) {

@@ -167,6 +167,7 @@ void print_centred(std::string_view first, std::string_view second, int row) {
 }
 
 void pause_seconds() { platform_wait(1000); }
+void show_screen_now() { platform_flush(); }
 
 void show_screen_image(std::string_view image) {
     constexpr std::size_t Header = 7;
@@ -183,6 +184,7 @@ void show_screen_image(std::string_view image) {
 
 void load_screen_image(std::string_view file_name) {
     constexpr std::size_t LargestImage = 7 + 65535;  // the header and the most bytes it can announce
+    platform_flush();  // a file on a slow disk or network keeps the screen before it up
     show_screen_image(read_data_file(file_name, LargestImage));
 }
 

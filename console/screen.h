@@ -107,6 +107,9 @@ void draw_box(std::int16_t title, std::int16_t status, int top, std::int16_t bot
 // Prints first, a blank and second as one text centred on the screen width.
 void print_centred(std::string_view first, std::string_view second, int row);
 void pause_seconds();
+// Puts the screen as drawn so far on the terminal at once, for a screen that stays up while
+// the program calculates without waiting for anything (a progress box).
+void show_screen_now();
 
 // Copies a screen image file onto the screen. A missing file raises 53; an image shorter
 // than its header, or announcing more bytes than it holds, raises 62 (input past end).

@@ -5,9 +5,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -17,11 +19,21 @@
 #include <string>
 
 #include "rules/errors.h"
+#include "console/platform.h"
+#include "console/print_queue.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"
 
 namespace tavlor {
 namespace {
+
+// How a device shows that it is taking bytes while a write waits for it: a pipe by its count
+// of unread bytes going down, a serial line by its output queue going down.
+enum class Backlog { Unknown, PipeUnread, OutputQueue };
+
+// How often a write held up by its device looks whether the device is taking bytes, and keeps
+// the screen up to date meanwhile.
+constexpr int ProgressCheckMilliseconds = 100;
 
 // Where the bytes of the current report go.
 struct Destination {
@@ -31,13 +43,15 @@ struct Destination {
     std::string folder;       // the spool folder of a new spool file; empty for a device
     int copy = 1;             // the spool file's copy number among reports of the same second
     bool named = false;       // renamed as complete: a repeat after a failure only syncs
+    Backlog backlog = Backlog::Unknown;
+    std::size_t written = 0;  // bytes the destination has taken in this report
 };
 Destination Spool;
 
-// A full disk or quota is the spool's out-of-paper.
-bool no_space(int error) { return error == ENOSPC || error == EDQUOT; }
+// A full disk or quota is the spool's out-of-paper, and so is the file-size limit (ulimit -f):
+// each is put right outside the program, after which the report goes on.
+bool no_space(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 std::int16_t open_error(int error) { return no_space(error) ? OutOfPaper : DeviceUnavailable; }
-std::int16_t write_error(int error) { return no_space(error) ? OutOfPaper : DeviceIoError; }
 
 void close_descriptor() {
     if (Spool.descriptor >= 0) ::close(Spool.descriptor);
@@ -95,51 +109,92 @@ int open_device(const std::string& path) {
     return descriptor;
 }
 
-void open_destination() {
-    // A printer pipe whose reader has gone is a write error (57), not the end of the run.
-    std::signal(SIGPIPE, SIG_IGN);
+Backlog backlog_of(int descriptor, const struct stat& status) {
+    if (S_ISFIFO(status.st_mode)) return Backlog::PipeUnread;
+    if (S_ISCHR(status.st_mode) && ::isatty(descriptor)) return Backlog::OutputQueue;
+    return Backlog::Unknown;
+}
+
+int opened_descriptor() {
     // Only a device is closed after a failure; it is opened again where the report went.
-    if (Spool.opened) {
-        Spool.descriptor = open_device(Printer.path);
-        return;
-    }
+    if (Spool.opened) return open_device(Printer.path);
     const char* setting = std::getenv("TAVLOR_PRINTER");
-    if (!setting || !*setting) {
+    // A report for a print queue is spooled as any other; the queue gets it once it is finished.
+    if (!setting || !*setting || print_queue_choice(setting)) {
         Spool.folder = DefaultSpoolFolder;
         if (::mkdir(Spool.folder.c_str(), 0777) != 0 && errno != EEXIST) throw RunTimeError{open_error(errno)};
     } else if (struct stat status; ::stat(setting, &status) == 0 && S_ISDIR(status.st_mode)) {
         Spool.folder = setting;
     }
     int descriptor = Spool.folder.empty() ? open_device(setting) : open_spool_file();
+    Spool.opened = true;
+    return descriptor;
+}
+
+void open_destination() {
+    // A printer pipe whose reader has gone is a write error (57), and a spool file that meets
+    // the file-size limit a full printer (27): neither is the end of the run.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    platform_flush();  // a device, or a folder on the network, may take its time to open
+    int descriptor = opened_descriptor();
     struct stat status {};
     ::fstat(descriptor, &status);
     Spool.descriptor = descriptor;
-    Spool.opened = true;
     Spool.regular = S_ISREG(status.st_mode);
+    Spool.backlog = backlog_of(descriptor, status);
 }
 
-// Waits until the device takes bytes again; false when it took none for PrinterStallSeconds.
-bool wait_until_writable(std::chrono::steady_clock::time_point last_progress) {
+// How many of the bytes written the device still holds; -1 when it does not say.
+int held_back() {
+    int count = -1;
+    if (Spool.backlog == Backlog::Unknown) return -1;
+    unsigned long request = Spool.backlog == Backlog::PipeUnread ? FIONREAD : TIOCOUTQ;
+    return ::ioctl(Spool.descriptor, request, &count) == 0 ? count : -1;
+}
+
+// Waits until the device has room again; false when it has made no progress for
+// PrinterStallSeconds. Progress is bytes taken: a pipe read slowly may tell of room only once a
+// whole page of it is free, while its count of unread bytes goes down all the time, and a
+// printer that takes its bytes slowly is working, not stalled.
+bool wait_until_writable(std::chrono::steady_clock::time_point& last_progress) {
     using namespace std::chrono;
+    int held = held_back();
     for (;;) {
+        platform_flush();  // the screen is up while the printer holds the program
         auto left = duration<double>(PrinterStallSeconds) - (steady_clock::now() - last_progress);
         if (left <= duration<double>::zero()) return false;
+        auto slice = std::min<long long>(ProgressCheckMilliseconds, duration_cast<milliseconds>(left).count() + 1);
         pollfd device{Spool.descriptor, POLLOUT, 0};
-        int ready = ::poll(&device, 1, static_cast<int>(duration_cast<milliseconds>(left).count()) + 1);
+        int ready = ::poll(&device, 1, static_cast<int>(slice));
         if (ready > 0) return true;
         if (ready < 0 && errno != EINTR) return true;  // the write that follows reports it
+        int still_held = held_back();
+        if (held >= 0 && still_held >= 0 && still_held < held) last_progress = steady_clock::now();
+        held = still_held;
     }
+}
+
+// A spool file that never got a byte is taken back, so a report that could not print its
+// first byte leaves no empty file; the next try makes a new one.
+bool discard_empty_spool_file() {
+    if (Spool.descriptor < 0 || Spool.folder.empty() || Spool.written > 0) return false;
+    close_descriptor();
+    ::unlink(Printer.path.c_str());
+    Printer.path.clear();
+    Spool = Destination{};
+    return true;
 }
 
 [[noreturn]] void fail(std::int16_t code) {
     // A device that failed may come back as a new device (a printer switched off and on).
-    if (!Spool.regular) close_descriptor();
+    if (!discard_empty_spool_file() && !Spool.regular) close_descriptor();
     throw RunTimeError{code};
 }
 
 void sync_destination() {
     if (!Spool.regular) return;
-    if (::fsync(Spool.descriptor) != 0) throw RunTimeError{write_error(errno)};
+    if (::fsync(Spool.descriptor) != 0) throw RunTimeError{spool_write_error(errno)};
 }
 
 // The finished report takes its final name (the next free copy number, should another run
@@ -148,7 +203,7 @@ void name_as_complete() {
     for (int copy = Spool.copy; !Spool.named && copy <= 9999; ++copy) {
         if (taken(copy)) continue;
         std::string complete = spool_path(copy, true);
-        if (::rename(Printer.path.c_str(), complete.c_str()) != 0) throw RunTimeError{write_error(errno)};
+        if (::rename(Printer.path.c_str(), complete.c_str()) != 0) throw RunTimeError{spool_write_error(errno)};
         Printer.path = complete;
         Spool.named = true;
     }
@@ -157,10 +212,12 @@ void name_as_complete() {
     int result = ::fsync(folder);
     int error = errno;
     ::close(folder);
-    if (result != 0 && error != EINVAL) throw RunTimeError{write_error(error)};
+    if (result != 0 && error != EINVAL) throw RunTimeError{spool_write_error(error)};
 }
 
 }  // namespace
+
+std::int16_t spool_write_error(int error) { return no_space(error) ? OutOfPaper : DeviceIoError; }
 
 void spool_print(std::string_view piece, std::size_t& through) {
     if (Spool.descriptor < 0) open_destination();
@@ -169,13 +226,14 @@ void spool_print(std::string_view piece, std::size_t& through) {
         ssize_t written = ::write(Spool.descriptor, piece.data() + through, piece.size() - through);
         if (written > 0) {
             through += static_cast<std::size_t>(written);
+            Spool.written += static_cast<std::size_t>(written);
             last_progress = std::chrono::steady_clock::now();
         } else if (written < 0 && errno == EINTR) {
             continue;
         } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             if (!wait_until_writable(last_progress)) fail(DeviceTimeout);
         } else {
-            fail(write_error(written < 0 ? errno : EIO));
+            fail(spool_write_error(written < 0 ? errno : EIO));
         }
     }
 }
@@ -193,6 +251,7 @@ void spool_finish() {
 }
 
 void spool_abandon() {
+    discard_empty_spool_file();
     close_descriptor();
     Spool = Destination{};
 }

@@ -2,12 +2,18 @@
 // that TAVLOR_PRINTER names; its failures raise the printer error codes.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace tavlor {
 
-// A write to a printer that takes no byte for this long raises device timeout (24).
+// A write to a printer that takes no byte for this long raises device timeout (24); a printer
+// that takes its bytes, however slowly, is not stalled.
 inline double PrinterStallSeconds = 20;
+
+// The printer error code of a failed write: out of paper (27) for a full disk, a quota or the
+// file-size limit, device I/O error (57) for anything else.
+std::int16_t spool_write_error(int error);
 
 // Sends the rest of a piece from `through` on, counting what got through. The destination is
 // opened by the first write of a report.

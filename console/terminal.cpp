@@ -236,12 +236,17 @@ void show() {
         TooSmall = false;
         FullRedraw = true;
     }
+    bool changed = FullRedraw;
     for (std::size_t i = 0; i < Shown.size(); ++i)
         if (FullRedraw || Shown[i] != Screen.cells[i]) {
             draw_cell(static_cast<int>(i), Screen.cells[i]);
             Shown[i] = Screen.cells[i];
+            changed = true;
         }
     FullRedraw = false;
+    // The screen is shown before every wait, the printer's too, often many times a second
+    // while a slow printer takes its bytes: a screen the terminal already shows sends nothing.
+    if (!changed) return;
     // A suspension in the middle of an update would leave the shell a half-sent sequence.
     sigset_t block, saved;
     sigemptyset(&block);
@@ -315,7 +320,7 @@ void bell() {
 }
 
 constexpr PlatformBackEnd BackEnd = {hide_cursor, next_key, wait, bell, audio_play, audio_silence,
-                                     spool_print, spool_finish, spool_abandon};
+                                     spool_print, spool_finish, spool_abandon, show};
 
 }  // namespace
 

@@ -19,6 +19,7 @@ void show_progress_box() {
     draw_box(29, 29, 6, 14, 40);
     set_colour(11, 1);
     print_centred("BE PATIENT, I'M REITERATING", "", 10);
+    show_screen_now();
 }
 
 OversizeAnswer show_oversize_warning(float Pmin, float D) {

@@ -1,6 +1,7 @@
 // The printer: print columns, the bytes of a report, failures that show the error box and
 // continue after a key without losing or doubling a byte, and the spool files on disk.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +22,11 @@
 #include "console/error_box.h"
 #include "console/report_pdf.h"
 #include "console/spool.h"
+#include "kit/report.h"
+#include "programs/kelviran_input.h"
+#include "programs/kelviran_run.h"
 #include "tests/scenario.h"
+#include "tests/table_program_fixture.h"
 
 using namespace tavlor;
 namespace fs = std::filesystem;
@@ -105,6 +110,22 @@ std::vector<std::string> names_ending(const fs::path& folder, std::string_view e
     }
     return ::testing::AssertionSuccess();
 }
+
+// Holds this process's file-size limit (ulimit -f) at a number of bytes until lifted.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { lift(); }
+    void lift() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
 
 const std::vector<std::string_view> NotAvailable = {
     "PRINTER NOT AVAILABLE", "Make sure the printer is ON-LINE", "and has paper correctly loaded"};
@@ -445,4 +466,185 @@ TEST_F(PrinterTest, PdfThatCannotBeWrittenLeavesTheReportAndSaysSo) {
     use_real_spool(folder / "lpt1.txt");
     print_sample_report();
     EXPECT_EQ(names_ending(folder, ".pdf"), std::vector<std::string>{});
+}
+
+// A printer that takes its bytes slowly is working, not stalled. A pipe of one page read at
+// 128 bytes a second tells of room only once its whole page is read, every 32 s, but its count
+// of unread bytes goes down all the while; the stall limit here is a second. While the printer
+// holds the program up, the screen drawn so far is on the terminal.
+TEST_F(PrinterTest, SlowPrinterIsNotStalled) {
+    if (sysconf(_SC_PAGESIZE) != 4096) GTEST_SKIP() << "the pipe's page would take too long to drain";
+    const fs::path pipe = folder / "slow.pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(fcntl(reader, F_SETPIPE_SZ, 4096), 4096);
+    use_real_spool(pipe);
+    PrinterStallSeconds = 1;
+    headless_start({});
+    bool shown_while_printing = false;
+    Headless.on_flush = [&] { shown_while_printing |= screen_text(KeyHintRow).find("Now printing report...") != std::string::npos; };
+    std::string received;
+    std::atomic<bool> done{false};
+    std::thread drain([&] {
+        char buffer[16];
+        for (;;) {
+            ssize_t n = read(reader, buffer, sizeof buffer);
+            if (n > 0) received.append(buffer, static_cast<std::size_t>(n));
+            else if (done) break;
+            usleep(125000);
+        }
+    });
+    const std::string line(98, 'x');
+    std::string expected = "\x12";
+    EXPECT_NO_THROW({
+        prepare_printer("KELVIRAN", 18, 80);
+        for (int i = 0; i < 45; ++i) {
+            printer_text(line);
+            printer_line_end();
+            expected += line + "\r\n";
+        }
+        show_printer_message("");
+        end_report();
+    });
+    done = true;
+    drain.join();
+    close(reader);
+    PrinterStallSeconds = 20;
+    EXPECT_EQ(Headless.bells, 0) << "no error box";
+    EXPECT_EQ(received, expected);
+    EXPECT_TRUE(shown_while_printing);
+}
+
+// The first write of a report meets the file-size limit: no empty spool file is left, whether
+// the user ends the run at the error box or lifts the limit, when the report is whole.
+TEST_F(PrinterTest, FirstWriteThatFailsLeavesNoEmptySpoolFile) {
+    const std::string expected = undisturbed_report();
+    fs::current_path(folder);
+    const fs::path spool = folder / DefaultSpoolFolder;
+    for (bool lifted : {false, true}) {
+        SCOPED_TRACE(lifted ? "the limit lifted at the box" : "Esc at the box");
+        headless_start({lifted ? scenario::Enter : scenario::Esc});
+        HeadlessPrinter.real_spool = true;
+        FileSizeLimit limit(0);
+        bool shown = false;
+        Headless.before_key[0] = [&] {
+            shown = box_shows(OutOfPaperLines);
+            if (lifted) limit.lift();
+        };
+        if (lifted) print_sample_report();
+        else EXPECT_THROW(print_sample_report(), EndOfRun);
+        limit.lift();
+        reset_printer();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(ErrorNumber, OutOfPaper);
+        EXPECT_EQ(names_ending(spool, ".prn"), lifted ? std::vector<std::string>{SpoolName} : std::vector<std::string>{});
+        if (lifted) {
+            EXPECT_EQ(read_file(spool / SpoolName), expected);
+        }
+    }
+}
+
+namespace {
+
+// KELVIRAN's worked example: no to the options, the job header, the steam, Enter on the
+// properties screen and a key on the end screen.
+std::vector<std::string> kelviran_keys() {
+    using namespace scenario;
+    return script({{"N"}, typed("Acme Pulp"), {Enter}, typed("88-1042"), {Enter}, typed("MAIN HEADER"), {Enter},
+                   typed("125"), {Enter}, typed("345"), {Enter}, typed(".75"), {Enter}, {Enter, "k"}});
+}
+
+class FileSizeLimitTest : public scenario::TableProgramTest<run_steam_table> {
+protected:
+    void SetUp() override {
+        TableProgramTest::SetUp();
+        SteamTableFields = {};
+        ASSERT_TRUE(run(kelviran_keys()));
+        undisturbed = report();
+        writes = HeadlessPrinter.writes;
+        reset_printer();
+        SteamTableFields = {};
+    }
+    // The keys of the worked example with one for the error box before the end screen's.
+    static std::vector<std::string> keys_with_box() {
+        std::vector<std::string> keys = kelviran_keys();
+        keys.insert(keys.end() - 1, "k");
+        return keys;
+    }
+    std::string undisturbed;
+    int writes = 0;
+};
+
+}  // namespace
+
+// A report that meets the file-size limit is a full printer: the out-of-paper box over what
+// was printed, and once the limit is lifted (the key) the report goes on, nothing lost. The
+// headless printer's failure as the spool raises it:
+TEST_F(FileSizeLimitTest, ReportOverTheLimitGoesOnAfterTheKey) {
+    std::vector<std::string> keys = keys_with_box();
+    HeadlessPrinter.fault = PrinterFault{writes / 2, 1, DeviceIoError, 3, EFBIG};
+    headless_start(keys);
+    Headless.before_key[keys.size() - 2] = [&] {
+        scenario::expect_box_line(11, "OUT OF PAPER");
+        EXPECT_EQ(undisturbed.substr(0, MemoryPrinter.current.size()), MemoryPrinter.current);
+    };
+    run_program(TrapKind::Program, run_steam_table);
+    EXPECT_EQ(ErrorNumber, OutOfPaper);
+    EXPECT_EQ(Headless.keys_read, keys.size());
+    EXPECT_EQ(report(), undisturbed);
+}
+
+// and for real: the spool file under ulimit -f 4, lifted while the box waits.
+TEST_F(FileSizeLimitTest, SpoolFileOverTheLimitGoesOnAfterTheKey) {
+    char name[] = "/tmp/tavlor-limit-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const fs::path folder = name;
+    setenv("TAVLOR_PRINTER", name, 1);
+    HeadlessPrinter.real_spool = true;
+    std::vector<std::string> keys = keys_with_box();
+    headless_start(keys);
+    std::vector<std::string> at_box;
+    {
+        FileSizeLimit limit(4096);
+        Headless.before_key[keys.size() - 2] = [&] {
+            scenario::expect_box_line(11, "OUT OF PAPER");
+            at_box = names_ending(folder, ".prn");
+            if (at_box.size() == 1) {
+                EXPECT_EQ(read_file(folder / at_box[0]), undisturbed.substr(0, 4096));
+            }
+            limit.lift();
+        };
+        run_program(TrapKind::Program, run_steam_table);
+    }
+    unsetenv("TAVLOR_PRINTER");
+    EXPECT_EQ(ErrorNumber, OutOfPaper);
+    EXPECT_EQ(Headless.keys_read, keys.size());
+    EXPECT_EQ(at_box.size(), 1u);
+    const std::vector<std::string> spooled = names_ending(folder, ".prn");
+    ASSERT_EQ(spooled.size(), 1u);
+    EXPECT_EQ(spooled[0].find(IncompleteMark), std::string::npos);
+    EXPECT_EQ(read_file(folder / spooled[0]), undisturbed);
+    EXPECT_EQ(names_ending(folder, ".pdf").size(), 1u);
+    fs::remove_all(folder);
+}
+
+// A table program draws its end screen before the report's last lines; that screen, which
+// says the report is complete, reaches the terminal only once the report is on disk under
+// its finished name.
+TEST_F(PrinterTest, EndScreenReachesTheTerminalWithTheReportOnDisk) {
+    HeadlessPrinter.real_spool = true;
+    fs::current_path(folder);
+    std::vector<bool> on_disk_when_shown;
+    Headless.on_flush = [&] {
+        if (screen_text(11, 30, 17) == "TABLE IS COMPLETE")
+            on_disk_when_shown.push_back(fs::exists(folder / DefaultSpoolFolder / SpoolName));
+    };
+    begin_report("KELVIRAN", Started);
+    printer_text("PAGE NO. 1");
+    print_at(11, 30, "TABLE IS COMPLETE");
+    printer_line_end();
+    end_report();
+    show_screen_now();  // the end screen's key wait
+    EXPECT_EQ(on_disk_when_shown, std::vector<bool>{true});
 }

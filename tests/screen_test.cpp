@@ -1,11 +1,14 @@
-// The cell screen: box geometry and colours, centring, writes that never scroll, images.
+// The cell screen: box geometry and colours, centring, writes that never scroll, images, and
+// the screen on the terminal before every wait.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "rules/errors.h"
 #include "tests/support/headless.h"
+#include "console/keys.h"
 #include "console/screen.h"
+#include "console/speaker.h"
 #include "scenario.h"
 
 using namespace tavlor;
@@ -156,3 +159,33 @@ TEST(MessageListCopies, ProgramsCopyHasTheExtraBlank) {
 }
 
 }  // namespace
+
+// Whatever the program waits for, the screen drawn so far is on the terminal first: a key, the
+// pause, a tone, the beep, a screen image read from disk, and a progress box that stays up
+// while the program calculates.
+TEST(ScreenOnTheTerminal, BeforeEveryWait) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> keys;
+        void (*wait)();
+    };
+    const Case cases[] = {
+        {"a key", {"x"}, [] { read_key(); }},
+        {"the pause", {}, pause_seconds},
+        {"a tone", {}, [] { play_tones("L16 C"); }},
+        {"the beep", {}, sound_beep},
+        {"a screen image read", {}, [] { load_screen_image("TVDEMO.BSV"); }},
+        {"a progress box", {}, show_screen_now},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless_start(c.keys);
+        print_at(12, 30, "DRAWN SO FAR");
+        std::string shown;
+        Headless.on_flush = [&] {
+            if (shown.empty()) shown = text_at(12, 30, 12);
+        };
+        c.wait();
+        EXPECT_EQ(shown, "DRAWN SO FAR");
+    }
+}

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "rules/cp437.h"
+#include "console/output_file.h"
 
 namespace {
 
@@ -265,24 +266,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Written under a temporary name first, so a failed write never leaves a partial image
-    // that the build would take for a finished one.
-    const std::filesystem::path temporary = output.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-        if (!out) {
-            std::cerr << "make_screen_image: cannot write " << temporary.string() << "\n";
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return 1;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, output, error);
-    if (error) {
-        std::cerr << "make_screen_image: cannot write " << output.string() << ": " << error.message() << "\n";
-        std::filesystem::remove(temporary, error);
+    // Written whole or not at all, so a failed write never leaves a partial image that the
+    // build would take for a finished one.
+    tavlor::OutputFile file;
+    std::string reason = file.open(output.string());
+    if (reason.empty() && !file.write(image.data(), image.size()))
+        reason = "cannot write " + output.string() + ": " + file.failure();
+    if (reason.empty()) reason = file.commit();
+    if (!reason.empty()) {
+        std::cerr << "make_screen_image: " << reason << "\n";
         return 1;
     }
     return 0;

@@ -7,6 +7,7 @@ import io
 import json
 import os
 import re
+import struct
 import subprocess
 import sys
 
@@ -25,6 +26,19 @@ def check(what, value, printed, decimals):
     """A value printed with this many decimals is the value rounded to them."""
     if abs(float(value) - float(printed)) > 0.5 * 10 ** -decimals + 1e-9 * abs(float(value)):
         failures.append(f"{what}: {value} is printed as {printed}")
+
+
+def single(value):
+    return struct.unpack("f", struct.pack("f", value))[0]
+
+
+def check_single(what, text):
+    """A single precision value is written as the fewest digits that read back as that float."""
+    value = single(float(text))
+    shortest = next(f"{value:.{p}g}" for p in range(1, 10) if single(float(f"{value:.{p}g}")) == value)
+    digits = lambda t: len(re.sub(r"[-.]|e.*", "", t).strip("0"))
+    if single(float(text)) != value or digits(text) > digits(shortest):
+        failures.append(f"{what}: {text} is not the shortest text of the float {shortest}")
 
 
 def data_of(arguments):
@@ -86,6 +100,11 @@ case, report = check_rows("steam-table", ["steam-table", "--pressure", "125", "-
                           [("flow_lb_per_h", (7, 14), 0), ("inside_diameter_in", (38, 44), 3),
                            ("pressure_drop_psi_per_100ft", (52, 60), 2), ("velocity_ft_per_min", (70, 75), 0)])
 values = case["values"]
+steam_table = ["steam-table", "--pressure", "125", "--temperature", "345", "--max-drop", ".75"]
+for name in ("specific_volume_ft3_per_lb", "viscosity_cp"):
+    check_single(f"steam-table {name} in CSV", data_of(steam_table)[1][0][name])
+    check_single(f"steam-table {name} in JSON",
+                 re.search(f'"{name}":([-+.\\de]+)', run(steam_table + ["--json"]).decode()).group(1))
 check_line("steam-table", report, r"SPEC VOL = *([\d.]+) CF/LB.*VISC = *([\d.]+) CPS",
            [(values["specific_volume_ft3_per_lb"], 4), (values["viscosity_cp"], 4)])
 

@@ -46,5 +46,9 @@ run "$CALC" steam-table --pressure -1 --temperature 345 --max-drop .75 --csv --o
 [ "$(cat "$OUT/table.csv")" = "earlier results" ] || fail "a failed run changed the output file"
 run "$CALC" steam-table --pressure 125 --temperature 345 --max-drop .75 --csv --output table.csv
 [ "$status" = 0 ] && [ "$(wc -l <"$OUT/table.csv")" = 89 ] || fail "the output file is not the table's CSV"
-[ ! -e "$OUT/table.csv.part" ] || fail "the part file stayed behind"
+left=$(find "$OUT" -mindepth 1 -name '.*' -o -name '*.part')
+[ -z "$left" ] || fail "a temporary stayed behind: $left"
+# A device is written where it is, as the shell's > writes it.
+run "$CALC" steam-table --pressure 125 --temperature 345 --max-drop .75 --csv --output /dev/null
+[ "$status" = 0 ] && [ -c /dev/null ] || fail "--output /dev/null: status $status"
 echo "PASS"

@@ -42,7 +42,7 @@ void print(std::string_view piece, std::size_t& through) {
                  (fault.times < 0 || attempt < fault.first_write + fault.times);
     if (!fails) return memory_print(piece, through);
     memory_print(piece.substr(0, through + std::min(piece.size() - through, fault.bytes_through)), through);
-    throw RunTimeError{fault.code};
+    throw RunTimeError{fault.error ? spool_write_error(fault.error) : fault.code};
 }
 
 void end_printing() {
@@ -89,8 +89,13 @@ void note_script_faults() {
         ScriptFaults.push_back("the change before key " + std::to_string(entry.first) + " (from 0) never ran" + read);
 }
 
+void flush() {
+    ++Headless.flushes;
+    if (Headless.on_flush) Headless.on_flush();
+}
+
 constexpr PlatformBackEnd BackEnd = {hide_cursor, next_key, wait, bell, play, silence,
-                                     print, end_printing, stop_printing};
+                                     print, end_printing, stop_printing, flush};
 
 }  // namespace
 

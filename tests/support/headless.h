@@ -24,6 +24,10 @@ struct HeadlessState {
     // delivered, such as putting a missing file back while an error box waits. Each is
     // dropped once it has run: one still here when the script is checked never ran.
     std::map<std::size_t, std::function<void()>> before_key;
+    // The screen brought to the terminal: how often, and a look at it each time, for tests of
+    // what the user sees while the program waits for something other than a key.
+    int flushes = 0;
+    std::function<void()> on_flush;
 };
 inline HeadlessState Headless;
 
@@ -35,6 +39,7 @@ struct PrinterFault {
     int times = 1;        // -1: every attempt from first_write on, until first_write is cleared
     std::int16_t code = DeviceUnavailable;
     std::size_t bytes_through = 0;
+    int error = 0;  // when set, the system error the write meets, raised as the spool raises it
 };
 
 // The headless back end's printer: the memory printer (MemoryPrinter keeps the bytes) with

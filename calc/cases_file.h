@@ -1,0 +1,49 @@
+// tavlor-calc's cases files, read as they go: CSV records (RFC 4180) one at a time from a file
+// of any length, each bounded as no real record comes near, so that neither the memory nor the
+// time of a run grows with anything but its cases.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavlor {
+
+// The longest record a cases file may hold: a case names each option once, in a few dozen
+// characters; a file with a longer one is not a cases file (a device, a binary).
+inline constexpr std::size_t LongestCaseRecord = 64 * 1024;
+
+// The records of a CSV text: fields split at commas, records at CR LF or LF; a quoted field
+// may hold commas, line ends and doubled quotes. A UTF-8 byte-order mark before the first
+// record is skipped, as spreadsheets write it.
+class CsvReader {
+public:
+    // The records of a text held whole.
+    explicit CsvReader(std::string_view text) : text_(text) {}
+    // The records of a file as it is read, named in messages as option "PATH" (--cases).
+    // Raises UsageError when it cannot be opened or is a folder.
+    CsvReader(const std::string& path, std::string_view option);
+    ~CsvReader();
+    CsvReader(const CsvReader&) = delete;
+    CsvReader& operator=(const CsvReader&) = delete;
+
+    // The next record; false at the end. Raises UsageError for a quote left open, text
+    // between a closing quote and the next separator, or a record longer than
+    // LongestCaseRecord, and CalcFailure for a file that fails while it is read.
+    bool next(std::vector<std::string>& record);
+
+private:
+    int peek();
+    int take();
+    bool fill();
+    std::string where() const;
+
+    std::string_view text_;  // the text not yet read: all of it, or the file's current block
+    std::string block_;
+    int descriptor_ = -1;
+    std::string name_;  // the file as messages show it
+    std::size_t line_ = 1, record_bytes_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace tavlor

@@ -1,0 +1,48 @@
+// Where tavlor-calc's bytes go: one buffer that the writers append to, handed on to standard
+// output or to the --output file whenever it fills, so that no run holds its output whole.
+#pragma once
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "console/output_file.h"
+
+namespace tavlor {
+
+class OutputSink {
+public:
+    // Bytes for the stream, or for the file (opened by the caller).
+    explicit OutputSink(std::ostream& stream) : stream_(&stream) { buffer_.reserve(Reserve); }
+    explicit OutputSink(OutputFile& file) : file_(&file) { buffer_.reserve(Reserve); }
+    OutputSink(const OutputSink&) = delete;
+    OutputSink& operator=(const OutputSink&) = delete;
+
+    // The buffer the writers append to; full() tells when to hand it on.
+    std::string& buffer() { return buffer_; }
+    void put(std::string_view bytes) { buffer_.append(bytes); }
+    void put(char byte) { buffer_.push_back(byte); }
+    bool full() const { return buffer_.size() >= Capacity; }
+    // Hands the buffer on when it is full; false once a write has failed.
+    bool flush_if_full() { return full() ? flush() : !failed(); }
+    // Hands every byte on; false when the output cannot take them, the reason in failure().
+    bool flush();
+    bool failed() const { return !failure_.empty(); }
+    // The system's reason of the write that failed.
+    const std::string& failure() const { return failure_; }
+    // Every byte handed on from now is also added to `copy` (the report a print queue gets).
+    void keep_copy(std::string& copy) { copy_ = &copy; }
+
+private:
+    static constexpr std::size_t Capacity = 1 << 16;
+    // A full buffer plus the longest line a writer adds before it looks again: appends then
+    // never move the buffer.
+    static constexpr std::size_t Reserve = 2 * Capacity;
+    std::ostream* stream_ = nullptr;
+    OutputFile* file_ = nullptr;
+    std::string* copy_ = nullptr;
+    std::string buffer_;
+    std::string failure_;
+};
+
+}  // namespace tavlor

@@ -1,0 +1,81 @@
+// Running one of the suite's commands as a child process, with resource limits of its own:
+// its status, its messages and its peak memory.
+#pragma once
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+// Sanitizer builds reserve terabytes of address space and keep freed memory aside: a limit
+// on the address space or a measure of the peak memory says nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool SanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool SanitizedBuild = true;
+#else
+inline constexpr bool SanitizedBuild = false;
+#endif
+#else
+inline constexpr bool SanitizedBuild = false;
+#endif
+
+struct ChildLimits {
+    rlim_t address_space = RLIM_INFINITY;  // bytes
+    // bytes; the child keeps the default SIGXFSZ, so a command that does not ignore it itself
+    // is killed where its write should fail with EFBIG
+    rlim_t file_size = RLIM_INFINITY;
+};
+
+struct ChildRun {
+    int status = -1;       // the exit status, or 128 + the signal that ended it
+    std::string err;       // what it wrote to standard error
+    long peak_kib = 0;     // its peak resident memory
+};
+
+// Runs program with arguments in folder, standard output to out_path, standard input empty.
+inline ChildRun run_child(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::filesystem::path& folder, const std::string& out_path = "/dev/null",
+                          ChildLimits limits = {}) {
+    const std::filesystem::path err_path = folder / ".child-stderr";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(folder.c_str()) != 0) ::_exit(120);
+        const rlimit as{limits.address_space, limits.address_space}, fsize{limits.file_size, limits.file_size};
+        ::setrlimit(RLIMIT_AS, &as);
+        ::signal(SIGXFSZ, SIG_DFL);
+        ::setrlimit(RLIMIT_FSIZE, &fsize);
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0) ::_exit(121);
+        ::dup2(in, 0), ::dup2(out, 1), ::dup2(err, 2);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(122);
+    }
+    ChildRun run;
+    int status = 0;
+    rusage usage{};
+    if (pid > 0 && ::wait4(pid, &status, 0, &usage) == pid) {
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        run.peak_kib = usage.ru_maxrss;
+    }
+    std::ifstream in(err_path, std::ios::binary);
+    run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::filesystem::remove(err_path);
+    return run;
+}
+
+}  // namespace scenario
