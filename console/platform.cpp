@@ -10,10 +10,13 @@ void no_wait(int) {}
 void no_tones(const std::vector<Tone>&) {}
 void nowhere(std::string_view piece, std::size_t& through) { through = piece.size(); }
 
-constexpr PlatformBackEnd Null = {nothing, esc, no_wait, nothing, no_tones, nothing, nowhere, nothing, nothing, nothing};
+constexpr PlatformBackEnd Null = {nothing, esc, no_wait, nothing, no_tones, nothing, nowhere, nothing, nothing, nothing,
+                                  usual_device_times};
 PlatformBackEnd Chosen = Null;
 
 }  // namespace
+
+DeviceTimes usual_device_times() { return {}; }
 
 const PlatformBackEnd& null_back_end() { return Null; }
 
@@ -54,5 +57,6 @@ void platform_finish_report() { Chosen.finish_report(); }
 
 void platform_abandon_report() { Chosen.abandon_report(); }
 void platform_flush() { Chosen.flush(); }
+DeviceTimes platform_device_times() { return Chosen.times(); }
 
 }  // namespace tavlor

@@ -11,6 +11,18 @@
 
 namespace tavlor {
 
+// How long the devices may keep the program waiting, as a person at the terminal works with
+// them. The tests' back end keeps times of its own, so that they need not wait as long.
+struct DeviceTimes {
+    double printer_stall_seconds = 20;     // a printer that takes no byte for this long: device timeout (24)
+    double queue_slow_seconds = 3;         // a print queue's submission with no answer for this long is told
+    double queue_give_up_seconds = 30;     // and for this long is given up
+    int queue_taken_milliseconds = 3000;   // how long the queue and the job's number stay on the screen
+};
+
+// The times above, for the back ends a person uses.
+DeviceTimes usual_device_times();
+
 // What a back end does for the device modules above it. The back end is chosen once at
 // start-up; the screen, key, speaker and printer modules only call the operations below.
 struct PlatformBackEnd {
@@ -28,6 +40,7 @@ struct PlatformBackEnd {
     // Brings the terminal up to date with the screen as drawn so far; an unchanged screen
     // costs nothing, so it may be called as often as a wait comes.
     void (*flush)();
+    DeviceTimes (*times)();
 };
 
 // The back end in use until one is chosen: it does nothing, prints nowhere and reads Esc for
@@ -50,5 +63,6 @@ void platform_abandon_report();
 // The screen to the terminal now, for a screen that stays up while the program works without
 // waiting for anything (a long calculation's progress box).
 void platform_flush();
+DeviceTimes platform_device_times();
 
 }  // namespace tavlor

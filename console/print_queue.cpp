@@ -69,7 +69,7 @@ std::string scheduler_name() {
 std::string cups_reason(const Submission& submission) {
     if (Clock::now() >= submission.deadline) {
         std::ostringstream text;
-        text << "no answer from the print scheduler " << scheduler_name() << " in " << QueueGiveUpSeconds << " seconds";
+        text << "no answer from the print scheduler " << scheduler_name() << " in " << platform_device_times().queue_give_up_seconds << " seconds";
         return text.str();
     }
     const char* reason = cupsLastErrorString();
@@ -209,7 +209,7 @@ std::string queue_label(const std::string& queue) {
 }
 
 // Runs the submission on a worker and keeps the screen up to date meanwhile; once it has
-// taken longer than QueueSlowSeconds, the screen says what it is waiting for.
+// taken longer than the back end's slow time (DeviceTimes), the screen says what it is waiting for.
 QueueJob submit_in_view(const PrintQueueChoice& choice, const std::string& file, const std::string& job_name) {
     platform_flush();  // what the screen shows reaches the terminal before the wait
     std::future<QueueJob> pending;
@@ -221,7 +221,7 @@ QueueJob submit_in_view(const PrintQueueChoice& choice, const std::string& file,
     auto started = Clock::now();
     bool told = false;
     while (pending.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
-        if (!told && Clock::now() - started >= std::chrono::duration<double>(QueueSlowSeconds)) {
+        if (!told && Clock::now() - started >= std::chrono::duration<double>(platform_device_times().queue_slow_seconds)) {
             show_lines({"Waiting for " + queue_words(choice.name) + " to take the report..."});
             told = true;
         }
@@ -267,7 +267,7 @@ QueueJob submit_print_job(const PrintQueueChoice& queue, const std::string& file
     QueueJob job;
     job.queue = queue.name;
     Submission s;
-    s.deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(QueueGiveUpSeconds));
+    s.deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(platform_device_times().queue_give_up_seconds));
     do s.file = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     while (s.file < 0 && errno == EINTR);
     if (s.file < 0) {
@@ -296,7 +296,7 @@ void send_report_to_queue(const std::string& report) {
         if (job.taken) {
             saved.restore();  // the waiting message, if there was one, is over too
             show_lines({"The report went to " + job.queue + " as job " + std::to_string(job.number)});
-            platform_wait(QueueTakenMilliseconds);
+            platform_wait(platform_device_times().queue_taken_milliseconds);
             return;
         }
         show_lines(refusal_lines(job, sent, report, choice->raw));

@@ -17,13 +17,6 @@ struct PrintQueueChoice {
 // The queue a TAVLOR_PRINTER value names; nothing for a folder, device or file.
 std::optional<PrintQueueChoice> print_queue_choice(std::string_view setting);
 
-// A submission with no answer for this long is told on the screen, and one with no answer
-// for QueueGiveUpSeconds is given up: a slow or absent scheduler never holds the program.
-inline double QueueSlowSeconds = 3;
-inline double QueueGiveUpSeconds = 30;
-// How long the screen shows the queue and the job's number once the queue took the report.
-inline int QueueTakenMilliseconds = 3000;
-
 // What came of one submission.
 struct QueueJob {
     bool taken = false;
@@ -33,7 +26,7 @@ struct QueueJob {
 };
 
 // Sends the file as one job named job_name to the scheduler CUPS's own settings name
-// (CUPS_SERVER, client.conf) and waits for its answer, for up to QueueGiveUpSeconds.
+// (CUPS_SERVER, client.conf) and waits for its answer, for up to the back end's give-up time (DeviceTimes).
 QueueJob submit_print_job(const PrintQueueChoice& queue, const std::string& file, const std::string& job_name);
 
 // The report that has just ended (its spool file; empty for one printed to memory) goes to

@@ -159,19 +159,12 @@ std::string report_font(ReportFont& font) {
 // Where cairo's bytes go: the temporary file, with the injected fault of the tests.
 struct Sink {
     int descriptor = -1;
-    std::size_t written = 0;
     int error = 0;
 };
 
 cairo_status_t write_to_sink(void* closure, const unsigned char* data, unsigned int length) {
     auto& sink = *static_cast<Sink*>(closure);
     std::size_t count = length;
-    bool fault = false;
-    if (PdfFault.active) {
-        std::size_t room = PdfFault.bytes_through - std::min(PdfFault.bytes_through, sink.written);
-        fault = room < count;
-        count = std::min(count, room);
-    }
     while (count > 0) {
         ssize_t put = ::write(sink.descriptor, data, count);
         if (put < 0 && errno == EINTR) continue;
@@ -181,11 +174,6 @@ cairo_status_t write_to_sink(void* closure, const unsigned char* data, unsigned 
         }
         data += put;
         count -= static_cast<std::size_t>(put);
-        sink.written += static_cast<std::size_t>(put);
-    }
-    if (fault) {
-        sink.error = ENOSPC;
-        return CAIRO_STATUS_WRITE_ERROR;
     }
     return CAIRO_STATUS_SUCCESS;
 }

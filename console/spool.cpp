@@ -154,7 +154,7 @@ int held_back() {
 }
 
 // Waits until the device has room again; false when it has made no progress for
-// PrinterStallSeconds. Progress is bytes taken: a pipe read slowly may tell of room only once a
+// the back end's printer stall time (DeviceTimes). Progress is bytes taken: a pipe read slowly may tell of room only once a
 // whole page of it is free, while its count of unread bytes goes down all the time, and a
 // printer that takes its bytes slowly is working, not stalled.
 bool wait_until_writable(std::chrono::steady_clock::time_point& last_progress) {
@@ -162,7 +162,7 @@ bool wait_until_writable(std::chrono::steady_clock::time_point& last_progress) {
     int held = held_back();
     for (;;) {
         platform_flush();  // the screen is up while the printer holds the program
-        auto left = duration<double>(PrinterStallSeconds) - (steady_clock::now() - last_progress);
+        auto left = duration<double>(platform_device_times().printer_stall_seconds) - (steady_clock::now() - last_progress);
         if (left <= duration<double>::zero()) return false;
         auto slice = std::min<long long>(ProgressCheckMilliseconds, duration_cast<milliseconds>(left).count() + 1);
         pollfd device{Spool.descriptor, POLLOUT, 0};

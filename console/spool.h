@@ -7,10 +7,6 @@
 
 namespace tavlor {
 
-// A write to a printer that takes no byte for this long raises device timeout (24); a printer
-// that takes its bytes, however slowly, is not stalled.
-inline double PrinterStallSeconds = 20;
-
 // The printer error code of a failed write: out of paper (27) for a full disk, a quota or the
 // file-size limit, device I/O error (57) for anything else.
 std::int16_t spool_write_error(int error);

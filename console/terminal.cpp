@@ -320,7 +320,7 @@ void bell() {
 }
 
 constexpr PlatformBackEnd BackEnd = {hide_cursor, next_key, wait, bell, audio_play, audio_silence,
-                                     spool_print, spool_finish, spool_abandon, show};
+                                     spool_print, spool_finish, spool_abandon, show, usual_device_times};
 
 }  // namespace
 

@@ -83,9 +83,6 @@ protected:
         Headless = HeadlessState{};
         RunningTrap = TrapKind::Shell;
         unsetenv("TAVLOR_PRINTER");
-        QueueSlowSeconds = 3;
-        QueueGiveUpSeconds = 30;
-        QueueTakenMilliseconds = 3000;
         if (!home.empty()) fs::current_path(home);
         scheduler.reset();
     }
@@ -120,7 +117,7 @@ TEST_P(PrintQueueDelivery, PrinterGetsTheReportFileByteForByte) {
     ASSERT_EQ(jobs.size(), 1u) << scheduler->log();
     EXPECT_EQ(jobs[0], read_file(sent));
     EXPECT_EQ(trimmed(screen_text(HintRow)), std::string("The report went to ") + Queue + " as job 1");
-    EXPECT_DOUBLE_EQ(Headless.clock_seconds, QueueTakenMilliseconds / 1000.0);  // shown long enough to read
+    EXPECT_DOUBLE_EQ(Headless.clock_seconds, DeviceTimes{}.queue_taken_milliseconds / 1000.0);  // shown long enough to read
     EXPECT_EQ(scheduler->job_count(Queue), 1);
 }
 
@@ -195,15 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
 // A PDF that could not be written is made again for the queue once the fault is gone.
 TEST_F(PrintQueueTest, MissingPdfIsMadeAgainBeforeItIsSent) {
     setenv("TAVLOR_PRINTER", "cups:tavlor-test", 1);
-    PdfFault = {true, 100};
+    HeadlessPrinter.file_size_limit_at_end = 100;
     headless_add_keys({" ", " "});  // the PDF's own message, then the queue's
     std::string told;
     Headless.before_key[1] = [&] {
         told = message_rows();
-        PdfFault = {};
+        lift_file_size_limit();
     };
     print_report();
-    PdfFault = {};
     EXPECT_NE(told.find("The report was not sent to tavlor-test: its PDF could not be written"), std::string::npos)
         << told;
     std::vector<std::string> jobs = printer.jobs(1);
@@ -236,8 +232,8 @@ TEST_F(PrintQueueTest, SilentSchedulerIsToldAndGivenUp) {
     ASSERT_GE(silent, 0);
     setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(port)).c_str(), 1);
     setenv("TAVLOR_PRINTER", "cups:tavlor-test", 1);
-    QueueSlowSeconds = 0.2;
-    QueueGiveUpSeconds = 1.5;
+    Headless.times.queue_slow_seconds = 0.2;
+    Headless.times.queue_give_up_seconds = 1.5;
     static std::string shown_while_waiting;
     shown_while_waiting.clear();
     Headless.on_flush = [] {

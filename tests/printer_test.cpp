@@ -111,22 +111,6 @@ std::vector<std::string> names_ending(const fs::path& folder, std::string_view e
     return ::testing::AssertionSuccess();
 }
 
-// Holds this process's file-size limit (ulimit -f) at a number of bytes until lifted.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { lift(); }
-    void lift() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
-
 const std::vector<std::string_view> NotAvailable = {
     "PRINTER NOT AVAILABLE", "Make sure the printer is ON-LINE", "and has paper correctly loaded"};
 const std::vector<std::string_view> OutOfPaperLines = {"OUT OF PAPER", "Load printer and press any",
@@ -415,8 +399,8 @@ TEST_F(PrinterTest, StalledPrinterIsADeviceTimeoutAndContinues) {
     int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);  // open, but reading nothing yet
     ASSERT_GE(reader, 0);
     use_real_spool(pipe);
-    PrinterStallSeconds = 0.2;
     headless_start({scenario::Enter});
+    Headless.times.printer_stall_seconds = 0.2;
     std::string received;
     std::thread drain;
     std::atomic<bool> done{false};
@@ -438,14 +422,13 @@ TEST_F(PrinterTest, StalledPrinterIsADeviceTimeoutAndContinues) {
     done = true;
     drain.join();
     close(reader);
-    PrinterStallSeconds = 20;
     EXPECT_TRUE(box_shows(NotAvailable));
     EXPECT_EQ(ErrorNumber, DeviceTimeout);
     EXPECT_EQ(Headless.bells, 1);
     EXPECT_EQ(received.size(), 2000 * line.size());
 }
 
-// A PDF that cannot be written (here a full disk, injected) loses nothing of the report: the
+// A PDF that cannot be written (here past the file-size limit, as on a full disk) loses nothing of the report: the
 // spool file is as without the fault, no partial PDF is left, and the user is told.
 TEST_F(PrinterTest, PdfThatCannotBeWrittenLeavesTheReportAndSaysSo) {
     const std::string expected = undisturbed_report();
@@ -453,9 +436,9 @@ TEST_F(PrinterTest, PdfThatCannotBeWrittenLeavesTheReportAndSaysSo) {
     fs::current_path(folder);
     const fs::path spool = folder / DefaultSpoolFolder;
     headless_start({"k"});
-    PdfFault = {true, 100};
+    HeadlessPrinter.file_size_limit_at_end = 100;
     print_sample_report();
-    PdfFault = {};
+    lift_file_size_limit();
     EXPECT_EQ(read_file(spool / SpoolName), expected);
     EXPECT_EQ(names_ending(spool, ""), (std::vector<std::string>{SpoolName}));
     EXPECT_NE(scenario::text_at(19, 1, 80).find("its PDF could not be written"), std::string::npos);
@@ -480,8 +463,8 @@ TEST_F(PrinterTest, SlowPrinterIsNotStalled) {
     ASSERT_GE(reader, 0);
     ASSERT_EQ(fcntl(reader, F_SETPIPE_SZ, 4096), 4096);
     use_real_spool(pipe);
-    PrinterStallSeconds = 1;
     headless_start({});
+    Headless.times.printer_stall_seconds = 1;
     bool shown_while_printing = false;
     Headless.on_flush = [&] { shown_while_printing |= screen_text(KeyHintRow).find("Now printing report...") != std::string::npos; };
     std::string received;
@@ -510,7 +493,6 @@ TEST_F(PrinterTest, SlowPrinterIsNotStalled) {
     done = true;
     drain.join();
     close(reader);
-    PrinterStallSeconds = 20;
     EXPECT_EQ(Headless.bells, 0) << "no error box";
     EXPECT_EQ(received, expected);
     EXPECT_TRUE(shown_while_printing);

@@ -1,5 +1,7 @@
 // Reports as PDF: the built tavlor-pdf on spool files printed through the printer module,
 // the pages read back with poppler's tools, and failures that leave the spool file alone.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "rules/cp437.h"
@@ -21,6 +24,7 @@
 #include "console/print_sheets.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/worked_reports.h"
 
 using namespace tavlor;
@@ -201,14 +205,12 @@ protected:
         folder = name;
         setenv("TAVLOR_PRINTER", name, 1);
         unsetenv("TAVLOR_PAPER");
-        PdfFault = {};
     }
     void TearDown() override {
         reset_printer();
         Headless = HeadlessState{};
         unsetenv("TAVLOR_PRINTER");
         unsetenv("TAVLOR_PAPER");
-        PdfFault = {};
         fs::remove_all(folder);
     }
     // The spool file the printer module writes for this report.
@@ -437,17 +439,24 @@ TEST_F(ReportPdfTest, FailedWriteLeavesTheSpoolFileAndNoPdf) {
     struct Case {
         const char* name;
         fs::path pdf;
-        std::size_t fault_after;  // 0: no injected fault
+        std::size_t size_limit;  // 0: none
         const char* reason;
     };
-    for (const Case& c : {Case{"write fault at the start", pdf_path_for(prn), 1, "No space left"},
-                          Case{"write fault midway", pdf_path_for(prn), size / 2, "No space left"},
+    std::vector<Case> cases{Case{"write fault at the start", pdf_path_for(prn), 1, "File too large"},
+                          Case{"write fault midway", pdf_path_for(prn), size / 2, "File too large"},
                           Case{"missing folder", folder / "missing" / "R.pdf", 0, "No such file"},
                           Case{"folder is a file", folder / "plain-file" / "R.pdf", 0, "Not a directory"},
-                          Case{"PDF named as the spool file", prn, 0, "would replace the spool file"}}) {
+                          Case{"PDF named as the spool file", prn, 0, "would replace the spool file"}};
+    // A full disk, as a device of the test's own that the PDF is written to directly.
+    const fs::path full = fs::path(folder).parent_path() / (fs::path(folder).filename().string() + "-full");
+    if (::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0)
+        cases.push_back(Case{"full disk", full, 0, "No space left"});
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PdfFault = {c.fault_after > 0, c.fault_after};
+        std::optional<FileSizeLimit> limit;
+        if (c.size_limit > 0) limit.emplace(c.size_limit);
         std::string reason = write_report_pdf(prn, c.pdf);
+        limit.reset();
         EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
         EXPECT_EQ(read_file(prn), before);
         std::vector<std::string> left;
@@ -455,6 +464,7 @@ TEST_F(ReportPdfTest, FailedWriteLeavesTheSpoolFileAndNoPdf) {
         std::sort(left.begin(), left.end());
         EXPECT_EQ(left, (std::vector<std::string>{prn.filename(), "plain-file"}));
     }
+    fs::remove(full);
 }
 
 TEST(PdfPath, TakesThePlaceOfPrnOrIsAppended) {

@@ -3,7 +3,7 @@
 set -u
 status=0
 for program in "$@"; do
-  found=$(nm -C "$program" | grep -E 'Headless|headless|ScriptExhausted|before_key|PrinterFault|PdfFault|PdfWriteFault|StallSeconds')
+  found=$(nm -C "$program" | grep -E 'Headless|headless|ScriptExhausted|before_key|PrinterFault|PdfFault|PdfWriteFault|StallSeconds|QueueSlowSeconds|QueueGiveUpSeconds|QueueTakenMilliseconds|take_script_faults')
   if [ -n "$found" ]; then
     echo "FAIL: $program holds test code:"
     echo "$found" | head -20

@@ -29,6 +29,8 @@ std::string next_key() {
     return key;
 }
 
+DeviceTimes times() { return Headless.times; }
+
 void wait(int milliseconds) { Headless.clock_seconds += milliseconds / 1000.0; }
 void bell() { ++Headless.bells; }
 void play(const std::vector<Tone>& notes) { Headless.tones.insert(Headless.tones.end(), notes.begin(), notes.end()); }
@@ -46,7 +48,11 @@ void print(std::string_view piece, std::size_t& through) {
 }
 
 void end_printing() {
-    if (HeadlessPrinter.real_spool) return spool_finish();
+    if (HeadlessPrinter.real_spool) {
+        if (HeadlessPrinter.file_size_limit_at_end > 0)
+            HeadlessPrinter.file_size_limit = std::make_shared<FileSizeLimit>(HeadlessPrinter.file_size_limit_at_end);
+        return spool_finish();
+    }
     memory_finish_report();
 }
 
@@ -95,7 +101,7 @@ void flush() {
 }
 
 constexpr PlatformBackEnd BackEnd = {hide_cursor, next_key, wait, bell, play, silence,
-                                     print, end_printing, stop_printing, flush};
+                                     print, end_printing, stop_printing, flush, times};
 
 }  // namespace
 
@@ -123,6 +129,11 @@ std::vector<std::string> take_script_faults() {
     Headless.keys.clear();
     Headless.before_key.clear();
     return std::exchange(ScriptFaults, {});
+}
+
+void lift_file_size_limit() {
+    HeadlessPrinter.file_size_limit_at_end = 0;
+    HeadlessPrinter.file_size_limit.reset();
 }
 
 void reset_printer() {

@@ -5,12 +5,14 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "rules/errors.h"
 #include "console/platform.h"
 #include "console/speaker.h"
+#include "tests/support/file_size_limit.h"
 
 namespace tavlor {
 
@@ -20,6 +22,7 @@ struct HeadlessState {
     std::vector<Tone> tones;       // every tone played
     int bells = 0;                 // every beep sounded
     std::size_t keys_read = 0;     // keys delivered so far
+    DeviceTimes times;             // the devices' times, shorter where a test needs them
     // Changes a scenario makes to the world just before the key with this number (from 0) is
     // delivered, such as putting a missing file back while an error box waits. Each is
     // dropped once it has run: one still here when the script is checked never ran.
@@ -49,6 +52,11 @@ struct HeadlessPrinterState {
     int writes = 0;                     // write attempts so far, failed ones included
     PrinterFault fault;
     bool real_spool = false;
+    // With the real spool: from the moment a report reaches its end, the files the process
+    // writes are held to this many bytes (0: no limit), so that its PDF fails as on a full
+    // disk; the limit holds until lift_file_size_limit or reset_printer.
+    std::size_t file_size_limit_at_end = 0;
+    std::shared_ptr<FileSizeLimit> file_size_limit;
 };
 inline HeadlessPrinterState HeadlessPrinter;
 
@@ -72,5 +80,7 @@ void headless_add_keys(const std::vector<std::string>& keys);
 std::vector<std::string> take_script_faults();
 // Abandons any report and starts with a fresh printer, memory printer and headless printer.
 void reset_printer();
+// Ends the file-size limit a report's end put on.
+void lift_file_size_limit();
 
 }  // namespace tavlor
