@@ -259,6 +259,7 @@ TEST_F(PrintQueueTest, SilentSchedulerIsToldAndGivenUp) {
 TEST_F(PrintQueueTest, TavlorPdfPrintsThePdfItWrote) {
     print_report();  // a spool file to make the PDF of (no queue set: nothing sent)
     const fs::path pdf = scheduler->folder() / "command.pdf";
+    std::string sent;  // the PDF of the run the queue took (the next run writes it anew)
     for (const auto& [queue, status] : std::vector<std::pair<std::string, int>>{{Queue, 0}, {"tavlor-none", 1}}) {
         const std::string command = std::string(TAVLOR_PDF_TOOL) + " --print " + queue + " " + spool.string() + " " +
                                     pdf.string() + " 2>" + (scheduler->folder() / "stderr").string();
@@ -270,10 +271,11 @@ TEST_F(PrintQueueTest, TavlorPdfPrintsThePdfItWrote) {
         if (status == 0) EXPECT_EQ(said, "tavlor-pdf: command.pdf went to " + queue + " as job 1\n");
         else EXPECT_EQ(said, "tavlor-pdf: Print queue tavlor-none did not take command.pdf: The printer or class does not exist.\n");
         EXPECT_TRUE(fs::exists(pdf));
+        if (status == 0) sent = read_file(pdf);
     }
     std::vector<std::string> jobs = printer.jobs(1);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0], read_file(pdf));
+    EXPECT_EQ(jobs[0], sent);
     int no_queue = std::system((std::string(TAVLOR_PDF_TOOL) + " " + spool.string() + " --print 2>/dev/null").c_str());
     EXPECT_EQ(WEXITSTATUS(no_queue), 2) << "--print without a queue is bad usage";
 }
