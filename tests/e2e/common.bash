@@ -136,6 +136,22 @@ report_counts() {
   [ "$found" = "$2" ] || fail "expected $2 lines matching $1 in the report, found $found"
 }
 
+# KELVIRAN from the main menu through its options and the job header of the worked example
+# to its steam dialog, with the example's pressure typed: the temperature prompt is up.
+kelviran_to_temperature() {
+  wait_for "1 - K E L S U M O   - A"
+  keys 2
+  wait_for "I N S I D E   D I A M E T E R   O P T I O N S"
+  keys N
+  wait_for "C L I E N T   A N D   C O N T R A C T   D A T A"
+  keys -l "Acme Pulp"; keys Enter
+  keys -l "88-1042"; keys Enter
+  keys -l "MAIN STEAM HEADER"; keys Enter
+  wait_for "Enter INITIAL STEAM PRESSURE in PSIG."
+  keys -l "125"; keys Enter
+  wait_for "Enter STEAM TEMPERATURE in DEGREES F."
+}
+
 # Esc at the main menu ends the run with status 0 and the terminal as it was.
 exit_from_menu() {
   wait_for "1 - K E L S U M O   - A"

@@ -13,15 +13,8 @@ chmod +x "$WORKDIR/limited.sh"
 TAVLOR=$WORKDIR/limited.sh
 start
 to_main_menu
-keys 2
-wait_for "I N S I D E   D I A M E T E R   O P T I O N S"
-keys N
-wait_for "C L I E N T   A N D   C O N T R A C T   D A T A"
-keys -l "Acme Pulp"; keys Enter
-keys -l "88-1042"; keys Enter
-keys -l "MAIN STEAM HEADER"; keys Enter
-wait_for "Enter INITIAL STEAM PRESSURE in PSIG."
-for value in 125 345 .75; do keys -l "$value"; keys Enter; done
+kelviran_to_temperature
+for value in 345 .75; do keys -l "$value"; keys Enter; done
 wait_for "If your printer is ready, press <ENTER>"
 keys Enter
 wait_for "OUT OF PAPER"

@@ -11,16 +11,7 @@ grep -qF "TAVLOR_STEAM=bogus is no steam model" <<<"$message" || fail "TAVLOR_ST
 export TAVLOR_STEAM=if97
 start
 to_main_menu
-keys 2
-wait_for "I N S I D E   D I A M E T E R   O P T I O N S"
-keys N
-wait_for "C L I E N T   A N D   C O N T R A C T   D A T A"
-keys -l "Acme Pulp"; keys Enter
-keys -l "88-1042"; keys Enter
-keys -l "MAIN STEAM HEADER"; keys Enter
-wait_for "Enter INITIAL STEAM PRESSURE in PSIG."
-keys -l "125"; keys Enter
-wait_for "Enter STEAM TEMPERATURE in DEGREES F."
+kelviran_to_temperature
 keys -l "345"; keys Enter
 wait_for "Steam at this pressure condenses below 353 DEGREES F. Please try again"
 keys -l "500"; keys Enter

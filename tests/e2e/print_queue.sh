@@ -10,17 +10,7 @@ cups_queue office "$LISTENER_PORT"
 
 # KELVIRAN from the menu to its printed table.
 print_kelviran() {
-  wait_for "1 - K E L S U M O   - A"
-  keys 2
-  wait_for "I N S I D E   D I A M E T E R   O P T I O N S"
-  keys N
-  wait_for "C L I E N T   A N D   C O N T R A C T   D A T A"
-  keys -l "Acme Pulp"; keys Enter
-  keys -l "88-1042"; keys Enter
-  keys -l "MAIN STEAM HEADER"; keys Enter
-  wait_for "Enter INITIAL STEAM PRESSURE in PSIG."
-  keys -l "125"; keys Enter
-  wait_for "Enter STEAM TEMPERATURE in DEGREES F."
+  kelviran_to_temperature
   keys -l "345"; keys Enter
   wait_for "Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE"
   keys -l ".75"; keys Enter
