@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/sizing_case.h"
 #include "engineering/pipe_tables.h"
 #include "programs/kelsumo_calculation.h"
 #include "engineering/steam_model.h"
@@ -65,21 +66,11 @@ BENCHMARK(BM_SteamTableInModel)->Arg(0)->Arg(1);
 // march, every point's state from the model.
 void BM_SizingRun50SegmentsInModel(benchmark::State& state) {
     const ScopedSteamModel model(model_of(state));
-    SteamLineRun run;
-    run.capability = 1;
-    run.P0 = 1350.0f;
-    run.t = 975.0f;
-    run.W = 600000.0f;
-    run.L = 1000.0f;
-    run.N = 50;
-    run.Pmin = 1325.0f;
-    run.roughness = 0.00015f;
-    const std::vector<float> diameters{0.0f, 10.02f, 12.0f, 13.25f, 15.25f, 17.25f, 19.25f};
-    const std::vector<std::string> labels{"", "10", "12", "14", "16", "18", "20"};
+    const SteamLineRun run = sizing_run();
     for (auto _ : state) {
         RunFlags flags;
         SegmentTable table;
-        const LineSize size = size_line(run, diameters, labels, flags);
+        const LineSize size = size_line(run, Diameters, Labels, flags);
         compute_segments(run, size.D, table, flags);
         benchmark::DoNotOptimize(table);
     }

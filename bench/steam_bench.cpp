@@ -7,6 +7,7 @@
 
 #include "bench/floor.h"
 #include "bench/lean_steam.h"
+#include "bench/sizing_case.h"
 
 #include "engineering/friction.h"
 #include "programs/kelsumo_calculation.h"
@@ -72,22 +73,6 @@ void BM_FrictionFactor(benchmark::State& state) {
 }
 BENCHMARK(BM_FrictionFactor)->Arg(1000)->Arg(100000)->Arg(200000000)->UseManualTime();
 
-// Capability 1 over 50 segments: the diameter iteration, the pipe selection and the march.
-SteamLineRun sizing_run() {
-    SteamLineRun run;
-    run.capability = 1;
-    run.P0 = 1350.0f;
-    run.t = 975.0f;
-    run.W = 600000.0f;
-    run.L = 1000.0f;
-    run.N = 50;
-    run.Pmin = 1325.0f;
-    run.roughness = 0.00015f;
-    return run;
-}
-
-const std::vector<float> Diameters{0.0f, 10.02f, 12.0f, 13.25f, 15.25f, 17.25f, 19.25f};
-const std::vector<std::string> Labels{"", "10", "12", "14", "16", "18", "20"};
 
 bool in_critical_zone(float Re) { return Re > 2000.0f && Re < 4000.0f; }
 
