@@ -66,10 +66,36 @@ float ask_prompted_number(std::string_view prompt, int row, std::string& text, c
     return ask_number(row + 1, text, check);
 }
 
+float ask_model_number(NumberField field, std::string& text, const NumberCheck& check,
+                       const ModelRefusal& refusal) {
+    constexpr std::string_view TryAgain = ". Please try again";
+    const int message_row = field.row + 1;
+    std::size_t shown = 0;  // the length of the reason on the message row, 0 while it is blank
+    for (;;) {
+        const float value = ask_number(field, text, check);
+        const std::optional<std::string> refused = refusal(value);
+        if (shown > 0) {
+            set_colour(PromptColours);
+            print_centred(std::string(shown, ' '), "", message_row);
+            shown = 0;
+        }
+        if (!refused) return value;
+        const std::string message = *refused + std::string(TryAgain);
+        set_colour(NoticeColours);
+        print_centred(message, "", message_row);
+        shown = message.size();
+    }
+}
+
 void ask_number_entries(int first_row, std::initializer_list<NumberEntry> entries) {
     int row = first_row;
     for (const NumberEntry& entry : entries) {
-        entry.value = ask_prompted_number(entry.prompt, row, entry.text, entry.check);
+        if (entry.refusal) {
+            print_prompt(entry.prompt, row);
+            entry.value = ask_model_number(row + 1, entry.text, entry.check, entry.refusal);
+        } else {
+            entry.value = ask_prompted_number(entry.prompt, row, entry.text, entry.check);
+        }
         row += PromptSpacing;
     }
 }
