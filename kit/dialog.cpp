@@ -1,6 +1,10 @@
 // The shared dialog idioms.
 #include "kit/dialog.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "console/keys.h"
 #include "console/line_input.h"
 #include "console/screen.h"
@@ -115,13 +119,14 @@ void show_answer(const AnswerField& field, std::string& answer) {
                    answer, 0);
 }
 
-}  // namespace
-
-bool part_of_yes_no(std::string_view capitals) { return std::string_view("YN").find(capitals) != std::string_view::npos; }
-
+// Whether an answer in capitals is what the question takes; "part of YN" takes the empty
+// answer too.
 bool yes_no_taken(std::string_view capitals, YesNoTaken taken) {
-    return taken == YesNoTaken::PartOfYesNo ? part_of_yes_no(capitals) : capitals == "Y" || capitals == "N";
+    if (taken == YesNoTaken::PartOfYesNo) return std::string_view("YN").find(capitals) != std::string_view::npos;
+    return capitals == "Y" || capitals == "N";
 }
+
+}  // namespace
 
 void ask_yes_no(const AnswerField& field, std::string& answer, YesNoTaken taken, RefusedAnswer refused) {
     for (;;) {

@@ -131,11 +131,6 @@ enum class YesNoTaken { YesOrNo, PartOfYesNo };
 // How a refused Y/N answer is offered again: in capitals, or as it was typed.
 enum class RefusedAnswer { InCapitals, AsTyped };
 
-// Whether an answer in capitals is what the question takes.
-bool yes_no_taken(std::string_view capitals, YesNoTaken taken);
-// Whether an answer in capitals is part of "YN".
-bool part_of_yes_no(std::string_view capitals);
-
 // The Y/N answer asked again until it is taken, then kept in capitals, so that a lower case y
 // or n answers too.
 void ask_yes_no(const AnswerField& field, std::string& answer, YesNoTaken taken = YesNoTaken::YesOrNo,
