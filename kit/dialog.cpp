@@ -70,6 +70,9 @@ float ask_prompted_number(std::string_view prompt, int row, std::string& text, c
     return ask_number(row + 1, text, check);
 }
 
+namespace {
+
+// The field of an entry with a model's refusal, asked as ask_number_entries tells.
 float ask_model_number(NumberField field, std::string& text, const NumberCheck& check,
                        const ModelRefusal& refusal) {
     constexpr std::string_view TryAgain = ". Please try again";
@@ -90,6 +93,8 @@ float ask_model_number(NumberField field, std::string& text, const NumberCheck& 
         shown = message.size();
     }
 }
+
+}  // namespace
 
 void ask_number_entries(int first_row, std::initializer_list<NumberEntry> entries) {
     int row = first_row;

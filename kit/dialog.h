@@ -78,12 +78,6 @@ float ask_prompted_number(std::string_view prompt, int row, std::string& text, c
 // Why a model refuses a value the check of its field takes, in words; nothing when it takes
 // it. The steam dialogs' fields refuse what the steam model in use cannot take.
 using ModelRefusal = std::function<std::optional<std::string>(float value)>;
-// A number field asked as ask_number does, then again while the model refuses its value: the
-// reason and "Please try again" shown on the row below in NoticeColours, and blanked in
-// PromptColours once the field is typed again. That row is written only after a refusal, so
-// a model that refuses nothing leaves the dialog as ask_number does.
-float ask_model_number(NumberField field, std::string& text, const NumberCheck& check,
-                       const ModelRefusal& refusal);
 
 // One prompted number of a dialog: the value is stored as soon as it is taken, so that a
 // refusal of a later entry can depend on it.
@@ -96,7 +90,10 @@ struct NumberEntry {
 };
 // How far apart the prompts of a dialog follow each other down the box.
 inline constexpr int PromptSpacing = 3;
-// The entries asked in turn as prompted numbers, the first prompt on first_row.
+// The entries asked in turn as prompted numbers, the first prompt on first_row. A value an
+// entry's model refuses is asked again with the reason and "Please try again" on the row below
+// the field in NoticeColours, blanked in PromptColours once the field is typed again; that row
+// is written only after a refusal, so a model that refuses nothing leaves it as it was.
 void ask_number_entries(int first_row, std::initializer_list<NumberEntry> entries);
 
 // What a numbered choice does with a number outside the list: keeps it in the field, or

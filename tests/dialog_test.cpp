@@ -243,7 +243,10 @@ TEST(AskNumber, AModelThatRefusesNothingLeavesTheRowUnderTheField) {
     set_colour(7, 0);
     print_at(12, 1, "UNDER");
     std::string text;
-    EXPECT_EQ(ask_model_number(11, text, PositiveCheck, [](float) { return std::optional<std::string>{}; }), 4.0f);
+    float value = 0;
+    const ModelRefusal takes_all = [](float) { return std::optional<std::string>{}; };
+    ask_number_entries(10, {{"ONLY", text, PositiveCheck, value, takes_all}});
+    EXPECT_EQ(value, 4.0f);
     EXPECT_EQ(text_at(12, 1, 5), "UNDER");
     EXPECT_EQ(colour_at(12, 1), (Colour{7, 0}));
 }
