@@ -5,11 +5,15 @@
 #include <array>
 
 #include "console/keys.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "console/speaker.h"
 
 namespace tavlor {
 namespace {
+
+// The plain colours the screen is left in when the run ends at an out-of-memory box.
+constexpr ColourPair PlainColours{7, 0};
 
 struct ErrorMessage {
     std::array<std::int16_t, 4> codes;  // unused places hold 0
@@ -48,17 +52,16 @@ bool trap_repeats(TrapKind trap, std::int16_t code) {
 }
 
 void show_error_box() {
-    MessageList[29].clear();
+    MessageList[ScratchEntry].clear();
     const ErrorMessage* message = message_for(ErrorNumber);
-    if (message && message->selection_prompt) MessageList[29] = MessageList[7];
-    draw_box(24, 8, 7, 17, 65);
-    set_colour(11, 1);
+    if (message && message->selection_prompt) MessageList[ScratchEntry] = MessageList[EnterSelectionStatus];
+    draw_prompt_box(ErrorTitle, PressAnyKeyStatus, 7, 17, 65);
     for (int k = 0; message && k < 3; ++k)
         if (message->lines[static_cast<std::size_t>(k)])
             print_centred(message->lines[static_cast<std::size_t>(k)], "", 10 + k + 1);
     if (ErrorNumber == OutOfMemory) {
         read_key();
-        set_colour(7, 0);
+        set_colour(PlainColours);
         clear_screen();
         throw EndOfRun{};
     }

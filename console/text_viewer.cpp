@@ -5,6 +5,7 @@
 
 #include "console/files.h"
 #include "console/keys.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "console/error_box.h"
 
@@ -35,19 +36,18 @@ std::int16_t measure_text_width() {
     std::size_t m = 0;
     for (int i = 1; i <= TextLineCount; ++i) m = std::max(m, TextLines[static_cast<std::size_t>(i)].size() + 2);
     std::size_t width = m + 5;
-    width = std::max(width, MessageList[0].size());
+    width = std::max(width, MessageList[TavlorTitle].size());
     return static_cast<std::int16_t>(width);
 }
 
 void show_text_file(std::string_view file_name, int body_offset, bool empty_title) {
-    set_colour(11, 1);
+    set_colour(PromptColours);
     TextFileName = file_name;
     repeat_on_error([] { load_text_file(); });
-    set_colour(11, 1);
-    MessageList[29] = TextLineCount > 0 ? TextLines[1] : std::string{};
-    draw_box(29, 8, 1, 24, measure_text_width());
-    set_colour(11, 1);
-    if (empty_title) MessageList[29].clear();
+    set_colour(PromptColours);
+    MessageList[ScratchEntry] = TextLineCount > 0 ? TextLines[1] : std::string{};
+    draw_prompt_box(ScratchEntry, PressAnyKeyStatus, 1, 24, measure_text_width());
+    if (empty_title) MessageList[ScratchEntry].clear();
     for (int i = 2; i <= TextLineCount && i + body_offset <= LastBodyRow; ++i)
         print_at(i + body_offset, 6, TextLines[static_cast<std::size_t>(i)]);
     read_key();

@@ -1,6 +1,10 @@
 // The shared dialog idioms.
 #include "kit/dialog.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "console/keys.h"
 #include "console/line_input.h"
 #include "console/screen.h"
@@ -66,10 +70,41 @@ float ask_prompted_number(std::string_view prompt, int row, std::string& text, c
     return ask_number(row + 1, text, check);
 }
 
+namespace {
+
+// The field of an entry with a model's refusal, asked as ask_number_entries tells.
+float ask_model_number(NumberField field, std::string& text, const NumberCheck& check,
+                       const ModelRefusal& refusal) {
+    constexpr std::string_view TryAgain = ". Please try again";
+    const int message_row = field.row + 1;
+    std::size_t shown = 0;  // the length of the reason on the message row, 0 while it is blank
+    for (;;) {
+        const float value = ask_number(field, text, check);
+        const std::optional<std::string> refused = refusal(value);
+        if (shown > 0) {
+            set_colour(PromptColours);
+            print_centred(std::string(shown, ' '), "", message_row);
+            shown = 0;
+        }
+        if (!refused) return value;
+        const std::string message = *refused + std::string(TryAgain);
+        set_colour(NoticeColours);
+        print_centred(message, "", message_row);
+        shown = message.size();
+    }
+}
+
+}  // namespace
+
 void ask_number_entries(int first_row, std::initializer_list<NumberEntry> entries) {
     int row = first_row;
     for (const NumberEntry& entry : entries) {
-        entry.value = ask_prompted_number(entry.prompt, row, entry.text, entry.check);
+        if (entry.refusal) {
+            print_prompt(entry.prompt, row);
+            entry.value = ask_model_number(row + 1, entry.text, entry.check, entry.refusal);
+        } else {
+            entry.value = ask_prompted_number(entry.prompt, row, entry.text, entry.check);
+        }
         row += PromptSpacing;
     }
 }
@@ -89,13 +124,14 @@ void show_answer(const AnswerField& field, std::string& answer) {
                    answer, 0);
 }
 
-}  // namespace
-
-bool part_of_yes_no(std::string_view capitals) { return std::string_view("YN").find(capitals) != std::string_view::npos; }
-
+// Whether an answer in capitals is what the question takes; "part of YN" takes the empty
+// answer too.
 bool yes_no_taken(std::string_view capitals, YesNoTaken taken) {
-    return taken == YesNoTaken::PartOfYesNo ? part_of_yes_no(capitals) : capitals == "Y" || capitals == "N";
+    if (taken == YesNoTaken::PartOfYesNo) return std::string_view("YN").find(capitals) != std::string_view::npos;
+    return capitals == "Y" || capitals == "N";
 }
+
+}  // namespace
 
 void ask_yes_no(const AnswerField& field, std::string& answer, YesNoTaken taken, RefusedAnswer refused) {
     for (;;) {

@@ -75,22 +75,26 @@ float ask_number(NumberField field, std::string& text, const NumberCheck& check)
 float ask_prompted_number(std::string_view prompt, int row, std::string& text, const NumberCheck& check,
                           std::string_view second = {});
 
-// One prompted number of a dialog: the value is stored as soon as it is taken.
+// Why a model refuses a value the check of its field takes, in words; nothing when it takes
+// it. The steam dialogs' fields refuse what the steam model in use cannot take.
+using ModelRefusal = std::function<std::optional<std::string>(float value)>;
+
+// One prompted number of a dialog: the value is stored as soon as it is taken, so that a
+// refusal of a later entry can depend on it.
 struct NumberEntry {
     std::string_view prompt;
     std::string& text;
     const NumberCheck& check;
     float& value;
+    ModelRefusal refusal = {};  // empty: the check alone takes the value
 };
 // How far apart the prompts of a dialog follow each other down the box.
 inline constexpr int PromptSpacing = 3;
-// The entries asked in turn as prompted numbers, the first prompt on first_row.
+// The entries asked in turn as prompted numbers, the first prompt on first_row. A value an
+// entry's model refuses is asked again with the reason and "Please try again" on the row below
+// the field in NoticeColours, blanked in PromptColours once the field is typed again; that row
+// is written only after a refusal, so a model that refuses nothing leaves it as it was.
 void ask_number_entries(int first_row, std::initializer_list<NumberEntry> entries);
-
-// KELSUMO's and KELVIRAN's name for ask_number in the usual place, kept while they call it.
-inline float ask_checked_number(int row, std::string& text, const NumberCheck& check) {
-    return ask_number(row, text, check);
-}
 
 // What a numbered choice does with a number outside the list: keeps it in the field, or
 // empties the field to blanks.
@@ -124,20 +128,10 @@ enum class YesNoTaken { YesOrNo, PartOfYesNo };
 // How a refused Y/N answer is offered again: in capitals, or as it was typed.
 enum class RefusedAnswer { InCapitals, AsTyped };
 
-// Whether an answer in capitals is what the question takes.
-bool yes_no_taken(std::string_view capitals, YesNoTaken taken);
-// Whether an answer in capitals is part of "YN".
-bool part_of_yes_no(std::string_view capitals);
-
 // The Y/N answer asked again until it is taken, then kept in capitals, so that a lower case y
 // or n answers too.
 void ask_yes_no(const AnswerField& field, std::string& answer, YesNoTaken taken = YesNoTaken::YesOrNo,
                 RefusedAnswer refused = RefusedAnswer::InCapitals);
-// KELSUMO's name for a two-cell answer on a status row that is part of "YN", refused ones
-// offered again as typed, kept while it calls it.
-inline void ask_yes_no_part(int row, int column, std::string& answer) {
-    ask_yes_no({row, column, 2}, answer, YesNoTaken::PartOfYesNo, RefusedAnswer::AsTyped);
-}
 
 // A question answered once, whatever is typed: the answer is kept as typed.
 void ask_answer_once(const AnswerField& field, std::string& answer);

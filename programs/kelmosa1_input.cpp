@@ -75,11 +75,14 @@ float ask_value(int row, std::string_view prompt, std::string& text, const Numbe
     return ask_number({row, ValueColumn, ValueWidth}, text, check);
 }
 
+// The limits told over the box's body, blinking.
+constexpr ColourPair BlinkingLimitsColours{31, 1};
+
 // A consistency outside the limits is told with a tone and the limits blinking, then the user
 // is asked whether to change it; false when the answer is N.
 bool tell_consistency_limits(float) {
     play_tones("T122o1a64e32");
-    set_colour(31, 1);
+    set_colour(BlinkingLimitsColours);
     print_centred(LimitsText, "", 6);
     pause_seconds();
     set_colour(StatusColours);

@@ -19,9 +19,6 @@ namespace tavlor {
 namespace {
 
 constexpr int ReportWidth = 137;  // the line width of condensed print
-constexpr int CondensedOn = 15;
-constexpr int CondensedOff = 18;
-constexpr int FormFeed = 12;
 constexpr int SegmentLinesPerPage = 34;
 
 // The heading lines over the segment columns.
@@ -103,7 +100,7 @@ void print_segments(const SteamLineResult& r) {
     for (int i = 1; i <= r.input.line.N; ++i) {
         print_report_line(segment_line(r, i));
         if (i % SegmentLinesPerPage == 0) {
-            printer_byte(FormFeed);  // the header's first line follows it on the same line
+            printer_byte(PrinterControl::FormFeed);  // the header's first line follows it on the same line
             print_page_header(r);
         }
     }
@@ -119,7 +116,7 @@ void print_totals(const SteamLineResult& r) {
                   " PSIG"}},
         {},
     });
-    printer_byte(CondensedOn);  // once more: the notes stay in condensed print
+    printer_byte(PrinterControl::CondensedOn);  // once more: the notes stay in condensed print
 }
 
 void print_pipe_selection(const SteamLineResult& r) {
@@ -195,7 +192,7 @@ float feet_after(const SteamLineRun& line, int segments) {
 }
 
 void print_sizing_report(const SteamLineResult& result) {
-    prepare_printer("KELSUMO", CondensedOn, ReportWidth);
+    prepare_printer("KELSUMO", PrinterControl::CondensedOn, ReportWidth);
     print_page_header(result);
     print_segments(result);
     print_totals(result);
@@ -203,7 +200,7 @@ void print_sizing_report(const SteamLineResult& result) {
     print_flag_notes(result.flags);
     page_break();
     page_break();
-    printer_byte(CondensedOff);
+    printer_byte(PrinterControl::CondensedOff);
     end_report();
 }
 

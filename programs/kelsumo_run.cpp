@@ -20,12 +20,15 @@ namespace {
 // warning.
 enum class SteamLineEnd { ToMenu, ReRun };
 
+// The colour the screen is cleared to once the pipe list is read.
+constexpr ColourPair StartColours{15, 4};
+
 // SPEC1.DAT is read at every start; while it is missing the error box asks for it after each
 // key. The printing messages go on row 16, the ready-to-print screen's hint row.
 void start_run() {
     begin_program(Kelsumo);
     repeat_on_error([] { load_pipe_spec_file(); });
-    set_colour(15, 4);
+    set_colour(StartColours);
     clear_screen();
     SteamCapability.number = 0;
 }
@@ -48,13 +51,13 @@ SteamLineEnd run_once() {
     start_run();
     if (SteamCapability.text.empty()) ask_capability();
     SteamCapability.number = round_to_integer(read_number(SteamCapability.text));
-    set_colour(11, 1);
+    set_colour(PromptColours);
     enter_job_header("DESCRIBE STEAM LINE");
 
     SteamLineResult result;
     result.input = ask_steam_line_input(SteamCapability.number);
     result.input.line.roughness = PipeSpec.Roughness;
-    MessageList[29].clear();
+    MessageList[ScratchEntry].clear();
     if (!calculate(result)) return SteamLineEnd::ReRun;
     offer_steam_line_printing(result.flags);
     print_sizing_report(result);

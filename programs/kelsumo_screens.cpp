@@ -7,6 +7,7 @@
 
 #include "rules/format.h"
 #include "console/keys.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "console/speaker.h"
 #include "kit/dialog.h"
@@ -14,22 +15,27 @@
 #include "engineering/steam_model.h"
 
 namespace tavlor {
+namespace {
+
+// A flag's message on the ready-to-print screen, underlined with "#".
+constexpr ColourPair FlagColours{11, 4};
+
+}  // namespace
 
 void show_progress_box() {
-    draw_box(29, 29, 6, 14, 40);
-    set_colour(11, 1);
+    draw_prompt_box(ScratchEntry, ScratchEntry, 6, 14, 40);
     print_centred("BE PATIENT, I'M REITERATING", "", 10);
     show_screen_now();
 }
 
 OversizeAnswer show_oversize_warning(float Pmin, float D) {
     sound_beep();
-    draw_box(14, 15, 6, 19, 75);
+    draw_box(WarningTitle, PrintOrRerunStatus, 6, 19, 75);
     // The two key letters fill the gaps of the status text.
-    set_colour(11, 0);
+    set_colour(KeyNameColours);
     print_at(18, 25, "P");
     print_at(18, 50, "R");
-    set_colour(11, 1);
+    set_colour(PromptColours);
     print_centred("Your MINIMUM ALLOWABLE END OF BRANCH PRESSURE of " + number_text(Pmin), "PSIG", 10);
     print_centred("requires a MINIMUM INSIDE DIAMETER of " + number_text(D), "INCHES", 11);
     print_centred("COMMERCIALLY AVAILABLE PIPE LARGER THAN 48 INCHES ARE NOT ON FILE", "", 13);
@@ -41,7 +47,7 @@ OversizeAnswer show_oversize_warning(float Pmin, float D) {
 void offer_steam_line_printing(const RunFlags& flags) {
     draw_ready_to_print();
     if (steam_model() == SteamModel::If97) {
-        set_colour(11, 1);
+        set_colour(PromptColours);
         print_centred("Steam properties: " + std::string(If97Title), "", 14);
     }
     struct FlagLine {
@@ -59,7 +65,7 @@ void offer_steam_line_printing(const RunFlags& flags) {
         if (!line.raised) continue;
         sound_beep();
         sound_beep();
-        set_colour(11, 4);
+        set_colour(FlagColours);
         print_centred(line.message, "", line.row);
         print_centred(std::string(line.message.size(), '#'), "", line.row + 1);
     }

@@ -4,20 +4,22 @@
 #include "console/screen.h"
 #include "engineering/steam_model.h"
 #include "kit/dialog.h"
-#include "kit/steam_fields.h"
 
 namespace tavlor {
 
 SteamTableInput ask_steam_table_input() {
-    draw_dialog(18, 2, 22, 76, 21);
+    draw_dialog(TechnicalDataTitle, 2, 22, 76, 21);
     const SteamTableChecks& checks = SteamTableFieldChecks;
+    SteamTableFieldTexts& f = SteamTableFields;
     SteamTableInput c{};
-    print_prompt("Enter INITIAL STEAM PRESSURE in PSIG.", 8);
-    c.pressure = ask_steam_pressure(9, SteamTableFields.pressure, checks.pressure);
-    print_prompt("Enter STEAM TEMPERATURE in DEGREES F.", 11);
-    c.temperature = ask_steam_temperature(12, SteamTableFields.temperature, checks.temperature, c.pressure);
-    print_prompt("Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE", 14);
-    c.max_pressure_drop = ask_checked_number(15, SteamTableFields.max_pressure_drop, checks.max_pressure_drop);
+    // The temperature's refusal reads the pressure, stored as soon as it is taken.
+    ask_number_entries(8, {
+        {"Enter INITIAL STEAM PRESSURE in PSIG.", f.pressure, checks.pressure, c.pressure, steam_pressure_refusal},
+        {"Enter STEAM TEMPERATURE in DEGREES F.", f.temperature, checks.temperature, c.temperature,
+         [&c](float t) { return steam_temperature_refusal(c.pressure, t); }},
+        {"Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE", f.max_pressure_drop, checks.max_pressure_drop,
+         c.max_pressure_drop},
+    });
     pause_seconds();
     return c;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/keys.h"
+#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "engineering/steam_model.h"
 #include "kit/dialog.h"
@@ -18,15 +19,14 @@ constexpr std::string_view SteamSeriesComplete = " My data sets go no higher tha
 }  // namespace
 
 void offer_steam_table_printing(const SteamTableSearch& steam) {
-    draw_box(29, 19, 5, 20, 79);
-    set_colour(11, 1);
+    draw_prompt_box(ScratchEntry, PrinterReadyStatus, 5, 20, 79);
     print_centred(MainMenuHint, "", 16);
     print_centred("I have calculated the following steam characteristics:", "", 9);
     print_at(11, 26, format_picture("SPECIFIC VOLUME = ##.#### ", steam.specific_volume) + " CF/#");
     print_at(12, 26, format_picture("VISCOSITY       = ##.####", steam.viscosity) + " CPS");
     if (steam_model() == SteamModel::If97) print_centred(If97Title, "", 13);
     print_centred("Check printer to insure that it is ready with printer head at top of paper", "", 14);
-    set_colour(14, 0);
+    set_colour(StatusColours);
     locate(17, 61);
     wait_for_key(KeyEnter);
 }

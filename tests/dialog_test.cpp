@@ -207,4 +207,48 @@ TEST(AskNumber, EntriesFollowEachOtherDownTheDialog) {
     EXPECT_EQ(text_at(10, NumberFieldColumn, 1), "7");
 }
 
+// A value the check takes but the model refuses is told under its field with the model's
+// reason, and asked again; the reason is blanked once the field is typed again, and the
+// refusal may read an entry taken before it.
+TEST(AskNumber, AnEntryTheModelRefusesIsToldUnderItsFieldAndAskedAgain) {
+    const std::vector<std::string> keys = script({typed("2"), {Enter}, typed("1"), {Enter}, typed("3"), {Enter}});
+    headless_start(keys);
+    std::string first_text, second_text;
+    float first = 0, second = 0;
+    const std::string told = "Below the first. Please try again";
+    std::string shown, offered;
+    Colour shown_colour{};
+    Headless.before_key[4] = [&] {
+        shown = trimmed(screen_text(11));
+        shown_colour = colour_at(11, static_cast<int>(screen_text(11).find('B')) + 1);
+        offered = second_text;
+    };
+    const ModelRefusal below_first = [&first](float v) -> std::optional<std::string> {
+        if (v < first) return "Below the first";
+        return std::nullopt;
+    };
+    ask_number_entries(6, {{"FIRST", first_text, PositiveCheck, first},
+                           {"SECOND", second_text, PositiveCheck, second, below_first}});
+    EXPECT_EQ(shown, told);
+    EXPECT_EQ(shown_colour, (Colour{14, 1}));
+    EXPECT_EQ(offered, "1");
+    EXPECT_EQ(second, 3.0f);
+    EXPECT_EQ(trimmed(screen_text(11)), "");
+    EXPECT_EQ(text_at(9, 37, 6), "SECOND");
+}
+
+// A model that refuses nothing never writes the row under the field.
+TEST(AskNumber, AModelThatRefusesNothingLeavesTheRowUnderTheField) {
+    headless_start(script({typed("4"), {Enter}}));
+    set_colour(7, 0);
+    print_at(12, 1, "UNDER");
+    std::string text;
+    float value = 0;
+    const ModelRefusal takes_all = [](float) { return std::optional<std::string>{}; };
+    ask_number_entries(10, {{"ONLY", text, PositiveCheck, value, takes_all}});
+    EXPECT_EQ(value, 4.0f);
+    EXPECT_EQ(text_at(12, 1, 5), "UNDER");
+    EXPECT_EQ(colour_at(12, 1), (Colour{7, 0}));
+}
+
 }  // namespace
