@@ -10,6 +10,7 @@
 #include "kit/job_header.h"
 #include "kit/report.h"
 #include "kit/program.h"
+#include "kit/table_program.h"
 #include "programs/kelfirne_input.h"
 #include "programs/kelfirne_report.h"
 #include "programs/kelfirne_run.h"
@@ -32,13 +33,10 @@ std::string end_text(TableEnd end) {
 template <class Search>
 TableEnd collect_rows(Search& search, CaseResult& r, std::vector<std::string> columns) {
     r.columns = std::move(columns);
-    for (;;) {
-        const TableStep step = next_row(search, PipeSizeTable);
-        if (const auto* end = std::get_if<TableEnd>(&step)) return *end;
-        const TableRow& row = std::get<TableRow>(step);
+    return for_each_table_row(search, [&r](int, const TableRow& row) {
         const PipeSizeEntry& size = PipeSizeTable[static_cast<std::size_t>(row.size_index)];
         r.rows.push_back({row.flow, size.label, size.inside_diameter, row.loss, row.velocity});
-    }
+    });
 }
 
 // The end of a table, and the note of a table that stopped short of its series.
