@@ -104,12 +104,12 @@ std::string text_input(const CaseInputs& inputs, std::string_view name, std::siz
     return text;
 }
 
-bool yes_no_input(const CaseInputs& inputs, std::string_view name, bool fallback) {
+std::optional<std::string> yes_no_input(const CaseInputs& inputs, std::string_view name) {
     const std::optional<std::string> text = input_text(inputs, name);
-    if (!text) return fallback;
-    const std::string answer = upper_case(*text);
-    if (answer != "Y" && answer != "N") refuse(name, *text, "Y or N");
-    return answer == "Y";
+    if (!text) return std::nullopt;
+    std::string answer = upper_case(*text);
+    if (!yes_no_taken(answer, YesNoTaken::YesOrNo)) refuse(name, *text, "Y or N");
+    return answer;
 }
 
 void refuse_input(const CaseInputs& inputs, std::string_view name, std::string_view why) {

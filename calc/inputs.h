@@ -48,8 +48,9 @@ std::int16_t choice_input(const CaseInputs& inputs, std::string_view name, int l
 // A text as a dialog's text field takes it: printable characters, at most `width` of them.
 std::string text_input(const CaseInputs& inputs, std::string_view name, std::size_t width,
                        std::string fallback = {});
-// Y or N in either case, in capitals; the fallback when not given.
-bool yes_no_input(const CaseInputs& inputs, std::string_view name, bool fallback);
+// A Y/N answer, Y or N in either case as a whole answer of the dialogs' Y/N family takes it,
+// kept in capitals; nothing when not given.
+std::optional<std::string> yes_no_input(const CaseInputs& inputs, std::string_view name);
 
 // Refuses an option this case does not use, saying why.
 void refuse_input(const CaseInputs& inputs, std::string_view name, std::string_view why);

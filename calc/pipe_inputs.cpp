@@ -93,16 +93,21 @@ ReadSpecFile DataFolderSpec;
 bool DataFolderSpecRead = false;
 std::map<std::string, ReadSpecFile> NamedSpecFiles;
 
+// The file's text as the program reads SPEC1.DAT, its length refused with a message of its own.
 std::string spec_file_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw UsageError{"--spec-file: \"" + path + "\" cannot be read: " + std::strerror(errno)};
-    std::string text;
-    text.resize(LongestSpecFile + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > LongestSpecFile)
+    try {
+        return read_spec_file_text([&in](std::size_t limit) {
+            std::string text(limit, '\0');
+            in.read(text.data(), static_cast<std::streamsize>(limit));
+            text.resize(static_cast<std::size_t>(in.gcount()));
+            return text;
+        });
+    } catch (const RunTimeError& error) {
+        if (error.code != InputPastEnd) throw;
         throw UsageError{"--spec-file: \"" + path + "\" is too long for a pipe specification file"};
-    return text;
+    }
 }
 
 }  // namespace
@@ -148,11 +153,7 @@ ReadSpecFile read_named_spec_file(const std::string& path) {
 
 ReadSpecFile read_data_folder_spec_file() {
     ReadSpecFile read;
-    read.code = error_code_of([&] {
-        const std::string text = read_data_file(SpecFileName, LongestSpecFile + 1);
-        if (text.size() > LongestSpecFile) throw RunTimeError{InputPastEnd};
-        read.file = parse_pipe_spec(text);
-    });
+    read.code = error_code_of([&] { read.file = read_pipe_spec_file(); });
     return read;
 }
 

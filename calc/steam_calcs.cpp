@@ -1,6 +1,7 @@
 // tavlor-calc's steam calculations: the steam properties, the friction factor and KELSUMO's
 // steam line, both capabilities.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "calc/calculations.h"
@@ -8,8 +9,8 @@
 #include "calc/steam_model_input.h"
 #include "console/error_box.h"
 #include "rules/errors.h"
-#include "console/field_editor.h"
 #include "engineering/spec_file.h"
+#include "kit/number_text.h"
 #include "kit/program.h"
 #include "engineering/friction.h"
 #include "programs/kelsumo_calculation.h"
@@ -71,20 +72,18 @@ SteamLineResult steam_line_run(const CaseInputs& in) {
     } else {
         r.input.D = checked_input(in, "inside-diameter", c.diameter);
         // The report repeats the diameter as its field kept it.
-        r.input.diameter_text = required_text(in, "inside-diameter");
-        if (r.input.diameter_text.size() > NumberFieldWidth)
-            throw UsageError{"--inside-diameter: \"" + r.input.diameter_text + "\" is refused; its field holds " +
+        const std::string typed = required_text(in, "inside-diameter");
+        const std::optional<std::string> kept = number_field_text(typed);
+        if (!kept)
+            throw UsageError{"--inside-diameter: \"" + typed + "\" is refused; its field holds " +
                              std::to_string(NumberFieldWidth) + " characters"};
-        complete_number_entry(r.input.diameter_text);
+        r.input.diameter_text = *kept;
     }
     take_steam_pipe_list(in);
     line.roughness = PipeSpec.Roughness;
     take_job_header(in);
     begin_program(Kelsumo);
-    if (sizing) r.size = select_listed_pipe(line, r.flags);
-    else r.size.D = r.input.D;
-    if (compute_segments(line, r.size.D, r.table, r.flags) == MarchStatus::OversizeWarningDue)
-        continue_segments(line, r.size.D, r.table, r.flags);
+    calculate_steam_line(line, r.input.D, r.size, r.table, r.flags, [](float) { return true; });
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include "kit/job_header.h"
 #include "kit/report.h"
 #include "kit/program.h"
+#include "kit/table_program.h"
 #include "programs/kelfirne_input.h"
 #include "programs/kelfirne_report.h"
 #include "programs/kelfirne_run.h"
@@ -32,13 +33,10 @@ std::string end_text(TableEnd end) {
 template <class Search>
 TableEnd collect_rows(Search& search, CaseResult& r, std::vector<std::string> columns) {
     r.columns = std::move(columns);
-    for (;;) {
-        const TableStep step = next_row(search, PipeSizeTable);
-        if (const auto* end = std::get_if<TableEnd>(&step)) return *end;
-        const TableRow& row = std::get<TableRow>(step);
+    return for_each_table_row(search, [&r](int, const TableRow& row) {
         const PipeSizeEntry& size = PipeSizeTable[static_cast<std::size_t>(row.size_index)];
         r.rows.push_back({row.flow, size.label, size.inside_diameter, row.loss, row.velocity});
-    }
+    });
 }
 
 // The end of a table, and the note of a table that stopped short of its series.
@@ -108,7 +106,8 @@ struct LiquidTableCase {
 };
 
 // The liquid as the dialog takes it: WATER or H2O, or an answer Y, has water characteristics
-// and its properties from the water tables; any other liquid is given them.
+// and its properties from the water tables; any other liquid is given them. The answer is Y or
+// N, as an option says it; not given, it is N.
 LiquidTableCase liquid_table_case(const CaseInputs& in) {
     const LiquidTableChecks& c = LiquidTableFieldChecks;
     take_job_header(in);
@@ -116,10 +115,11 @@ LiquidTableCase liquid_table_case(const CaseInputs& in) {
         MaterialTable[static_cast<std::size_t>(choice_input(in, "material", static_cast<int>(MaterialTable.size())) - 1)];
     take_liquid_pipe_spec(in, material);
     LiquidTableInput k{text_input(in, "liquid", LiquidNameWidth), 0, 0, 0, 0};
-    if (trimmed(k.name).empty()) throw UsageError{"--liquid is required: the name of the liquid"};
+    if (!liquid_name_taken(k.name)) throw UsageError{"--liquid is required: the name of the liquid"};
     const bool named_water = is_water_name(k.name);
-    const bool water = named_water || yes_no_input(in, "water-characteristics", false);
-    if (named_water && !yes_no_input(in, "water-characteristics", true))
+    const std::string answer = yes_no_input(in, "water-characteristics").value_or("N");
+    const bool water = named_water || has_water_characteristics(answer);
+    if (named_water && has_input(in, "water-characteristics") && !has_water_characteristics(answer))
         throw UsageError{"--water-characteristics: " + k.name + " has water characteristics"};
     if (water) {
         refuse_input(in, "viscosity", "the water tables give the viscosity");

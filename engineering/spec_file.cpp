@@ -111,11 +111,18 @@ PipeSpecFile parse_pipe_spec(std::string_view text) {
     return file;
 }
 
-void load_pipe_spec_file() {
-    const std::string text = read_data_file(SpecFileName, LongestSpecFile + 1);
+std::string read_spec_file_text(const SpecFileRead& read) {
+    std::string text = read(LongestSpecFile + 1);
     if (text.size() > LongestSpecFile) throw RunTimeError{InputPastEnd};
-    use_pipe_spec(parse_pipe_spec(text));
+    return text;
 }
+
+PipeSpecFile read_pipe_spec_file() {
+    return parse_pipe_spec(
+        read_spec_file_text([](std::size_t limit) { return read_data_file(SpecFileName, limit); }));
+}
+
+void load_pipe_spec_file() { use_pipe_spec(read_pipe_spec_file()); }
 
 void use_pipe_spec(const PipeSpecFile& file) {
     PipeSpec.Roughness = file.roughness;

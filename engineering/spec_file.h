@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,18 @@ PipeSpecFile parse_pipe_spec(std::string_view text);
 // Makes a pipe specification file the run's pipe list: PipeSpec.Roughness, the inside
 // diameters of PipeSizeTable entries 1 to n and SteamPipeLabels.
 void use_pipe_spec(const PipeSpecFile& file);
+
+// Reads at most `limit` bytes of a pipe specification file, fewer when the file is shorter.
+using SpecFileRead = std::function<std::string(std::size_t limit)>;
+
+// The text of a pipe specification file, read through `read`: one byte more than
+// LongestSpecFile is asked for, so that a file too long to be one raises 62 (input past end)
+// without being read further. Whatever `read` raises comes through.
+std::string read_spec_file_text(const SpecFileRead& read);
+
+// SPEC1.DAT of the data folders, read and parsed: a missing file raises 53, a file that is
+// too long 62, and one that cannot be parsed its error.
+PipeSpecFile read_pipe_spec_file();
 
 // Reads SPEC1.DAT from the data folders into the run's pipe list: PipeSpec.Roughness, the
 // inside diameters of PipeSizeTable entries 1 to n and SteamPipeLabels. A missing file raises

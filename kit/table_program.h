@@ -1,9 +1,12 @@
 // The run skeleton of the three pressure-drop tables: the start of a run, the pipe data and
-// inside-diameter options, and the end screen that closes the report.
+// inside-diameter options, the rows as the search finds them, and the end screen that closes
+// the report.
 #pragma once
 #include <string_view>
+#include <variant>
 
 #include "engineering/flow_table.h"
+#include "engineering/pipe_tables.h"
 #include "kit/program.h"
 
 namespace tavlor {
@@ -17,6 +20,17 @@ void start_table_run(const ProgramRecord& program);
 // run's sizes, the inside-diameter options, the roughness from its text, and the job header
 // with the program's description label.
 void start_pipe_table_run(const ProgramRecord& program, std::string_view job_label);
+
+// The rows of a table as its search finds them in the run's pipe sizes, each handed at once
+// to take(number, row), numbered from 1; gives why the table ended. No row is stored.
+template <class Search, class Take>
+TableEnd for_each_table_row(Search& search, Take&& take) {
+    for (int number = 1;; ++number) {
+        const TableStep step = next_row(search, PipeSizeTable);
+        if (const auto* end = std::get_if<TableEnd>(&step)) return *end;
+        take(number, std::get<TableRow>(step));
+    }
+}
 
 // The end screen: the message for why the table ended (series_complete names the end of
 // the program's flow series), the report's closing form feeds, and a key.

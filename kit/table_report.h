@@ -7,6 +7,7 @@
 
 #include "console/printer.h"
 #include "kit/report.h"
+#include "kit/table_program.h"
 #include "engineering/flow_table.h"
 
 namespace tavlor {
@@ -47,15 +48,13 @@ TableEnd print_table(Search& search, const TableReport& report) {
     prepare_printer(report.program, PrinterControl::CondensedOff, 80);
     int page = 1;
     print_table_page_header(page, report);
-    for (int row = 1;; ++row) {
-        const TableStep step = next_row(search, PipeSizeTable);
-        if (const auto* end = std::get_if<TableEnd>(&step)) return *end;
-        if (row > 1 && (row - 1) % report.rows_per_page == 0) {
+    return for_each_table_row(search, [&](int number, const TableRow& row) {
+        if (number > 1 && (number - 1) % report.rows_per_page == 0) {
             page_break();
             print_table_page_header(++page, report);
         }
-        print_table_row(std::get<TableRow>(step), report);
-    }
+        print_table_row(row, report);
+    });
 }
 
 }  // namespace tavlor

@@ -32,13 +32,12 @@ std::string ask_name(int row) {
             name.resize(LiquidNameWidth);
             show_field(PromptColours.foreground, PromptColours.background, row, NameColumn, LiquidNameWidth, name, 0);
         }
-    } while (name.empty());
+    } while (!liquid_name_taken(name));
     return name;
 }
 
-// Any answer contained in "YN" is taken, the empty one too; only N asks for the liquid's own
-// viscosity and specific gravity.
-// A refused answer is offered again in capitals.
+// Any answer contained in "YN" is taken, the empty one too (has_water_characteristics says
+// what it means). A refused answer is offered again in capitals.
 void ask_water_answer(int row) {
     ask_yes_no({row, AnswerColumn, AnswerWidth, true}, LiquidTableFields.water_answer, YesNoTaken::PartOfYesNo);
 }
@@ -58,6 +57,10 @@ float ask_water_temperature(int row) {
 }
 
 }  // namespace
+
+bool liquid_name_taken(std::string_view name) { return !name.empty(); }
+
+bool has_water_characteristics(std::string_view answer) { return answer != "N"; }
 
 bool is_water_name(std::string_view name) {
     const std::string folded = upper_case(name);
@@ -103,7 +106,7 @@ LiquidTableInput ask_liquid_table_input() {
         print_prompt("Does it have WATER CHARACTERISTICS (Y/N)?", next_prompt());
         ask_water_answer(row + 1);
     }
-    const bool water = f.water_answer != "N";
+    const bool water = has_water_characteristics(f.water_answer);
     if (!water) {
         c.viscosity = ask_prompted_number("Enter VISCOSITY, at PROCESS TEMPERATURE, in CPS, of", next_prompt(),
                                           f.viscosity, checks.viscosity, name);

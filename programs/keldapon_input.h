@@ -43,8 +43,16 @@ inline constexpr LiquidTableChecks LiquidTableFieldChecks{
     {nullptr, [](float v) { return v == 0; }, "any value but 0"},
 };
 
+// Whether the liquid's name is taken: it is asked again only while it is empty, so a name of
+// blanks is a name.
+bool liquid_name_taken(std::string_view name);
+
 // WATER or H2O in any case: a liquid known to have water characteristics without asking.
 bool is_water_name(std::string_view name);
+
+// What a water answer in capitals means: only N gives the liquid its own viscosity and specific
+// gravity; every other answer taken (Y, YN, the empty answer) takes them from the water tables.
+bool has_water_characteristics(std::string_view answer);
 
 // The viscosity and specific gravity of water at the input's temperature, which the water
 // temperature check has taken.

@@ -124,6 +124,17 @@ LineSize select_listed_pipe(const SteamLineRun& line, RunFlags& flags) {
     return size_line(line, diameters, std::span(SteamPipeLabels.labels.data(), entries), flags);
 }
 
+bool calculate_steam_line(const SteamLineRun& line, float typed_D, LineSize& size, SegmentTable& table,
+                          RunFlags& flags, const OversizeGoesOn& goes_on) {
+    if (line.capability == 1) size = select_listed_pipe(line, flags);
+    else size.D = typed_D;
+    if (compute_segments(line, size.D, table, flags) == MarchStatus::OversizeWarningDue) {
+        if (!goes_on(size.D)) return false;
+        continue_segments(line, size.D, table, flags);
+    }
+    return true;
+}
+
 MarchStatus compute_segments(const SteamLineRun& run, float D, SegmentTable& table,
                              RunFlags& flags) {
     check_segment_count(run);

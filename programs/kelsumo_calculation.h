@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -100,6 +101,17 @@ MarchStatus compute_segments(const SteamLineRun& run, float D, SegmentTable& tab
                              RunFlags& flags);
 MarchStatus continue_segments(const SteamLineRun& run, float D, SegmentTable& table,
                               RunFlags& flags);
+
+// Whether the march goes on at the oversize warning, asked with the diameter it names.
+using OversizeGoesOn = std::function<bool(float D)>;
+
+// A run's whole calculation on the run's pipe list, for the program and for tavlor-calc alike:
+// capability 1 selects the pipe (select_listed_pipe), capability 2 takes the inside diameter
+// typed, `typed_D`; then the march. Where the oversize warning falls due, goes_on is asked:
+// true completes the march; false leaves the run there, to be started again, and the result
+// is false. `size`, `table` and `flags` are the run's, fresh.
+bool calculate_steam_line(const SteamLineRun& line, float typed_D, LineSize& size, SegmentTable& table,
+                          RunFlags& flags, const OversizeGoesOn& goes_on);
 
 // End pressure P(N + 1) and total pressure loss P0 - P(N + 1) of a completed march.
 float end_pressure(const SteamLineRun& run, const SegmentTable& table);

@@ -38,13 +38,9 @@ void start_run() {
 bool calculate(SteamLineResult& r) {
     const SteamLineRun& line = r.input.line;
     show_progress_box();
-    if (line.capability == 1) r.size = select_listed_pipe(line, r.flags);
-    else r.size.D = r.input.D;
-    if (compute_segments(line, r.size.D, r.table, r.flags) == MarchStatus::OversizeWarningDue) {
-        if (show_oversize_warning(line.Pmin, r.size.D) == OversizeAnswer::ReRun) return false;
-        continue_segments(line, r.size.D, r.table, r.flags);
-    }
-    return true;
+    return calculate_steam_line(line, r.input.D, r.size, r.table, r.flags, [&line](float D) {
+        return show_oversize_warning(line.Pmin, D) != OversizeAnswer::ReRun;
+    });
 }
 
 SteamLineEnd run_once() {

@@ -8,6 +8,8 @@
 
 #include "calc_test_support.h"
 #include "console/files.h"
+#include "data_fixture.h"
+#include "engineering/spec_file.h"
 
 using namespace scenario;
 
@@ -91,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{&Resin, "--viscosity", "0", "any value but 0"}, Refusal{&Resin, "--specific-gravity", "0", "any value but 0"},
         Refusal{&Resin, "--temperature", "0", "any value but 0"}, Refusal{&Resin, "--max-velocity", "0", "any value but 0"},
         Refusal{&Resin, "--liquid", std::string(25, 'L'), "at most 24 characters"},
+        // A command line answers Y or N; the dialog's two-cell field takes "YN" too.
+        Refusal{&Resin, "--water-characteristics", "YN", "Y or N"},
+        Refusal{&Resin, "--water-characteristics", "X", "Y or N"},
         Refusal{&Water, "--temperature", "39.9", "40 to 700"}, Refusal{&Water, "--temperature", "700.1", "40 to 700"},
         Refusal{&StockSizing, "--stock", "0.6", "a number from 1 to 10"},
         Refusal{&StockSizing, "--stock", "10.4", "a number from 1 to 10"},
@@ -131,6 +136,7 @@ TEST(CalcRefusesUsage, WithStatusTwoAndTheReason) {
         {{"no-such-thing"}, "A subcommand is required"},
         {{}, "A subcommand is required"},
         {with(SteamLine, "--spec-file", "/nonexistent/SPEC1.DAT"), "cannot be read"},
+        {with(Resin, "--liquid", ""), "--liquid is required"},
     };
     for (const auto& c : cases) {
         const CalcRun calc = run_calc(c.arguments);
@@ -149,11 +155,32 @@ TEST(CalcTakes, TheDialogsLimits) {
         with(Water, "--temperature", "700"),       with(StockSizing, "--consistency", "2"),
         with(StockSizing, "--consistency", "6"),   with(StockFriction, "--stock", "14.5"),
         with(StockSizing, "--stock", "2.4"),       with(SteamTable, "--client", std::string(32, 'C')),
+        // The dialog asks the name again only while it is empty: blanks are a name.
+        with(Resin, "--liquid", "   "),            with(Resin, "--water-characteristics", "n"),
     };
     for (const auto& arguments : taken) {
         const CalcRun calc = run_calc(arguments);
         EXPECT_EQ(calc.status, 0) << calc.err;
     }
+}
+
+// SPEC1.DAT too long to be a pipe specification file is refused as the program refuses it, in
+// the data folders and named by --spec-file alike.
+TEST(CalcSpecFile, TooLongIsRefused) {
+    const DataFolder data;
+    data.write("SPEC1.DAT", "MILL\r\n.00015\r\n\"12\",12.5\r\n" + std::string(tavlor::LongestSpecFile, ' '));
+    const CalcRun folder = run_calc(with(SteamLine, "--points", "10"));
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_NE(folder.err.find("error 62"), std::string::npos) << folder.err;
+
+    const std::string path = (data.path() / "SPEC1.DAT").string();
+    const CalcRun named = run_calc(with(SteamLine, "--spec-file", path));
+    EXPECT_EQ(named.status, 2);
+    EXPECT_NE(named.err.find("is too long for a pipe specification file"), std::string::npos) << named.err;
+
+    data.write("SPEC1.DAT", "MILL\r\n.00015\r\n\"12\",12.5\r\n");
+    EXPECT_EQ(run_calc(with(SteamLine, "--spec-file", path)).status, 0);
+    EXPECT_EQ(run_calc(SteamLine).status, 0);
 }
 
 // A value the calculation cannot handle is a message and status 1, and nothing is printed for
