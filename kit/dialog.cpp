@@ -124,14 +124,12 @@ void show_answer(const AnswerField& field, std::string& answer) {
                    answer, 0);
 }
 
-// Whether an answer in capitals is what the question takes; "part of YN" takes the empty
-// answer too.
+}  // namespace
+
 bool yes_no_taken(std::string_view capitals, YesNoTaken taken) {
     if (taken == YesNoTaken::PartOfYesNo) return std::string_view("YN").find(capitals) != std::string_view::npos;
     return capitals == "Y" || capitals == "N";
 }
-
-}  // namespace
 
 void ask_yes_no(const AnswerField& field, std::string& answer, YesNoTaken taken, RefusedAnswer refused) {
     for (;;) {

@@ -125,6 +125,10 @@ struct AnswerField {
 // answer).
 enum class YesNoTaken { YesOrNo, PartOfYesNo };
 
+// Whether an answer in capitals is what the question takes (the dialogs' rule, which
+// tavlor-calc applies to its options too).
+bool yes_no_taken(std::string_view capitals, YesNoTaken taken);
+
 // How a refused Y/N answer is offered again: in capitals, or as it was typed.
 enum class RefusedAnswer { InCapitals, AsTyped };
 
