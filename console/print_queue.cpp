@@ -192,7 +192,7 @@ std::vector<std::string> wrapped(const std::string& text) {
 // Shows the lines on as many message rows, each blanked first, in the printing messages'
 // colours; a line too long for the screen is cut.
 void show_lines(const std::vector<std::string>& lines) {
-    set_colour(14, 0);
+    set_colour(StatusColours);
     int row = first_message_row(static_cast<int>(lines.size()));
     for (const std::string& line : lines) {
         print_at(row, 1, std::string(ScreenColumns, ' '));

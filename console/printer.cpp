@@ -18,7 +18,7 @@ constexpr std::string_view UnnamedProgram = "TAVLOR";
 
 // The report itself is safe; only its copy as a PDF is missing, so the user is told and goes on.
 void tell_pdf_failure() {
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_centred("The report is printed, but its PDF could not be written. Press any key", "", KeyHintRow);
     print_centred(Printer.pdf_failure.substr(0, 78), "", KeyHintRow + 1 <= ScreenRows ? KeyHintRow + 1 : KeyHintRow - 1);
     read_key();

@@ -115,7 +115,7 @@ std::string trimmed(std::string_view text) {
 
 void load_message_list(bool programs_copy) {
     std::copy(ShellMessages.begin(), ShellMessages.end(), MessageList.begin());
-    if (programs_copy) MessageList[2] += ' ';
+    if (programs_copy) MessageList[KelviranTitle] += ' ';
 }
 
 void switch_sound_on() {
@@ -145,11 +145,11 @@ void draw_box(std::int16_t title, std::int16_t status, std::int16_t& top, std::i
     box_row(r + 1, left, width, DoubleVertical, ' ', DoubleVertical);
     box_row(r + 2, left, width, DoubleBottomLeft, DoubleHorizontal, DoubleBottomRight);
 
-    set_colour(11, 1);
+    set_colour(PromptColours);
     for (int row = top + 3; row <= bottom - 3; ++row)
         print_at(row, left + 1, std::string(static_cast<std::size_t>(std::max(width - 2, 0)), ' '));
 
-    set_colour(14, 0);
+    set_colour(StatusColours);
     print_centred(checked_at(MessageList, title), "", top + 1);
     print_centred(checked_at(MessageList, status), "", bottom - 1);
 }
