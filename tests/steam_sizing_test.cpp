@@ -16,6 +16,7 @@
 #include "rules/format.h"
 #include "console/memory_printer.h"
 #include "tests/support/headless.h"
+#include "tests/support/suite_fixture.h"
 #include "console/printer.h"
 #include "data_fixture.h"
 #include "engineering/spec_file.h"
@@ -141,21 +142,14 @@ std::vector<std::size_t> header_starts(const std::vector<std::string>& lines) {
     return starts;
 }
 
-class SteamSizing : public ::testing::Test {
+class SteamSizing : public SuiteTest {
 protected:
     void SetUp() override {
-        reset_printer();
-        JobHeader = {};
+        SuiteTest::SetUp();
         SteamLineFields = {};
-        empty_capability_choice();
         load_message_list(false);
-        RunningTrap = TrapKind::Shell;
         KeyHintRow = 22;  // as another program left it
         data.write("SPEC1.DAT", shipped_spec_file());
-    }
-    void TearDown() override {
-        reset_printer();
-        RunningTrap = TrapKind::Shell;
     }
     // Runs the program as the menu does; false when the key script ran out on the way.
     bool run(std::vector<std::string> keys) {
