@@ -91,12 +91,19 @@ const Dialog Kelviran{"KELVIRAN", run_steam_table, TrapKind::Program, {"N", Ente
                       NumberField, 3, 74};
 const Dialog Keldapon{"KELDAPON material", run_liquid_table, TrapKind::Program, job_header_keys(),
                       {{"material", 22, 51, 2, "4", &LiquidTableFields.material}}, Selection};
+const Dialog Kelmosa1Stock{"KELMOSA1 stock", run_stock_sizing, TrapKind::Program, job_header_keys(),
+                           {{"stock", 23, 52, 3, "7", &StockSizingFields.selection}}, Selection};
 const Dialog Kelmosa1{"KELMOSA1", run_stock_sizing, TrapKind::Program, script({job_header_keys(), {"7", Enter}}),
                       {{"flow", 9, 64, 10, "3485", &StockSizingFields.flow},
                        {"consistency", 11, 64, 10, "5", &StockSizingFields.consistency},
                        {"max velocity", 13, 64, 10, "9", &StockSizingFields.max_velocity},
                        {"min velocity", 15, 64, 10, "1.75", &StockSizingFields.min_velocity}},
                       NumberField, 17, 44};
+const Dialog Kelmosa2Stock{"KELMOSA2 stock", run_stock_friction, TrapKind::Program, job_header_keys(),
+                           {{"stock", 23, 66, 2, "2", &StockFrictionFields.stock}}, Selection};
+const Dialog Kelmosa2Material{"KELMOSA2 material", run_stock_friction, TrapKind::Program,
+                              script({job_header_keys(), {"2", Enter}}),
+                              {{"material", 21, 51, 2, "1", &StockFrictionFields.material}}, Selection};
 const Dialog Kelmosa2{"KELMOSA2", run_stock_friction, TrapKind::Program,
                       script({job_header_keys(), {"2", Enter, "1", Enter}}),
                       {{"temperature", 7, 35, 8, "175", &StockFrictionFields.temperature},
@@ -122,6 +129,7 @@ struct Refusal {
     std::size_t field;  // its index among the dialog's fields
     std::vector<std::string> keys;  // the refused text as typed, with Enter unless it fills the field
     AskedAgain shown;
+    const char* shows = nullptr;  // what the field's cells and those after it show, where it is more
 };
 
 // The typed text, then Enter.
@@ -180,13 +188,17 @@ TEST_P(DialogRefuses, TheFieldIsAskedAgainAndTakesOnlyTheNextValue) {
     bool checked = false;
     Headless.before_key[asked_again] = [&] {
         checked = true;
-        EXPECT_EQ(text_at(field.row, field.column, field.width), shown_again(r)) << "asked again";
-        EXPECT_EQ(colour_at(field.row, field.column), dialog.editing) << "the same field edited again";
-        if (dialog.inner_width > 0 && field.row + 1 < dialog.frame_row) {
-            EXPECT_EQ(text_at(field.row + 1, dialog.inner_left, dialog.inner_width),
-                      std::string(static_cast<std::size_t>(dialog.inner_width), ' '))
-                << "no message";
+        if (r.shows) {
+            EXPECT_EQ(text_at(field.row, field.column, static_cast<int>(std::string(r.shows).size())), r.shows);
+        } else {
+            EXPECT_EQ(text_at(field.row, field.column, field.width), shown_again(r)) << "asked again";
         }
+        EXPECT_EQ(colour_at(field.row, field.column), dialog.editing) << "the same field edited again";
+        // Nothing below the field: no message, and the next prompt not yet shown.
+        for (int row = field.row + 1; dialog.inner_width > 0 && row < dialog.frame_row && row <= field.row + 2; ++row)
+            EXPECT_EQ(text_at(row, dialog.inner_left, dialog.inner_width),
+                      std::string(static_cast<std::size_t>(dialog.inner_width), ' '))
+                << "no message on row " << row;
     };
     try {
         run_program(dialog.trap, dialog.run);
@@ -201,9 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, DialogRefuses,
     ::testing::Values(
         // KELSUMO's capability: only 1 or 2.
-        Refusal{&Kelsumo, 0, {Enter}, AskedAgain::Emptied}, Refusal{&Kelsumo, 0, typed("12"), AskedAgain::AsTyped},
-        Refusal{&Kelsumo, 0, entered("0"), AskedAgain::AsTyped}, Refusal{&Kelsumo, 0, entered("3"), AskedAgain::AsTyped},
-        Refusal{&Kelsumo, 0, typed("1."), AskedAgain::AsTyped},
+        Refusal{&Kelsumo, 0, {Enter}, AskedAgain::Emptied},
+        Refusal{&Kelsumo, 0, typed("12"), AskedAgain::AsTyped},
+        Refusal{&Kelsumo, 0, entered("0"), AskedAgain::AsTyped},
+        Refusal{&Kelsumo, 0, entered("3"), AskedAgain::AsTyped},
+        Refusal{&Kelsumo, 0, typed("1."), AskedAgain::AsTyped, "1.0"},  // shown again with the point made 1.0
         // KELSUMO's line: pressure 0 to 3191.5, temperature above 0 up to 1600, flow and length
         // above 0, 1 to 50 points, a minimum end pressure other than 0, a diameter above 0.
         Refusal{&Kelsumo1, 0, entered("3191.6"), AskedAgain::Emptied},
@@ -231,10 +245,25 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{&Keldapon, 0, entered("9"), AskedAgain::AsTyped},
         Refusal{&Keldapon, 0, typed("ab"), AskedAgain::AsTyped},
         Refusal{&Keldapon, 0, typed("-1"), AskedAgain::AsTyped},
+        // KELMOSA1's stock: a number that rounds to 1 to 10, emptied when refused.
+        Refusal{&Kelmosa1Stock, 0, typed("0.9"), AskedAgain::Emptied},
+        Refusal{&Kelmosa1Stock, 0, entered(".6"), AskedAgain::Emptied},
+        Refusal{&Kelmosa1Stock, 0, entered("11"), AskedAgain::Emptied},
+        Refusal{&Kelmosa1Stock, 0, {Enter}, AskedAgain::Emptied},
+        Refusal{&Kelmosa1Stock, 0, typed("abc"), AskedAgain::Emptied},
+        Refusal{&Kelmosa1Stock, 0, entered("-1"), AskedAgain::Emptied},
         // KELMOSA1's technical data: none of them 0, numbers only.
         Refusal{&Kelmosa1, 0, entered("0"), AskedAgain::AsTyped},
         Refusal{&Kelmosa1, 0, entered("abc"), AskedAgain::AsTyped},
         Refusal{&Kelmosa1, 2, entered("0"), AskedAgain::AsTyped},
+        // KELMOSA2's stock, a number that rounds to 1 to 14, and its material, 1 or 2; Enter
+        // on a refused text refuses it again.
+        Refusal{&Kelmosa2Stock, 0, entered(".5"), AskedAgain::AsTyped},
+        Refusal{&Kelmosa2Stock, 0, typed("15"), AskedAgain::AsTyped},
+        Refusal{&Kelmosa2Stock, 0, entered("0"), AskedAgain::AsTyped},
+        Refusal{&Kelmosa2Stock, 0, typed("-1"), AskedAgain::AsTyped},
+        Refusal{&Kelmosa2Stock, 0, entered("-1"), AskedAgain::AsTyped},
+        Refusal{&Kelmosa2Material, 0, entered("3"), AskedAgain::AsTyped},
         // KELMOSA2's technical data: none of them 0, numbers only.
         Refusal{&Kelmosa2, 0, entered("0"), AskedAgain::AsTyped},
         Refusal{&Kelmosa2, 1, entered("abc"), AskedAgain::AsTyped},

@@ -76,9 +76,9 @@ protected:
     }
 };
 
+// The selection screen as drawn; the selections refused are in the dialogs' refusal table.
 TEST_F(LiquidTable, MaterialSelectionAsDrawn) {
-    const auto keys = script({job_header(), typed("0"), {Enter}, typed(".4"), typed("9"), {Enter}, typed("ab"),
-                              typed("-1"), typed("4"), {Enter}});
+    const auto keys = script({job_header(), typed("4"), {Enter}});
     headless_start(keys);
     const std::size_t first = job_header().size();
     Headless.before_key[first] = [] {
@@ -107,12 +107,6 @@ TEST_F(LiquidTable, MaterialSelectionAsDrawn) {
         EXPECT_EQ(cell_at(22, 51).ch, 22) << "the empty selection, marked";
         EXPECT_EQ(colour_at(22, 51), (Colour{30, 0}));
         EXPECT_EQ(colour_at(22, 52), (Colour{14, 0}));
-    };
-    Headless.before_key[first + 2] = [] {
-        EXPECT_EQ(text_at(22, 51, 2), "0 ") << "refused, and asked again from the text typed";
-        EXPECT_EQ(colour_at(22, 51), (Colour{30, 0}));
-        EXPECT_EQ(colour_at(22, 52), (Colour{14, 0}));
-        EXPECT_EQ(text_at(20, 4, 73), std::string(73, ' ')) << "no message";
     };
     EXPECT_THROW(run_program(TrapKind::Program, run_liquid_table), ScriptExhausted) << "the options wait";
     EXPECT_EQ(Headless.keys_read, keys.size());
