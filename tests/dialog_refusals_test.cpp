@@ -1,7 +1,7 @@
 // The values the programs' dialogs refuse, one table for all six: each case runs its program as
 // the menu does up to the field, types the refused text and checks that the same field is
-// edited again (showing the text typed, or emptied) without a message, then types a value the
-// field takes and checks that this value, not the refused one, is the field's entry.
+// edited again at once (showing the text typed, or emptied) without a message, then types a
+// value the field takes and checks that this value, not the refused one, is the field's entry.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -129,7 +129,8 @@ struct Refusal {
     std::size_t field;  // its index among the dialog's fields
     std::vector<std::string> keys;  // the refused text as typed, with Enter unless it fills the field
     AskedAgain shown;
-    const char* shows = nullptr;  // what the field's cells and those after it show, where it is more
+    const char* shows = nullptr;    // what the field's cells and those after it show, where it is more
+    const char* offered = nullptr;  // the field's entry from before, for a text too long to be typed
 };
 
 // The typed text, then Enter.
@@ -139,6 +140,7 @@ void PrintTo(const Refusal& r, std::ostream* out) {
     *out << r.dialog->program << " " << r.dialog->fields[r.field].name << " \"";
     for (const std::string& key : r.keys) *out << (key == Enter ? "<Enter>" : key);
     *out << "\"";
+    if (r.offered) *out << " on \"" << r.offered << "\" offered";
 }
 
 std::string shipped_spec_file() {
@@ -166,11 +168,15 @@ protected:
 std::string shown_again(const Refusal& r) {
     const Field& field = r.dialog->fields[r.field];
     std::string text;
-    if (r.shown == AskedAgain::AsTyped)
+    if (r.shown == AskedAgain::AsTyped) {
         for (const std::string& key : r.keys)
             if (key != Enter) text += key;
+        if (text.empty() && r.offered) text = r.offered;
+    }
     if (text.empty()) text = "\x16";
-    return text + std::string(static_cast<std::size_t>(field.width) - text.size(), ' ');
+    // A text offered longer than the field runs on past it, as the field shows it.
+    const std::size_t width = static_cast<std::size_t>(field.width);
+    return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
 }
 
 TEST_P(DialogRefuses, TheFieldIsAskedAgainAndTakesOnlyTheNextValue) {
@@ -180,19 +186,21 @@ TEST_P(DialogRefuses, TheFieldIsAskedAgainAndTakesOnlyTheNextValue) {
 
     std::vector<std::string> keys = dialog.lead_in;
     for (std::size_t k = 0; k < r.field; ++k) keys = script({keys, entered(dialog.fields[k].accepted)});
+    const std::size_t refused = keys.size();
     keys = script({keys, r.keys});
     const std::size_t asked_again = keys.size();
     keys = script({keys, entered(field.accepted)});
 
+    if (r.offered) *field.entry = r.offered;
     headless_start(keys);
     bool checked = false;
+    double clock_before = -1;
+    Headless.before_key[refused] = [&] { clock_before = Headless.clock_seconds; };
     Headless.before_key[asked_again] = [&] {
         checked = true;
-        if (r.shows) {
-            EXPECT_EQ(text_at(field.row, field.column, static_cast<int>(std::string(r.shows).size())), r.shows);
-        } else {
-            EXPECT_EQ(text_at(field.row, field.column, field.width), shown_again(r)) << "asked again";
-        }
+        EXPECT_EQ(Headless.clock_seconds, clock_before) << "asked again at once, without a pause";
+        const std::string shown = r.shows ? r.shows : shown_again(r);
+        EXPECT_EQ(text_at(field.row, field.column, static_cast<int>(shown.size())), shown) << "asked again";
         EXPECT_EQ(colour_at(field.row, field.column), dialog.editing) << "the same field edited again";
         // Nothing below the field: no message, and the next prompt not yet shown.
         for (int row = field.row + 1; dialog.inner_width > 0 && row < dialog.frame_row && row <= field.row + 2; ++row)
@@ -245,6 +253,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{&Keldapon, 0, entered("9"), AskedAgain::AsTyped},
         Refusal{&Keldapon, 0, typed("ab"), AskedAgain::AsTyped},
         Refusal{&Keldapon, 0, typed("-1"), AskedAgain::AsTyped},
+        Refusal{&Keldapon, 0, {Enter}, AskedAgain::AsTyped, nullptr, "0.4"},
+        Refusal{&Keldapon, 0, {Enter}, AskedAgain::AsTyped, nullptr, "0.5"},
+        Refusal{&Keldapon, 0, {Enter}, AskedAgain::AsTyped, nullptr, "8.6"},
+        Refusal{&Keldapon, 0, {Enter}, AskedAgain::AsTyped, nullptr, "-3"},
+        Refusal{&Keldapon, 0, {Enter}, AskedAgain::AsTyped, nullptr, "1E9"},
+        Refusal{&Keldapon, 0, {Enter}, AskedAgain::AsTyped, nullptr, "abc"},
+        Refusal{&Keldapon, 0, {Enter}, AskedAgain::Emptied},
         // KELMOSA1's stock: a number that rounds to 1 to 10, emptied when refused.
         Refusal{&Kelmosa1Stock, 0, typed("0.9"), AskedAgain::Emptied},
         Refusal{&Kelmosa1Stock, 0, entered(".6"), AskedAgain::Emptied},

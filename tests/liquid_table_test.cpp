@@ -119,29 +119,24 @@ TEST_F(LiquidTable, MaterialSelectionAsDrawn) {
     EXPECT_EQ(PipeSpec.FluidKind, "Liq");
 }
 
-// The selection is rounded, halves to the even number, and must come to 1 to 8. Entries that
-// a two-cell field cannot take typed are offered as the field's last text.
+// The selection is rounded, halves to the even number. Entries that a two-cell field cannot
+// take typed are offered as the field's last text. The selections that do not come to 1 to 8
+// are in the dialogs' refusal table.
 TEST_F(LiquidTable, SelectionIsRoundedToTheEvenNumber) {
     const struct {
         const char* text;
-        int material;  // 0: asked again
+        int material;
     } cases[] = {
-        {"1.5", 2}, {"2.5", 2}, {"8.5", 8}, {"7.6", 8}, {"1", 1},   {"0.4", 0},
-        {"0.5", 0}, {"8.6", 0}, {"-3", 0},  {"1E9", 0}, {"abc", 0}, {"", 0},
+        {"1.5", 2}, {"2.5", 2}, {"8.5", 8}, {"7.6", 8}, {"1", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         SetUp();
         LiquidTableFields.material = c.text;
         EXPECT_FALSE(run(script({job_header(), {Enter}})));
-        if (c.material == 0) {
-            EXPECT_EQ(text_at(3, 15, 11), "P I P I N G") << "still the selection";
-            EXPECT_EQ(Headless.clock_seconds, 0.0);
-        } else {
-            EXPECT_EQ(text_at(6, 17, 11), "I N S I D E");
-            EXPECT_EQ(PipeSpec.spec_name, MaterialTable[c.material - 1].name.substr(0, 17));
-            EXPECT_EQ(PipeSpec.Roughness, MaterialTable[c.material - 1].roughness);
-        }
+        EXPECT_EQ(text_at(6, 17, 11), "I N S I D E");
+        EXPECT_EQ(PipeSpec.spec_name, MaterialTable[c.material - 1].name.substr(0, 17));
+        EXPECT_EQ(PipeSpec.Roughness, MaterialTable[c.material - 1].roughness);
     }
 }
 
