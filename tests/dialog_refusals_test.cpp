@@ -13,6 +13,7 @@
 
 #include "console/screen.h"
 #include "data_fixture.h"
+#include "engineering/steam_model.h"
 #include "kit/error_trap.h"
 #include "kit/program.h"
 #include "programs/keldapon_input.h"
@@ -57,6 +58,7 @@ struct Dialog {
     int inner_left = 0;   // the box's inner columns, where a message below a field would stand
     int inner_width = 0;  // (0: a selection, with the frame below it)
     int frame_row = 25;   // the first frame row below the fields, where no message can stand
+    SteamModel model = SteamModel::Classic;
 };
 
 std::vector<std::string> job_header_keys() {
@@ -64,9 +66,9 @@ std::vector<std::string> job_header_keys() {
 }
 
 // The number fields of KELSUMO's line dialog before its last one, which the capability sets.
-std::vector<Field> steam_line_fields(const Field& last) {
+std::vector<Field> steam_line_fields(const Field& last, const char* pressure = "1350") {
     SteamLineFieldTexts& f = SteamLineFields;
-    return {{"pressure", 6, 35, 8, "1350", &f.pressure},  {"temperature", 9, 35, 8, "975", &f.temperature},
+    return {{"pressure", 6, 35, 8, pressure, &f.pressure},  {"temperature", 9, 35, 8, "975", &f.temperature},
             {"flow rate", 12, 35, 8, "600000", &f.flow_rate}, {"length", 15, 35, 8, "1000", &f.length},
             {"data points", 18, 35, 8, "10", &f.data_points}, last};
 }
@@ -89,8 +91,33 @@ const Dialog Kelviran{"KELVIRAN", run_steam_table, TrapKind::Program, {"N", Ente
                        {"temperature", 12, 35, 8, "345", &SteamTableFields.temperature},
                        {"max drop", 15, 35, 8, ".75", &SteamTableFields.max_pressure_drop}},
                       NumberField, 3, 74};
+const Dialog Kelsumo97{"KELSUMO line with IF97", run_steam_sizing, TrapKind::Program1,
+                       script({{"2", Enter}, job_header_keys()}),
+                       steam_line_fields({"inside diameter", 21, 35, 8, "2.067", &SteamLineFields.diameter}, "125"),
+                       NumberField, 3, 74, 22, SteamModel::If97};
+const Dialog Kelviran97{"KELVIRAN with IF97", run_steam_table, TrapKind::Program, Kelviran.lead_in,
+                        {{"pressure", 9, 35, 8, "125", &SteamTableFields.pressure},
+                         {"temperature", 12, 35, 8, "500", &SteamTableFields.temperature},
+                         {"max drop", 15, 35, 8, ".75", &SteamTableFields.max_pressure_drop}},
+                        NumberField, 3, 74, 25, SteamModel::If97};
 const Dialog Keldapon{"KELDAPON material", run_liquid_table, TrapKind::Program, job_header_keys(),
                       {{"material", 22, 51, 2, "4", &LiquidTableFields.material}}, Selection};
+// KELDAPON's liquid dialog for water, from the built-in tables, and for a liquid of its own.
+const Dialog KeldaponWater{"KELDAPON water", run_liquid_table, TrapKind::Program,
+                           script({job_header_keys(), {"1", Enter, "N"}}),
+                           {{"name", 6, 28, 8, "water", &LiquidTableFields.name},
+                            {"temperature", 9, 35, 8, "40", &LiquidTableFields.temperature},
+                            {"max velocity", 12, 35, 8, "10", &LiquidTableFields.max_velocity}},
+                           NumberField, 4, 73};
+const Dialog KeldaponOwn{"KELDAPON own liquid", run_liquid_table, TrapKind::Program,
+                         script({job_header_keys(), {"1", Enter, "N"}}),
+                         {{"name", 6, 28, 8, "OIL", &LiquidTableFields.name},
+                          {"water answer", 9, 35, 1, "N", &LiquidTableFields.water_answer},
+                          {"viscosity", 12, 35, 8, "5", &LiquidTableFields.viscosity},
+                          {"specific gravity", 15, 35, 8, ".9", &LiquidTableFields.specific_gravity},
+                          {"temperature", 18, 35, 8, "-50", &LiquidTableFields.temperature},
+                          {"max velocity", 21, 35, 8, "7", &LiquidTableFields.max_velocity}},
+                         NumberField, 4, 73, 22};
 const Dialog Kelmosa1Stock{"KELMOSA1 stock", run_stock_sizing, TrapKind::Program, job_header_keys(),
                            {{"stock", 23, 52, 3, "7", &StockSizingFields.selection}}, Selection};
 const Dialog Kelmosa1{"KELMOSA1", run_stock_sizing, TrapKind::Program, script({job_header_keys(), {"7", Enter}}),
@@ -131,7 +158,11 @@ struct Refusal {
     AskedAgain shown;
     const char* shows = nullptr;    // what the field's cells and those after it show, where it is more
     const char* offered = nullptr;  // the field's entry from before, for a text too long to be typed
+    const char* message = nullptr;  // the message on the row below the field, where there is one
 };
+
+const char* const WaterTables = "My water tables cover 40 to 700 DEGREES F only. Please try again";
+const char* const Condenses = "Steam at this pressure condenses below 353 DEGREES F. Please try again";
 
 // The typed text, then Enter.
 std::vector<std::string> entered(const char* text) { return script({typed(text), {Enter}}); }
@@ -191,6 +222,7 @@ TEST_P(DialogRefuses, TheFieldIsAskedAgainAndTakesOnlyTheNextValue) {
     const std::size_t asked_again = keys.size();
     keys = script({keys, entered(field.accepted)});
 
+    const ScopedSteamModel model(dialog.model);
     if (r.offered) *field.entry = r.offered;
     headless_start(keys);
     bool checked = false;
@@ -202,8 +234,14 @@ TEST_P(DialogRefuses, TheFieldIsAskedAgainAndTakesOnlyTheNextValue) {
         const std::string shown = r.shows ? r.shows : shown_again(r);
         EXPECT_EQ(text_at(field.row, field.column, static_cast<int>(shown.size())), shown) << "asked again";
         EXPECT_EQ(colour_at(field.row, field.column), dialog.editing) << "the same field edited again";
-        // Nothing below the field: no message, and the next prompt not yet shown.
-        for (int row = field.row + 1; dialog.inner_width > 0 && row < dialog.frame_row && row <= field.row + 2; ++row)
+        // Below the field its message or nothing, and the next prompt not yet shown.
+        if (r.message) {
+            const std::size_t at = text_at(field.row + 1, 1, 80).find(r.message);
+            ASSERT_NE(at, std::string::npos) << text_at(field.row + 1, 1, 80);
+            EXPECT_EQ(colour_at(field.row + 1, static_cast<int>(at) + 1), (Colour{14, 1}));
+        }
+        for (int row = field.row + (r.message ? 2 : 1);
+             dialog.inner_width > 0 && row < dialog.frame_row && row <= field.row + 2; ++row)
             EXPECT_EQ(text_at(row, dialog.inner_left, dialog.inner_width),
                       std::string(static_cast<std::size_t>(dialog.inner_width), ' '))
                 << "no message on row " << row;
@@ -242,6 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{&Kelsumo2, 4, entered(".4"), AskedAgain::AsTyped},
         Refusal{&Kelsumo2, 5, entered("0"), AskedAgain::Emptied},
         Refusal{&Kelsumo2, 5, entered("-1"), AskedAgain::Emptied},
+        // With IF97, steam more than 1 degree below saturation is told and refused.
+        Refusal{&Kelsumo97, 1, entered("345"), AskedAgain::AsTyped, nullptr, nullptr, Condenses},
+        Refusal{&Kelviran97, 1, entered("345"), AskedAgain::AsTyped, nullptr, nullptr, Condenses},
         // KELVIRAN: pressure 0 or more, temperature and drop not 0, and numbers only.
         Refusal{&Kelviran, 0, entered("-5"), AskedAgain::AsTyped},
         Refusal{&Kelviran, 1, entered("0"), AskedAgain::AsTyped},
@@ -260,6 +301,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{&Keldapon, 0, {Enter}, AskedAgain::AsTyped, nullptr, "1E9"},
         Refusal{&Keldapon, 0, {Enter}, AskedAgain::AsTyped, nullptr, "abc"},
         Refusal{&Keldapon, 0, {Enter}, AskedAgain::Emptied},
+        // KELDAPON's liquid: with the water tables a temperature of 40 to 700, told when it is
+        // not; a liquid of its own takes any but 0, as it does its viscosity, gravity and velocity.
+        Refusal{&KeldaponWater, 1, entered("39.9"), AskedAgain::AsTyped, nullptr, nullptr, WaterTables},
+        Refusal{&KeldaponWater, 1, entered("700.1"), AskedAgain::AsTyped, nullptr, nullptr, WaterTables},
+        Refusal{&KeldaponWater, 1, entered("0"), AskedAgain::AsTyped, nullptr, nullptr, WaterTables},
+        Refusal{&KeldaponWater, 1, entered("-50"), AskedAgain::AsTyped, nullptr, nullptr, WaterTables},
+        Refusal{&KeldaponWater, 1, entered("1E30"), AskedAgain::AsTyped, nullptr, nullptr, WaterTables},
+        Refusal{&KeldaponOwn, 2, entered("0"), AskedAgain::AsTyped},
+        Refusal{&KeldaponOwn, 3, entered("0"), AskedAgain::AsTyped},
+        Refusal{&KeldaponOwn, 4, entered("0"), AskedAgain::AsTyped},
+        Refusal{&KeldaponOwn, 5, entered("0"), AskedAgain::AsTyped},
         // KELMOSA1's stock: a number that rounds to 1 to 10, emptied when refused.
         Refusal{&Kelmosa1Stock, 0, typed("0.9"), AskedAgain::Emptied},
         Refusal{&Kelmosa1Stock, 0, entered(".6"), AskedAgain::Emptied},

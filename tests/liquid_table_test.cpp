@@ -221,27 +221,18 @@ TEST_F(LiquidTable, DialogRowsForEachKindOfAnswer) {
     }
 }
 
-// With the water tables a temperature outside 40 to 700 °F is asked again with the range on
-// the row below the field; a temperature within them clears it. Other liquids are not bound.
-TEST_F(LiquidTable, WaterTemperatureOutsideTheTablesIsAskedAgain) {
-    const std::string message = "My water tables cover 40 to 700 DEGREES F only. Please try again";
-    const int message_column = (81 - static_cast<int>(message.size()) - 1) / 2;
-    std::vector<std::string> keys = script({job_header(), {"1", Enter, "N"}, typed("water"), {Enter}});
-    std::vector<std::size_t> asked_again;
-    for (const char* t : {"39.9", "700.1", "0", "-50", "1E30"}) {
-        keys = script({keys, typed(t), {Enter}});
-        asked_again.push_back(keys.size());
-    }
+// With the water tables a temperature within 40 to 700 °F clears the message that one outside
+// them left below the field (the dialogs' refusal table has those). Other liquids are not bound.
+TEST_F(LiquidTable, WaterTemperatureWithinTheTablesClearsTheirMessage) {
+    std::vector<std::string> keys =
+        script({job_header(), {"1", Enter, "N"}, typed("water"), {Enter}, typed("39.9"), {Enter}});
+    const std::size_t asked_again = keys.size();
     keys = script({keys, typed("40"), {Enter}});
     const std::size_t velocity = keys.size();
     headless_start(keys);
-    for (std::size_t k = 0; k < asked_again.size(); ++k)
-        Headless.before_key[asked_again[k]] = [=] {
-            EXPECT_EQ(text_at(10, message_column, static_cast<int>(message.size())), message) << k;
-            EXPECT_EQ(colour_at(10, message_column), (Colour{14, 1}));
-            EXPECT_EQ(colour_at(9, 35), (Colour{31, 4})) << "the temperature is edited again";
-            EXPECT_EQ(text_at(11, 4, 73), std::string(73, ' ')) << "no velocity prompt yet";
-        };
+    Headless.before_key[asked_again] = [] {
+        EXPECT_NE(text_at(10, 4, 73), std::string(73, ' ')) << "the range told";
+    };
     Headless.before_key[velocity] = [] {
         EXPECT_EQ(text_at(10, 4, 73), std::string(73, ' ')) << "cleared";
         EXPECT_EQ(colour_at(10, 40), (Colour{11, 1}));
@@ -252,10 +243,10 @@ TEST_F(LiquidTable, WaterTemperatureOutsideTheTablesIsAskedAgain) {
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(HeadlessPrinter.writes, 0);
 
-    // A liquid of its own is not held to the water tables; only 0 is refused, silently.
+    // A liquid of its own is not held to the water tables.
     SetUp();
     const auto own = script({job_header(), {"1", Enter, "N"}, typed("OIL"), {Enter, "N", Enter}, typed("5"),
-                             {Enter}, typed(".9"), {Enter}, typed("0"), {Enter}, typed("-50"), {Enter}});
+                             {Enter}, typed(".9"), {Enter}, typed("-50"), {Enter}});
     EXPECT_FALSE(run(own));
     EXPECT_EQ(Headless.keys_read, own.size());
     EXPECT_EQ(text_at(18, 35, 8), "-50     ");
