@@ -1,4 +1,4 @@
-// KELFIRNE as the menu runs it, on the headless back end: the dialog and its refusals, the
+// KELFIRNE as the menu runs it, on the headless back end: the dialog as drawn, the
 // ready screen, the printed table against the worked examples, a printer fault in the middle
 // of the table, and a value error restarting the program.
 #include <gtest/gtest.h>
@@ -46,50 +46,46 @@ protected:
     }
 };
 
-// Every field at column 35 under its centred prompt; refused values are asked again from the
-// text typed, without a message. Only the pressure may not be negative.
-TEST_F(GasTable, DialogAsDrawnAndItsRefusals) {
+// Every field at column 35 under its centred prompt, each edited in its turn; negative values
+// are taken but for the pressure. The values refused are in the dialogs' refusal table.
+TEST_F(GasTable, DialogAsDrawn) {
     const struct {
         int prompt_row, column;
         const char* prompt;
-        const char* refused;
         const char* accepted;
     } fields[] = {
-        {6, 22, "Enter INITIAL GAS PRESSURE in PSIG. ", "-1", "0"},
-        {9, 22, "Enter GAS TEMPERATURE in DEGREES F. ", "0", "-40"},
-        {12, 26, "Enter GAS SPECIFIC GRAVITY  ", "abc", "-.75"},
-        {15, 25, "Enter VISCOSITY in CENTIPOISE ", "0", ".011"},
-        {18, 11, "Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE ", "0.0", "-.7"},
+        {6, 22, "Enter INITIAL GAS PRESSURE in PSIG. ", "0"},
+        {9, 22, "Enter GAS TEMPERATURE in DEGREES F. ", "-40"},
+        {12, 26, "Enter GAS SPECIFIC GRAVITY  ", "-.75"},
+        {15, 25, "Enter VISCOSITY in CENTIPOISE ", ".011"},
+        {18, 11, "Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE ", "-.7"},
     };
     std::vector<std::string> keys = script({{"N", Enter, Enter, Enter}});
-    std::vector<std::size_t> asked_again;
+    std::vector<std::size_t> asked;
     for (const auto& f : fields) {
-        keys = script({keys, typed(f.refused), {Enter}});
-        asked_again.push_back(keys.size());
+        asked.push_back(keys.size());
         keys = script({keys, typed(f.accepted), {Enter}});
     }
     headless_start(keys);
-    Headless.before_key[4] = [] {
+    Headless.before_key[asked[0]] = [&fields] {
         EXPECT_EQ(cell_at(2, 2).ch, 0xC9) << "a box of width 76 from column 2";
         EXPECT_EQ(cell_at(22, 77).ch, 0xBC);
         EXPECT_EQ(text_at(3, 20, 40), "T E C H N I C A L   D A T A   E N T R Y ");
         EXPECT_EQ(text_at(21, 10, 61), std::string(MenuHint) + " ");
         EXPECT_EQ(colour_at(21, 10), (Colour{14, 0}));
         EXPECT_EQ(text_at(9, 3, 74), std::string(74, ' ')) << "the next prompt comes with its field";
+        EXPECT_EQ(text_at(6, 22, 36), fields[0].prompt);
+        EXPECT_EQ(colour_at(6, 22), (Colour{11, 1}));
         EXPECT_EQ(cell_at(7, 35).ch, 22);
         EXPECT_EQ(colour_at(7, 35), (Colour{31, 4}));
     };
-    for (std::size_t k = 0; k < std::size(fields); ++k)
-        Headless.before_key[asked_again[k]] = [f = fields[k]] {
+    for (std::size_t k = 1; k < std::size(fields); ++k)
+        Headless.before_key[asked[k]] = [f = fields[k]] {
             SCOPED_TRACE(f.prompt);
             const std::string prompt = f.prompt;
             EXPECT_EQ(text_at(f.prompt_row, f.column, static_cast<int>(prompt.size())), prompt);
             EXPECT_EQ(colour_at(f.prompt_row, f.column), (Colour{11, 1}));
-            EXPECT_EQ(text_at(f.prompt_row + 1, 35, 8), (f.refused + std::string(8, ' ')).substr(0, 8));
-            EXPECT_EQ(colour_at(f.prompt_row + 1, 35), (Colour{31, 4})) << "edited again";
-            if (f.prompt_row + 2 < 20) {
-                EXPECT_EQ(text_at(f.prompt_row + 2, 3, 74), std::string(74, ' ')) << "no message";
-            }
+            EXPECT_EQ(colour_at(f.prompt_row + 1, 35), (Colour{31, 4})) << "edited";
         };
     Headless.before_key[keys.size() - 2] = [] {
         EXPECT_EQ(Headless.clock_seconds, 1.0) << "only the options' pause so far";

@@ -7,6 +7,7 @@
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
 #include "tests/scenario.h"
+#include "tests/support/suite_fixture.h"
 
 using namespace tavlor;
 using scenario::Colour;
@@ -16,8 +17,7 @@ namespace {
 
 constexpr int FieldRows[] = {8, 11, 14};
 
-struct JobHeaderDialog : ::testing::Test {
-    void SetUp() override { JobHeader = {}; }
+struct JobHeaderDialog : scenario::SuiteTest {
     void start(const std::vector<std::string>& keys) {
         headless_start(keys);
         load_message_list(true);

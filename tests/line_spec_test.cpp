@@ -15,6 +15,7 @@
 #include "engineering/pipe_tables.h"
 #include "scenario.h"
 #include "kit/error_trap.h"
+#include "tests/support/suite_fixture.h"
 
 using namespace tavlor;
 using namespace scenario;
@@ -41,16 +42,14 @@ const std::vector<SizeCells> StandardSizeCells = {
     {14, 44, "30", 56, "29.25 "},    {15, 44, "36", 56, "35.25 "},   {16, 44, "42", 56, "41.25 "},
 };
 
-class LineSpec : public ::testing::Test {
+class LineSpec : public SuiteTest {
 protected:
     void SetUp() override {
-        PipeSpec = {};
+        SuiteTest::SetUp();
         PipeSpec.Roughness = DefaultRoughness;
-        LineSpecAnswer.clear();
         load_standard_pipe_table();
         RunningTrap = TrapKind::Program;
     }
-    void TearDown() override { RunningTrap = TrapKind::Shell; }
 
     // The options prompt with these keys; false when the script ran out on the way.
     bool run_options(std::vector<std::string> keys) {

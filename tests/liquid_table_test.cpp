@@ -76,9 +76,9 @@ protected:
     }
 };
 
+// The selection screen as drawn; the selections refused are in the dialogs' refusal table.
 TEST_F(LiquidTable, MaterialSelectionAsDrawn) {
-    const auto keys = script({job_header(), typed("0"), {Enter}, typed(".4"), typed("9"), {Enter}, typed("ab"),
-                              typed("-1"), typed("4"), {Enter}});
+    const auto keys = script({job_header(), typed("4"), {Enter}});
     headless_start(keys);
     const std::size_t first = job_header().size();
     Headless.before_key[first] = [] {
@@ -108,12 +108,6 @@ TEST_F(LiquidTable, MaterialSelectionAsDrawn) {
         EXPECT_EQ(colour_at(22, 51), (Colour{30, 0}));
         EXPECT_EQ(colour_at(22, 52), (Colour{14, 0}));
     };
-    Headless.before_key[first + 2] = [] {
-        EXPECT_EQ(text_at(22, 51, 2), "0 ") << "refused, and asked again from the text typed";
-        EXPECT_EQ(colour_at(22, 51), (Colour{30, 0}));
-        EXPECT_EQ(colour_at(22, 52), (Colour{14, 0}));
-        EXPECT_EQ(text_at(20, 4, 73), std::string(73, ' ')) << "no message";
-    };
     EXPECT_THROW(run_program(TrapKind::Program, run_liquid_table), ScriptExhausted) << "the options wait";
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(text_at(6, 17, 11), "I N S I D E");
@@ -125,29 +119,24 @@ TEST_F(LiquidTable, MaterialSelectionAsDrawn) {
     EXPECT_EQ(PipeSpec.FluidKind, "Liq");
 }
 
-// The selection is rounded, halves to the even number, and must come to 1 to 8. Entries that
-// a two-cell field cannot take typed are offered as the field's last text.
+// The selection is rounded, halves to the even number. Entries that a two-cell field cannot
+// take typed are offered as the field's last text. The selections that do not come to 1 to 8
+// are in the dialogs' refusal table.
 TEST_F(LiquidTable, SelectionIsRoundedToTheEvenNumber) {
     const struct {
         const char* text;
-        int material;  // 0: asked again
+        int material;
     } cases[] = {
-        {"1.5", 2}, {"2.5", 2}, {"8.5", 8}, {"7.6", 8}, {"1", 1},   {"0.4", 0},
-        {"0.5", 0}, {"8.6", 0}, {"-3", 0},  {"1E9", 0}, {"abc", 0}, {"", 0},
+        {"1.5", 2}, {"2.5", 2}, {"8.5", 8}, {"7.6", 8}, {"1", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         SetUp();
         LiquidTableFields.material = c.text;
         EXPECT_FALSE(run(script({job_header(), {Enter}})));
-        if (c.material == 0) {
-            EXPECT_EQ(text_at(3, 15, 11), "P I P I N G") << "still the selection";
-            EXPECT_EQ(Headless.clock_seconds, 0.0);
-        } else {
-            EXPECT_EQ(text_at(6, 17, 11), "I N S I D E");
-            EXPECT_EQ(PipeSpec.spec_name, MaterialTable[c.material - 1].name.substr(0, 17));
-            EXPECT_EQ(PipeSpec.Roughness, MaterialTable[c.material - 1].roughness);
-        }
+        EXPECT_EQ(text_at(6, 17, 11), "I N S I D E");
+        EXPECT_EQ(PipeSpec.spec_name, MaterialTable[c.material - 1].name.substr(0, 17));
+        EXPECT_EQ(PipeSpec.Roughness, MaterialTable[c.material - 1].roughness);
     }
 }
 
@@ -232,27 +221,18 @@ TEST_F(LiquidTable, DialogRowsForEachKindOfAnswer) {
     }
 }
 
-// With the water tables a temperature outside 40 to 700 °F is asked again with the range on
-// the row below the field; a temperature within them clears it. Other liquids are not bound.
-TEST_F(LiquidTable, WaterTemperatureOutsideTheTablesIsAskedAgain) {
-    const std::string message = "My water tables cover 40 to 700 DEGREES F only. Please try again";
-    const int message_column = (81 - static_cast<int>(message.size()) - 1) / 2;
-    std::vector<std::string> keys = script({job_header(), {"1", Enter, "N"}, typed("water"), {Enter}});
-    std::vector<std::size_t> asked_again;
-    for (const char* t : {"39.9", "700.1", "0", "-50", "1E30"}) {
-        keys = script({keys, typed(t), {Enter}});
-        asked_again.push_back(keys.size());
-    }
+// With the water tables a temperature within 40 to 700 °F clears the message that one outside
+// them left below the field (the dialogs' refusal table has those). Other liquids are not bound.
+TEST_F(LiquidTable, WaterTemperatureWithinTheTablesClearsTheirMessage) {
+    std::vector<std::string> keys =
+        script({job_header(), {"1", Enter, "N"}, typed("water"), {Enter}, typed("39.9"), {Enter}});
+    const std::size_t asked_again = keys.size();
     keys = script({keys, typed("40"), {Enter}});
     const std::size_t velocity = keys.size();
     headless_start(keys);
-    for (std::size_t k = 0; k < asked_again.size(); ++k)
-        Headless.before_key[asked_again[k]] = [=] {
-            EXPECT_EQ(text_at(10, message_column, static_cast<int>(message.size())), message) << k;
-            EXPECT_EQ(colour_at(10, message_column), (Colour{14, 1}));
-            EXPECT_EQ(colour_at(9, 35), (Colour{31, 4})) << "the temperature is edited again";
-            EXPECT_EQ(text_at(11, 4, 73), std::string(73, ' ')) << "no velocity prompt yet";
-        };
+    Headless.before_key[asked_again] = [] {
+        EXPECT_NE(text_at(10, 4, 73), std::string(73, ' ')) << "the range told";
+    };
     Headless.before_key[velocity] = [] {
         EXPECT_EQ(text_at(10, 4, 73), std::string(73, ' ')) << "cleared";
         EXPECT_EQ(colour_at(10, 40), (Colour{11, 1}));
@@ -263,10 +243,10 @@ TEST_F(LiquidTable, WaterTemperatureOutsideTheTablesIsAskedAgain) {
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(HeadlessPrinter.writes, 0);
 
-    // A liquid of its own is not held to the water tables; only 0 is refused, silently.
+    // A liquid of its own is not held to the water tables.
     SetUp();
     const auto own = script({job_header(), {"1", Enter, "N"}, typed("OIL"), {Enter, "N", Enter}, typed("5"),
-                             {Enter}, typed(".9"), {Enter}, typed("0"), {Enter}, typed("-50"), {Enter}});
+                             {Enter}, typed(".9"), {Enter}, typed("-50"), {Enter}});
     EXPECT_FALSE(run(own));
     EXPECT_EQ(Headless.keys_read, own.size());
     EXPECT_EQ(text_at(18, 35, 8), "-50     ");

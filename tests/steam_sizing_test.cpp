@@ -16,6 +16,7 @@
 #include "rules/format.h"
 #include "console/memory_printer.h"
 #include "tests/support/headless.h"
+#include "tests/support/suite_fixture.h"
 #include "console/printer.h"
 #include "data_fixture.h"
 #include "engineering/spec_file.h"
@@ -141,21 +142,14 @@ std::vector<std::size_t> header_starts(const std::vector<std::string>& lines) {
     return starts;
 }
 
-class SteamSizing : public ::testing::Test {
+class SteamSizing : public SuiteTest {
 protected:
     void SetUp() override {
-        reset_printer();
-        JobHeader = {};
+        SuiteTest::SetUp();
         SteamLineFields = {};
-        empty_capability_choice();
         load_message_list(false);
-        RunningTrap = TrapKind::Shell;
         KeyHintRow = 22;  // as another program left it
         data.write("SPEC1.DAT", shipped_spec_file());
-    }
-    void TearDown() override {
-        reset_printer();
-        RunningTrap = TrapKind::Shell;
     }
     // Runs the program as the menu does; false when the key script ran out on the way.
     bool run(std::vector<std::string> keys) {
@@ -178,10 +172,9 @@ protected:
     DataFolder data;
 };
 
-TEST_F(SteamSizing, CapabilityScreenAsDrawnAndItsRefusals) {
-    const std::vector<std::string> refused = script({{Enter}, typed("12"), typed("0"), {Enter}, typed("3"), {Enter},
-                                                     typed("1.")});
-    headless_start(script({refused, typed("1"), {Enter}}));
+// The capability screen as drawn; the selections refused are in the dialogs' refusal table.
+TEST_F(SteamSizing, CapabilityScreenAsDrawn) {
+    headless_start(script({typed("1"), {Enter}}));
     Headless.before_key[0] = [] {
         EXPECT_EQ(cell_at(1, 2).ch, 0xC9) << "a box of width 76 from column 2, rows 1 to 24";
         EXPECT_EQ(cell_at(24, 77).ch, 0xBC);
@@ -208,32 +201,22 @@ TEST_F(SteamSizing, CapabilityScreenAsDrawnAndItsRefusals) {
         EXPECT_EQ(cell_at(23, 53).ch, 22);
         EXPECT_EQ(colour_at(23, 53), (Colour{30, 0}));
     };
-    Headless.before_key[refused.size()] = [] {
-        EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00") << "still asking";
-        EXPECT_EQ(text_at(23, 53, 3), "1.0") << "asked again as accepted, the point made 1.0";
-    };
     EXPECT_THROW(run_program(TrapKind::Program1, run_steam_sizing), ScriptExhausted);
     EXPECT_EQ(SteamCapability.text, "1");
     EXPECT_EQ(SteamCapability.number, 1);
     EXPECT_EQ(text_at(14, 15, 22), "DESCRIBE STEAM LINE   ") << "the job header follows";
 }
 
+// The line dialog as drawn, with the values at its limits taken; the values past them are in
+// the dialogs' refusal table.
 TEST_F(SteamSizing, LineDialogAsDrawnAndItsLimits) {
-    // Each refused entry is followed by the accepted one of the same field.
     std::vector<std::string> keys = script({typed("1"), {Enter}, job_header_keys()});
     const std::size_t first_field = keys.size();
-    keys = script({keys, typed("3191.6"), {Enter}});
-    const std::size_t pressure_again = keys.size();
-    keys = script({keys, typed("-1"), {Enter}, typed("3191.5"), {Enter}});
-    keys = script({keys, typed("1600.1"), {Enter}});
-    const std::size_t temperature_again = keys.size();
-    keys = script({keys, typed("0"), {Enter}});
-    const std::size_t temperature_zero = keys.size();
-    keys = script({keys, typed("1600"), {Enter}, typed("-5"), {Enter}, typed("0"), {Enter}, typed("5000"), {Enter},
-                   typed("0"), {Enter}, typed("200"), {Enter}});
-    keys = script({keys, typed("51"), {Enter}, typed("0.4"), {Enter}, typed("2.5"), {Enter}});
-    keys = script({keys, typed("0"), {Enter}});
-    const std::size_t pmin_again = keys.size();
+    keys = script({keys, typed("3191.5"), {Enter}});
+    const std::size_t temperature = keys.size();
+    keys = script({keys, typed("1600"), {Enter}, typed("5000"), {Enter}, typed("200"), {Enter}});
+    keys = script({keys, typed("2.5"), {Enter}});
+    const std::size_t pmin = keys.size();
     keys = script({keys, typed("-5"), {Enter}});
     const std::size_t confirmation = keys.size();
     headless_start(keys);
@@ -250,26 +233,20 @@ TEST_F(SteamSizing, LineDialogAsDrawnAndItsLimits) {
         EXPECT_EQ(colour_at(6, 42), (Colour{15, 4}));
         EXPECT_EQ(text_at(8, 3, 74), std::string(74, ' ')) << "the next prompt comes with its field";
     };
-    Headless.before_key[pressure_again] = [] {
-        EXPECT_EQ(text_at(6, 35, 8), "\x16       ") << "the refused entry is emptied";
-        EXPECT_EQ(text_at(8, 3, 74), std::string(74, ' ')) << "no message";
-    };
-    Headless.before_key[temperature_again] = [] {
+    Headless.before_key[temperature] = [] {
         EXPECT_EQ(text_at(6, 35, 8), "3191.5  ");
         EXPECT_EQ(colour_at(6, 35), (Colour{11, 1}));
         EXPECT_EQ(text_at(8, 21, 38), "Enter STEAM TEMPERATURE in DEGREES F. ");
         EXPECT_EQ(text_at(9, 35, 8), "\x16       ");
     };
-    Headless.before_key[temperature_zero] = [] {
-        EXPECT_EQ(text_at(9, 35, 8), "0       ") << "0 is refused and asked again as typed";
-    };
-    Headless.before_key[pmin_again] = [] {
+    Headless.before_key[pmin] = [] {
         EXPECT_EQ(text_at(11, 24, 32), "Enter STEAM FLOW RATE in LBS/HR.");
         EXPECT_EQ(text_at(14, 18, 44), "Enter APPROXIMATE EQUIVALENT LENGTH in FEET.");
         EXPECT_EQ(text_at(17, 14, 53), "Enter NUMBER OF DATA POINTS REQUIRED   -   Maximum 50");
         EXPECT_EQ(text_at(18, 35, 8), "2.5     ");
         EXPECT_EQ(text_at(20, 20, 40), "Enter MIN PRESS REQUIRED AT END OF LINE.");
-        EXPECT_EQ(text_at(21, 35, 8), "0       ");
+        EXPECT_EQ(text_at(21, 35, 8), "\x16       ");
+        EXPECT_EQ(colour_at(21, 35), (Colour{31, 4}));
     };
     Headless.before_key[confirmation] = [] {
         EXPECT_EQ(cell_at(2, 6).ch, 0xC9) << "a box of width 68 from column 6, rows 2 to 24";
@@ -292,24 +269,20 @@ TEST_F(SteamSizing, LineDialogAsDrawnAndItsLimits) {
     EXPECT_EQ(SteamLineFields.data_points, "2.5");
 }
 
-TEST_F(SteamSizing, DiameterAndDataPointRefusals) {
-    // 51 points and 0.4 (rounding to 0) are asked again; an inside diameter of 0 or below too.
+// With capability 2 the last field is the inside diameter, and 50 points, the most, are taken;
+// the points and diameters refused are in the dialogs' refusal table.
+TEST_F(SteamSizing, PreSizedLineDialogAndItsConfirmation) {
     Line line;
-    line.N = "51";
-    line.last = "0";
+    line.N = "50";
+    line.last = "1.049";
     std::vector<std::string> keys = script({typed("2"), {Enter}, job_header_keys(), dialog_keys(line)});
-    const std::size_t points_again = keys.size() - 2;  // after 51, before the diameter
-    keys.insert(keys.end() - 2, {".", "4", Enter, "5", "0", Enter});
-    keys = script({keys, typed("-1"), {Enter}});
-    const std::size_t diameter_again = keys.size();
-    keys = script({keys, typed("1.049"), {Enter}});
+    const std::size_t diameter = keys.size() - 6;  // before 1.049 and its Enter
     headless_start(keys);
-    Headless.before_key[points_again] = [] { EXPECT_EQ(text_at(18, 35, 8), "\x16       ") << "51 is emptied"; };
-    Headless.before_key[points_again + 3] = [] { EXPECT_EQ(text_at(18, 35, 8), ".4      ") << "0.4 is kept"; };
-    Headless.before_key[diameter_again] = [] {
+    Headless.before_key[diameter] = [] {
         EXPECT_EQ(text_at(18, 35, 8), "50      ");
         EXPECT_EQ(text_at(20, 20, 40), "Enter ID OF PIPE in INCHES AND DECIMALS.");
-        EXPECT_EQ(text_at(21, 35, 8), "\x16       ") << "emptied";
+        EXPECT_EQ(text_at(21, 35, 8), "\x16       ") << "empty";
+        EXPECT_EQ(colour_at(21, 35), (Colour{31, 4}));
     };
     EXPECT_THROW(run_program(TrapKind::Program1, run_steam_sizing), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());

@@ -1,4 +1,4 @@
-// KELVIRAN as the menu runs it, on the headless back end: the dialog and its refusals, the
+// KELVIRAN as the menu runs it, on the headless back end: the dialog as drawn, the
 // properties screen, the printed table against the worked examples, the end screens, a
 // printer fault in the middle of the table, and a value error restarting the program.
 #include <gtest/gtest.h>
@@ -78,12 +78,14 @@ protected:
     }
 };
 
-TEST_F(SteamTable, DialogAsDrawnAndItsRefusals) {
-    std::vector<std::string> keys = script({{"N", Enter, Enter, Enter}, typed("-5"), {Enter}});
-    const std::size_t pressure_again = keys.size();
-    keys = script({keys, typed("0"), {Enter}, typed("0"), {Enter}, typed("abc"), {Enter}});
-    const std::size_t temperature_again = keys.size();
-    keys = script({keys, typed("345"), {Enter}, typed("0"), {Enter}, typed(".75"), {Enter}});
+// The three fields under their prompts, each edited in its turn; the values refused are in the
+// dialogs' refusal table.
+TEST_F(SteamTable, DialogAsDrawn) {
+    std::vector<std::string> keys = script({{"N", Enter, Enter, Enter}, typed("0"), {Enter}});
+    const std::size_t temperature = keys.size();
+    keys = script({keys, typed("345"), {Enter}});
+    const std::size_t max_drop = keys.size();
+    keys = script({keys, typed(".75"), {Enter}});
 
     headless_start(keys);
     Headless.before_key[4] = [] {
@@ -100,20 +102,15 @@ TEST_F(SteamTable, DialogAsDrawnAndItsRefusals) {
         EXPECT_EQ(colour_at(9, 42), (Colour{15, 4}));
         EXPECT_EQ(colour_at(9, 43), (Colour{11, 1}));
     };
-    Headless.before_key[pressure_again] = [] {
-        EXPECT_EQ(text_at(9, 35, 8), "-5      ") << "asked again from the text typed";
-        EXPECT_EQ(colour_at(9, 35), (Colour{31, 4}));
-        EXPECT_EQ(text_at(11, 3, 74), std::string(74, ' ')) << "no message";
-    };
-    Headless.before_key[temperature_again] = [] {
+    Headless.before_key[temperature] = [] {
         EXPECT_EQ(text_at(11, 21, 38), "Enter STEAM TEMPERATURE in DEGREES F. ");
         EXPECT_EQ(text_at(9, 35, 8), "0       ") << "0 psig is accepted";
         EXPECT_EQ(colour_at(9, 35), (Colour{11, 1}));
-        EXPECT_EQ(text_at(12, 35, 8), "abc     ");
+        EXPECT_EQ(colour_at(12, 35), (Colour{31, 4}));
     };
-    Headless.before_key[keys.size() - 4] = [] {
+    Headless.before_key[max_drop] = [] {
         EXPECT_EQ(text_at(14, 11, 58), "Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE ");
-        EXPECT_EQ(text_at(15, 35, 8), "0       ");
+        EXPECT_EQ(colour_at(15, 35), (Colour{31, 4}));
         EXPECT_EQ(Headless.clock_seconds, 1.0) << "only the options' pause so far";
     };
     EXPECT_THROW(run_program(TrapKind::Program, run_steam_table), ScriptExhausted);

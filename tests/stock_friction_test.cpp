@@ -141,8 +141,8 @@ TEST_F(StockFriction, StockSelectionAsDrawn) {
     EXPECT_TRUE(centred_on(3, "P I P I N G   M A T E R I A L   S E L E C T I O N"));
 }
 
-// Refused numbers stay in the field and are asked again; an accepted one is rounded, halves to
-// the even neighbour, and names the stock on the confirmation screen.
+// An accepted number is rounded, halves to the even neighbour, and names the stock on the
+// confirmation screen; the numbers refused are in the dialogs' refusal table.
 TEST_F(StockFriction, StockSelectionRounds) {
     struct Case {
         std::vector<std::string> accepted;
@@ -154,23 +154,11 @@ TEST_F(StockFriction, StockSelectionRounds) {
         {{".", "6", Enter}, "Un-beaten aspen sulfite, never dried."},
         {{"1", "4", Enter}, "Hardwood NSSC - freeness = 620"},
     };
-    const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
-        {{".", "5", Enter}, ".5"}, {{"1", "5"}, "15"}, {{"0", Enter}, "0 "}, {{"-", "1"}, "-1"}, {{Enter}, "-1"},
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
         StockFrictionFields = {};
-        std::vector<std::string> keys = job_header_keys();
-        headless_start();
-        for (const auto& [typed_keys, shown] : refused) {
-            keys = script({keys, typed_keys});
-            Headless.before_key[keys.size()] = [shown] {
-                EXPECT_EQ(text_at(23, 66, 2), shown) << "the refused text stays";
-                EXPECT_EQ(colour_at(23, 66), (Colour{30, 0}));
-            };
-        }
-        keys = script({keys, c.accepted, {"1", Enter}, data_keys(Flat)});
-        headless_add_keys(keys);
+        const std::vector<std::string> keys = script({job_header_keys(), c.accepted, {"1", Enter}, data_keys(Flat)});
+        headless_start(keys);
         EXPECT_FALSE(run_started(run_stock_friction));
         EXPECT_EQ(Headless.keys_read, keys.size());
         const std::string stock = "TYPE OF STOCK   = " + std::string(c.description) + " ";
@@ -184,8 +172,6 @@ TEST_F(StockFriction, MaterialSelection) {
         StockFrictionFields = {};
         std::vector<std::string> keys = script({job_header_keys(), {"2", Enter}});
         const std::size_t screen = keys.size();
-        keys = script({keys, {"3", Enter}});
-        const std::size_t again = keys.size();
         keys = script({keys, {material, Enter}, data_keys(Flat)});
         headless_start(keys);
         Headless.before_key[screen] = [] {
@@ -204,20 +190,19 @@ TEST_F(StockFriction, MaterialSelection) {
             EXPECT_EQ(colour_at(21, 51), (Colour{30, 0}));
             EXPECT_EQ(Headless.clock_seconds, 1.0);
         };
-        Headless.before_key[again] = [] { EXPECT_EQ(text_at(21, 51, 2), "3 ") << "3 is asked again"; };
         EXPECT_FALSE(run_started(run_stock_friction));
         EXPECT_EQ(Headless.keys_read, keys.size());
         EXPECT_EQ(text_at(11, 6, 18 + std::string(name).size() + 1), "PIPING MATERIAL = " + std::string(name) + " ");
     }
 }
 
-TEST_F(StockFriction, TechnicalDataAsDrawnAndItsRefusals) {
+// The five fields under their prompts, each edited in its turn; the values refused are in the
+// dialogs' refusal table.
+TEST_F(StockFriction, TechnicalDataAsDrawn) {
     std::vector<std::string> keys = script({job_header_keys(), {"2", Enter, "1", Enter}});
     const std::size_t temperature = keys.size();
-    keys = script({keys, typed("0"), {Enter}});
-    const std::size_t temperature_again = keys.size();
-    keys = script({keys, typed("175"), {Enter}, typed("abc"), {Enter}});
-    const std::size_t flow_again = keys.size();
+    keys = script({keys, typed("175"), {Enter}});
+    const std::size_t flow = keys.size();
     keys = script({keys, typed("3485"), {Enter}, typed("10.42"), {Enter}, typed("5"), {Enter}});
     const std::size_t length = keys.size();
     keys = script({keys, typed("542"), {Enter}});
@@ -235,14 +220,9 @@ TEST_F(StockFriction, TechnicalDataAsDrawnAndItsRefusals) {
         EXPECT_EQ(colour_at(7, 42), (Colour{15, 4}));
         EXPECT_EQ(text_at(9, 4, 73), std::string(73, ' ')) << "each prompt comes with its field";
     };
-    Headless.before_key[temperature_again] = [] {
-        EXPECT_EQ(text_at(7, 35, 8), "0       ") << "0 degrees F is refused";
-        EXPECT_EQ(colour_at(7, 35), (Colour{31, 4}));
-        EXPECT_EQ(text_at(9, 4, 73), std::string(73, ' ')) << "without a message";
-    };
-    Headless.before_key[flow_again] = [] {
+    Headless.before_key[flow] = [] {
         EXPECT_TRUE(centred_on(9, "Enter FLOW RATE in GPM, (Gallons Per Minute)"));
-        EXPECT_EQ(text_at(10, 35, 8), "abc     ");
+        EXPECT_EQ(colour_at(10, 35), (Colour{31, 4}));
         EXPECT_EQ(text_at(7, 35, 8), "175     ");
         EXPECT_EQ(colour_at(7, 35), (Colour{11, 1}));
     };

@@ -14,6 +14,7 @@
 #include "scenario.h"
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
+#include "tests/support/suite_fixture.h"
 
 namespace scenario {
 
@@ -88,18 +89,7 @@ inline void expect_report_after_printer_boxes(void (*program)(), const std::vect
     EXPECT_TRUE(centred_on(16, "Now printing report..."));
 }
 
-// A fresh printer and job header for each test; the derived fixtures empty their fields.
-class StockProgramTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        tavlor::reset_printer();
-        tavlor::JobHeader = {};
-        tavlor::RunningTrap = tavlor::TrapKind::Shell;
-    }
-    void TearDown() override {
-        tavlor::reset_printer();
-        tavlor::RunningTrap = tavlor::TrapKind::Shell;
-    }
-};
+// A fresh printer and shared records for each test; the derived fixtures empty their fields.
+class StockProgramTest : public SuiteTest {};
 
 }  // namespace scenario

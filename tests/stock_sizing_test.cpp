@@ -137,39 +137,26 @@ TEST_F(StockSizing, StockTableAsDrawn) {
     EXPECT_EQ(Headless.clock_seconds, 1.0) << "a second's pause after the selection";
 }
 
-// Each case types refused selections, every one of which leaves blanks in the field, and
-// then the one accepted; the report names the stock chosen.
+// Each case types the selection accepted, rounded with halves to the even neighbour; the report
+// names the stock chosen. The selections refused are in the dialogs' refusal table.
 TEST_F(StockSizing, SelectionRoundsHalvesToEven) {
     struct Case {
-        std::vector<std::vector<std::string>> refused;
         std::vector<std::string> accepted;
         const char* stock_line;
     };
     const Case cases[] = {
-        {{typed("0.9"), {".", "6", Enter}, {"1", "1", Enter}, {Enter}, typed("abc"), {"-", "1", Enter}},
-         {"7", Enter},
-         "STOCK FRICTION FACTOR MULTIPLIER = 0.90 FOR Reclaimed Paper"},
-        {{}, typed("2.5"), "STOCK FRICTION FACTOR MULTIPLIER = 1.00 FOR Southern Kraft"},
-        {{}, typed("3.5"), "STOCK FRICTION FACTOR MULTIPLIER = 0.90 FOR Bleached Sulphite"},
-        {{}, typed("1.4"), "STOCK FRICTION FACTOR MULTIPLIER = 1.00 FOR Unbleached Sulphite"},
+        {{"7", Enter}, "STOCK FRICTION FACTOR MULTIPLIER = 0.90 FOR Reclaimed Paper"},
+        {typed("2.5"), "STOCK FRICTION FACTOR MULTIPLIER = 1.00 FOR Southern Kraft"},
+        {typed("3.5"), "STOCK FRICTION FACTOR MULTIPLIER = 0.90 FOR Bleached Sulphite"},
+        {typed("1.4"), "STOCK FRICTION FACTOR MULTIPLIER = 1.00 FOR Unbleached Sulphite"},
         // Row 10 asks for its factor and name; Enter keeps an empty factor (0) and the name.
-        {{}, script({typed("9.6"), {Enter, Enter}}), "STOCK FRICTION FACTOR MULTIPLIER = 0.00 FOR User's Special Stock"},
+        {script({typed("9.6"), {Enter, Enter}}), "STOCK FRICTION FACTOR MULTIPLIER = 0.00 FOR User's Special Stock"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stock_line);
         reset_printer();
         StockSizingFields = {};
-        std::vector<std::string> keys = job_header_keys();
-        headless_start();
-        for (const auto& refused : c.refused) {
-            keys = script({keys, refused});
-            Headless.before_key[keys.size()] = [] {
-                EXPECT_EQ(text_at(23, 52, 3), "\x16  ") << "blanked and asked again";
-                EXPECT_EQ(colour_at(23, 52), (Colour{30, 0}));
-            };
-        }
-        keys = script({keys, c.accepted, data_keys("3485", "5", "9", "1.75"), {"Y", Enter}});
-        headless_add_keys(keys);
+        headless_start(script({job_header_keys(), c.accepted, data_keys("3485", "5", "9", "1.75"), {"Y", Enter}}));
         EXPECT_TRUE(run_started(run_stock_sizing));
         EXPECT_EQ(finished_report_lines().at(19), printed_line({{10, c.stock_line}}));
     }
@@ -218,15 +205,15 @@ TEST_F(StockSizing, UserStockLastsOneRun) {
         EXPECT_EQ(lines.at(row).substr(63), "  0.00") << row;
 }
 
-TEST_F(StockSizing, TechnicalDataAsDrawnAndItsRefusals) {
+// The four fields beside their prompts, each edited in its turn; the values refused are in the
+// dialogs' refusal table.
+TEST_F(StockSizing, TechnicalDataAsDrawn) {
     std::vector<std::string> keys = to_technical_data();
     const std::size_t flow = keys.size();
-    keys = script({keys, typed("0"), {Enter}});
-    const std::size_t flow_again = keys.size();
-    keys = script({keys, typed("abc"), {Enter}, typed("3485"), {Enter}});
+    keys = script({keys, typed("3485"), {Enter}});
     const std::size_t consistency = keys.size();
-    keys = script({keys, typed("5"), {Enter}, typed("0"), {Enter}});
-    const std::size_t max_again = keys.size();
+    keys = script({keys, typed("5"), {Enter}});
+    const std::size_t max_velocity = keys.size();
     keys = script({keys, typed("9"), {Enter}});
     const std::size_t vmin = keys.size();
     headless_start(keys);
@@ -244,19 +231,14 @@ TEST_F(StockSizing, TechnicalDataAsDrawnAndItsRefusals) {
         EXPECT_EQ(colour_at(9, 73), (Colour{15, 4}));
         EXPECT_EQ(text_at(11, 17, 44), std::string(44, ' ')) << "each prompt comes with its field";
     };
-    Headless.before_key[flow_again] = [] {
-        EXPECT_EQ(text_at(9, 64, 10), "0         ") << "asked again without a message";
-        EXPECT_EQ(colour_at(9, 64), (Colour{31, 4}));
-        EXPECT_EQ(text_at(11, 17, 44), std::string(44, ' '));
-    };
     Headless.before_key[consistency] = [] {
         EXPECT_EQ(text_at(9, 64, 10), "3485      ");
         EXPECT_EQ(colour_at(9, 64), (Colour{11, 1}));
         EXPECT_EQ(text_at(11, 17, 44), "Enter PER CENT CONSISTENCY   -------------- ");
     };
-    Headless.before_key[max_again] = [] {
+    Headless.before_key[max_velocity] = [] {
         EXPECT_EQ(text_at(13, 17, 44), "Enter MAXIMUM VELOCITY in FPS ------------- ");
-        EXPECT_EQ(text_at(13, 64, 10), "0         ");
+        EXPECT_EQ(colour_at(13, 64), (Colour{31, 4}));
         EXPECT_EQ(text_at(15, 17, 44), std::string(44, ' '));
     };
     Headless.before_key[vmin] = [] {

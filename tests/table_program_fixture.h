@@ -1,5 +1,6 @@
 // Scenario tests of the pressure-drop table programs: a run as the menu starts it, from a fresh
-// printer and empty shared records, and the printed report split into lines and pages.
+// printer and the shared records as the suite starts them, and the printed report split into
+// lines and pages.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
 #include "tests/printed_report.h"
+#include "tests/support/suite_fixture.h"
 
 namespace scenario {
 
@@ -74,19 +76,8 @@ inline void expect_box_line(int row, const std::string& message) {
 // Runs a table program as the menu does: run_program with its trap, which starts the
 // program again after an error that is not repeated.
 template <void (*Program)()>
-class TableProgramTest : public ::testing::Test {
+class TableProgramTest : public SuiteTest {
 protected:
-    void SetUp() override {
-        tavlor::reset_printer();
-        tavlor::JobHeader = {};
-        tavlor::PipeSpec = {};
-        tavlor::LineSpecAnswer.clear();
-        tavlor::RunningTrap = tavlor::TrapKind::Shell;
-    }
-    void TearDown() override {
-        tavlor::reset_printer();
-        tavlor::RunningTrap = tavlor::TrapKind::Shell;
-    }
     // Runs the program with these keys; false when the key script ran out on the way.
     bool run(std::vector<std::string> keys) {
         tavlor::headless_start(std::move(keys));

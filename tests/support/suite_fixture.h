@@ -1,0 +1,24 @@
+// The base of every scenario fixture: each test starts, and leaves, with a fresh headless
+// printer and every shared record in the state the suite starts in, so no test sees what an
+// earlier one left. A fixture that needs a record set otherwise sets it after this SetUp.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "programs/shared_records.h"
+#include "tests/support/headless.h"
+
+namespace scenario {
+
+class SuiteTest : public ::testing::Test {
+protected:
+    void SetUp() override { fresh_suite(); }
+    void TearDown() override { fresh_suite(); }
+
+private:
+    static void fresh_suite() {
+        tavlor::reset_printer();
+        tavlor::reset_shared_records();
+    }
+};
+
+}  // namespace scenario
