@@ -251,7 +251,7 @@ private:
             << "/conf\nStateDir " << d << "/state\nCacheDir " << d << "/cache\nRequestRoot " << d
             << "/spool\nTempDir " << d << "/spool/tmp\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
             << "DocumentRoot /usr/share/cups/doc-root\nAccessLog " << d << "/log/access_log\nErrorLog " << d
-            << "/log/error_log\nPageLog " << d << "/log/page_log\nFileDevice No\nPrintcap \"\"\n";
+            << "/log/error_log\nPageLog " << d << "/log/page_log\nFileDevice No\nPrintcap " << d << "/state/printcap\n";
         std::ofstream(folder_ / "conf/cupsd.conf")
             << "Listen 127.0.0.1:" << port_ << "\nLogLevel info\nBrowsing No\nWebInterface No\n"
             << "DirtyCleanInterval 0\nDefaultAuthType None\n"

@@ -50,7 +50,7 @@ AccessLog $CUPS_DIR/log/access_log
 ErrorLog $CUPS_DIR/log/error_log
 PageLog $CUPS_DIR/log/page_log
 FileDevice No
-Printcap ""
+Printcap $CUPS_DIR/state/printcap
 EOF
   cat > "$CUPS_DIR/conf/cupsd.conf" <<EOF
 Listen 127.0.0.1:$CUPS_PORT
