@@ -67,13 +67,17 @@ SteamModel model_from_environment() {
     std::exit(2);
 }
 
-// Read as the program loads, so that a wrong setting stops it before its screen starts.
-SteamModel ActiveModel = model_from_environment();
+// Read when the model is first asked for: the suite asks before its screen starts, so that a
+// wrong setting stops it there, and --help answers whatever the setting says.
+SteamModel& active_model() {
+    static SteamModel model = model_from_environment();
+    return model;
+}
 
 }  // namespace
 
-SteamModel steam_model() { return ActiveModel; }
-void set_steam_model(SteamModel model) { ActiveModel = model; }
+SteamModel steam_model() { return active_model(); }
+void set_steam_model(SteamModel model) { active_model() = model; }
 
 std::optional<SteamModel> steam_model_named(std::string_view name) {
     if (name == "classic") return SteamModel::Classic;

@@ -1,8 +1,8 @@
 // The steam model of KELSUMO, KELVIRAN and tavlor-calc: the suite's own formulas (classic,
 // engineering/steam_properties.h) or IAPWS-IF97 with the IAPWS 2008 viscosity
-// (engineering/if97.h). The choice is the setting TAVLOR_STEAM, read once as the program
-// loads: unset or "classic" keeps the suite's formulas, "if97" takes the standard; any other
-// value stops the program with a message before it starts. Every steam state of the two
+// (engineering/if97.h). The choice is the setting TAVLOR_STEAM, read once when the model is
+// first asked for: unset or "classic" keeps the suite's formulas, "if97" takes the standard;
+// any other value stops the program with a message. Every steam state of the two
 // programs goes through the functions here, in the suite's units (psig, deg F, ft3/lb, cP).
 #pragma once
 #include <optional>

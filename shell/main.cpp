@@ -11,6 +11,7 @@
 #include "console/keys.h"
 #include "console/screen.h"
 #include "console/terminal.h"
+#include "engineering/steam_model.h"
 #include "kit/program.h"
 #include "shell/startup.h"
 
@@ -37,7 +38,8 @@ void print_help() {
         "\n"
         "Environment: TAVLOR_PRINTER (a folder for the reports, or a printer device or file\n"
         "to append them to), TAVLOR_PAPER=a4 (A4 PDFs instead of US Letter), TAVLOR_SOUND=off\n"
-        "(no sound device).\n"
+        "(no sound device), TAVLOR_STEAM=if97 (KELSUMO and KELVIRAN on IAPWS-IF97 instead of\n"
+        "the suite's own steam formulas).\n"
         "Exit status: 0 the run ended with Esc, 1 no usable terminal or out of memory, 2 bad\n"
         "usage. The manual page tavlor(1) tells more.\n",
         Usage, data_folder.empty() ? "" : ", then in ", data_folder.c_str());
@@ -84,6 +86,7 @@ std::string last_screen_text() {
 
 int main(int argc, char** argv) {
     if (auto status = answer_options(argc, argv)) return *status;
+    tavlor::steam_model();  // a wrong TAVLOR_STEAM stops the suite before its screen starts
     std::string reason;
     if (!tavlor::terminal_open(reason)) {
         std::fprintf(stderr, "tavlor: %s\n", reason.c_str());

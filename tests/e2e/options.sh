@@ -19,10 +19,14 @@ for option in --help -h; do
   head -1 "$OUT/out" | grep -qxF "Usage: tavlor [--help | --version]" || fail "$option: no usage line"
   # The build's own program names the build's data folder.
   grep -qF "then in $DATA." "$OUT/out" || fail "$option: does not name the data folder $DATA"
-  for setting in TAVLOR_PRINTER TAVLOR_PAPER TAVLOR_SOUND "tavlor(1)"; do
+  for setting in TAVLOR_PRINTER TAVLOR_PAPER TAVLOR_SOUND TAVLOR_STEAM "tavlor(1)"; do
     grep -qF "$setting" "$OUT/out" || fail "$option: does not name $setting"
   done
 done
+
+# A wrong steam model stops a run, not the answer to --help.
+TAVLOR_STEAM=bogus run "$TAVLOR" --help
+[ "$status" = 0 ] || fail "TAVLOR_STEAM=bogus --help: status $status"
 
 for command in "$TAVLOR" "$PDF_TOOL" "$CALC_TOOL"; do
   run "$command" --version
