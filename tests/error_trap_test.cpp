@@ -5,6 +5,7 @@
 
 #include "console/memory_printer.h"
 #include "tests/support/headless.h"
+#include "tests/support/suite_fixture.h"
 #include "console/keys.h"
 #include "console/printer.h"
 #include "console/screen.h"
@@ -28,7 +29,7 @@ std::vector<std::string> box_lines() {
     return lines;
 }
 
-class Trap : public ::testing::Test {
+class Trap : public scenario::SuiteTest {
 protected:
     void start(std::vector<std::string> keys, TrapKind trap) {
         headless_start(std::move(keys));
@@ -37,7 +38,6 @@ protected:
         RunningTrap = trap;
         KeyHintRow = 20;
     }
-    void TearDown() override { RunningTrap = TrapKind::Shell; }
 };
 
 TEST_F(Trap, BoxMessagesForEachCode) {

@@ -7,6 +7,7 @@
 #include "console/error_box.h"
 #include "console/memory_printer.h"
 #include "tests/support/headless.h"
+#include "tests/support/suite_fixture.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "scenario.h"
@@ -17,18 +18,14 @@ using namespace scenario;
 
 namespace {
 
-class Report : public ::testing::Test {
+class Report : public scenario::SuiteTest {
 protected:
     void SetUp() override {
-        reset_printer();
+        SuiteTest::SetUp();
         headless_start({});
         load_message_list(true);
         RunningTrap = TrapKind::Program;
         KeyHintRow = 19;
-    }
-    void TearDown() override {
-        reset_printer();
-        RunningTrap = TrapKind::Shell;
     }
 };
 

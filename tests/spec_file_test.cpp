@@ -10,6 +10,7 @@
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
 #include "raised.h"
+#include "tests/support/suite_fixture.h"
 
 using namespace tavlor;
 using scenario::raised_code;
@@ -97,22 +98,9 @@ TEST(SpecFile, RefusesWhatTheLayoutDoesNotAllow) {
     }
 }
 
-class SpecFileLoad : public ::testing::Test {
+class SpecFileLoad : public scenario::SuiteTest {
 protected:
-    void SetUp() override {
-        saved_spec = PipeSpec;
-        saved_sizes = PipeSizeTable;
-        saved_labels = SteamPipeLabels;
-    }
-    void TearDown() override {
-        PipeSpec = saved_spec;
-        PipeSizeTable = saved_sizes;
-        SteamPipeLabels = saved_labels;
-    }
     scenario::DataFolder data;
-    PipeSpecification saved_spec;
-    PipeSizes saved_sizes;
-    SteamPipeLabelTable saved_labels;
 };
 
 TEST_F(SpecFileLoad, FillsTheRunsPipeListAndLeavesTheSizeTablesLabels) {
