@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "bench/sizing_case.h"
-#include "engineering/pipe_tables.h"
-#include "programs/kelsumo_calculation.h"
-#include "engineering/steam_model.h"
 #include "engineering/flow_table.h"
+#include "engineering/pipe_tables.h"
+#include "engineering/steam_model.h"
+#include "programs/kelsumo_calculation.h"
 #include "programs/kelviran_input.h"
 
 using namespace tavlor;

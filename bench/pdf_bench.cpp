@@ -16,9 +16,9 @@
 #include "bench/floor.h"
 #include "rules/cp437.h"
 
-#include "tests/support/headless.h"
 #include "console/print_sheets.h"
 #include "console/report_pdf.h"
+#include "tests/support/headless.h"
 #include "tests/worked_reports.h"
 
 using namespace tavlor;

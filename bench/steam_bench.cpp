@@ -10,8 +10,8 @@
 #include "bench/sizing_case.h"
 
 #include "engineering/friction.h"
-#include "programs/kelsumo_calculation.h"
 #include "engineering/steam_properties.h"
+#include "programs/kelsumo_calculation.h"
 
 using namespace tavlor;
 

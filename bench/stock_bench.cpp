@@ -2,8 +2,8 @@
 // correlation calculation of one segment.
 #include <benchmark/benchmark.h>
 
-#include "programs/kelmosa2_calculation.h"
 #include "programs/kelmosa1_calculation.h"
+#include "programs/kelmosa2_calculation.h"
 
 using namespace tavlor;
 

@@ -5,8 +5,8 @@
 #include "bench/floor.h"
 #include "bench/lean_steam.h"
 
-#include "engineering/pipe_tables.h"
 #include "engineering/flow_table.h"
+#include "engineering/pipe_tables.h"
 #include "engineering/water.h"
 
 using namespace tavlor;

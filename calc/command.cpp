@@ -14,7 +14,6 @@
 #include "calc/output_sink.h"
 #include "calc/pipe_inputs.h"
 #include "console/error_box.h"
-#include "rules/format.h"
 #include "console/memory_printer.h"
 #include "console/output_file.h"
 #include "console/print_queue.h"
@@ -25,6 +24,7 @@
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "programs/shared_records.h"
+#include "rules/format.h"
 
 namespace tavlor {
 namespace {

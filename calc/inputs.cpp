@@ -4,9 +4,9 @@
 #include <ctime>
 
 #include "console/error_box.h"
-#include "rules/format.h"
 #include "console/screen.h"
 #include "kit/job_header.h"
+#include "rules/format.h"
 
 namespace tavlor {
 namespace {

@@ -12,10 +12,10 @@
 
 #include "console/error_box.h"
 #include "console/files.h"
-#include "rules/format.h"
 #include "console/screen.h"
-#include "kit/line_spec.h"
 #include "engineering/spec_file.h"
+#include "kit/line_spec.h"
+#include "rules/format.h"
 
 namespace tavlor {
 namespace {

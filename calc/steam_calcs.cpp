@@ -8,15 +8,15 @@
 #include "calc/pipe_inputs.h"
 #include "calc/steam_model_input.h"
 #include "console/error_box.h"
-#include "rules/errors.h"
+#include "engineering/friction.h"
 #include "engineering/spec_file.h"
 #include "kit/number_text.h"
 #include "kit/program.h"
-#include "engineering/friction.h"
 #include "programs/kelsumo_calculation.h"
 #include "programs/kelsumo_report.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_input.h"
+#include "rules/errors.h"
 
 namespace tavlor {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-#include "rules/format.h"
 #include "console/keys.h"
 #include "console/screen.h"
 #include "console/speaker.h"
+#include "rules/format.h"
 
 namespace tavlor {
 namespace {

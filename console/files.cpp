@@ -6,8 +6,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "rules/errors.h"
 #include "console/platform.h"
+#include "rules/errors.h"
 
 namespace tavlor {
 

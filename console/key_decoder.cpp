@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "rules/cp437.h"
 #include "console/keys.h"
+#include "rules/cp437.h"
 
 namespace tavlor {
 namespace {

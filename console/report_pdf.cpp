@@ -19,9 +19,9 @@
 #include <strings.h>
 #include <vector>
 
-#include "rules/cp437.h"
 #include "console/output_file.h"
 #include "console/print_sheets.h"
+#include "rules/cp437.h"
 
 namespace tavlor {
 namespace {

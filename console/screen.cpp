@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "rules/errors.h"
 #include "console/files.h"
 #include "console/platform.h"
+#include "rules/errors.h"
 
 namespace tavlor {
 namespace {

@@ -18,11 +18,11 @@
 #include <filesystem>
 #include <string>
 
-#include "rules/errors.h"
 #include "console/platform.h"
 #include "console/print_queue.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"
+#include "rules/errors.h"
 
 namespace tavlor {
 namespace {

@@ -22,10 +22,10 @@
 #include <curses.h>
 
 #include "console/audio.h"
-#include "rules/cp437.h"
 #include "console/key_decoder.h"
 #include "console/screen.h"
 #include "console/spool.h"
+#include "rules/cp437.h"
 
 namespace tavlor {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "console/error_box.h"
 #include "console/files.h"
 #include "console/keys.h"
 #include "console/prompt_box.h"
 #include "console/screen.h"
-#include "console/error_box.h"
 
 namespace tavlor {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "rules/errors.h"
 #include "engineering/friction.h"
-#include "engineering/steam_properties.h"
 #include "engineering/gas.h"
+#include "engineering/steam_properties.h"
+#include "rules/errors.h"
 
 namespace tavlor {
 

@@ -1,10 +1,10 @@
 // Reading SPEC1.DAT item by item, never past the end of a line or of the file.
 #include "engineering/spec_file.h"
 
-#include "rules/errors.h"
 #include "console/files.h"
-#include "rules/format.h"
 #include "engineering/pipe_tables.h"
+#include "rules/errors.h"
+#include "rules/format.h"
 
 namespace tavlor {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "rules/errors.h"
 #include "engineering/if97.h"
 #include "engineering/steam_properties.h"
+#include "rules/errors.h"
 
 namespace tavlor {
 namespace {

@@ -6,11 +6,11 @@
 #include "console/error_box.h"
 #include "console/field_editor.h"
 #include "console/prompt_box.h"
-#include "rules/format.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
 #include "kit/dialog.h"
 #include "kit/error_trap.h"
+#include "rules/format.h"
 
 namespace tavlor {
 namespace {

@@ -5,9 +5,9 @@
 #include "console/keys.h"
 #include "console/prompt_box.h"
 #include "console/screen.h"
-#include "kit/line_spec.h"
 #include "engineering/pipe_tables.h"
 #include "kit/job_header.h"
+#include "kit/line_spec.h"
 #include "kit/report.h"
 
 namespace tavlor {

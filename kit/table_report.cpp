@@ -1,10 +1,10 @@
 // Page header and row line of the pressure-drop table reports.
 #include "kit/table_report.h"
 
-#include "rules/format.h"
 #include "console/printer.h"
 #include "engineering/pipe_tables.h"
 #include "kit/program.h"
+#include "rules/format.h"
 
 namespace tavlor {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "console/printer.h"
+#include "engineering/flow_table.h"
 #include "kit/report.h"
 #include "kit/table_program.h"
-#include "engineering/flow_table.h"
 
 namespace tavlor {
 

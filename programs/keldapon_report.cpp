@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "rules/format.h"
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "kit/report.h"
+#include "rules/format.h"
 
 namespace tavlor {
 

@@ -2,9 +2,9 @@
 // liquid's dialog, the search and the printed table.
 #include "programs/keldapon_run.h"
 
+#include "console/screen.h"
 #include "engineering/flow_table.h"
 #include "engineering/pipe_tables.h"
-#include "console/screen.h"
 #include "kit/job_header.h"
 #include "kit/line_spec.h"
 #include "kit/table_program.h"

@@ -1,11 +1,11 @@
 // The contents of KELFIRNE's report.
 #include "programs/kelfirne_report.h"
 
-#include "rules/format.h"
 #include "engineering/pipe_tables.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
 #include "kit/table_report.h"
+#include "rules/format.h"
 
 namespace tavlor {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "console/printer.h"
-#include "rules/format.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
+#include "rules/format.h"
 
 namespace tavlor {
 namespace {

@@ -3,8 +3,8 @@
 // where the checks also catch faults.
 #include "programs/kelmosa2_calculation.h"
 
-#include "rules/errors.h"
 #include "programs/kelmosa1_calculation.h"
+#include "rules/errors.h"
 
 namespace tavlor {
 

@@ -6,12 +6,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "rules/errors.h"
 #include "engineering/friction.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
-#include "engineering/steam_properties.h"
 #include "engineering/steam_model.h"
+#include "engineering/steam_properties.h"
+#include "rules/errors.h"
 
 namespace tavlor {
 

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/format.h"
 #include "console/printer.h"
-#include "kit/job_header.h"
-#include "kit/report.h"
-#include "kit/program.h"
 #include "engineering/steam_model.h"
+#include "kit/job_header.h"
+#include "kit/program.h"
+#include "kit/report.h"
+#include "rules/format.h"
 
 namespace tavlor {
 namespace {

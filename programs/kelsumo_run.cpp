@@ -2,7 +2,6 @@
 #include "programs/kelsumo_run.h"
 
 #include "console/error_box.h"
-#include "rules/format.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
@@ -12,6 +11,7 @@
 #include "programs/kelsumo_input.h"
 #include "programs/kelsumo_report.h"
 #include "programs/kelsumo_screens.h"
+#include "rules/format.h"
 
 namespace tavlor {
 namespace {

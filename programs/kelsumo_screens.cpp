@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "rules/format.h"
 #include "console/keys.h"
 #include "console/prompt_box.h"
 #include "console/screen.h"
 #include "console/speaker.h"
+#include "engineering/steam_model.h"
 #include "kit/dialog.h"
 #include "kit/report.h"
-#include "engineering/steam_model.h"
+#include "rules/format.h"
 
 namespace tavlor {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "rules/cp437.h"
 #include "console/error_box.h"
 #include "console/files.h"
 #include "console/keys.h"
@@ -13,6 +12,7 @@
 #include "console/terminal.h"
 #include "engineering/steam_model.h"
 #include "kit/program.h"
+#include "rules/cp437.h"
 #include "shell/startup.h"
 
 namespace {

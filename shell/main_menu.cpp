@@ -11,12 +11,12 @@
 #include "console/text_viewer.h"
 #include "engineering/pipe_tables.h"
 #include "kit/error_trap.h"
+#include "programs/keldapon_run.h"
+#include "programs/kelfirne_run.h"
+#include "programs/kelmosa1_run.h"
+#include "programs/kelmosa2_run.h"
 #include "programs/kelsumo_input.h"
 #include "programs/kelsumo_run.h"
-#include "programs/kelmosa2_run.h"
-#include "programs/kelmosa1_run.h"
-#include "programs/kelfirne_run.h"
-#include "programs/keldapon_run.h"
 #include "programs/kelviran_run.h"
 
 namespace tavlor {

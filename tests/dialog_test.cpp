@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/headless.h"
-#include "scenario.h"
 #include "kit/dialog.h"
+#include "scenario.h"
+#include "tests/support/headless.h"
 
 using namespace tavlor;
 using namespace scenario;

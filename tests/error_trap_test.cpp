@@ -3,15 +3,15 @@
 
 #include <new>
 
-#include "console/memory_printer.h"
-#include "tests/support/headless.h"
-#include "tests/support/suite_fixture.h"
 #include "console/keys.h"
+#include "console/memory_printer.h"
 #include "console/printer.h"
 #include "console/screen.h"
-#include "scenario.h"
-#include "kit/error_trap.h"
 #include "engineering/stock_tables.h"
+#include "kit/error_trap.h"
+#include "scenario.h"
+#include "tests/support/headless.h"
+#include "tests/support/suite_fixture.h"
 
 using namespace tavlor;
 using namespace scenario;

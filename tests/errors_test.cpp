@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "rules/errors.h"
 #include "raised.h"
+#include "rules/errors.h"
 
 using namespace tavlor;
 using scenario::raised_code;

@@ -6,11 +6,11 @@
 #include <functional>
 #include <vector>
 
-#include "rules/errors.h"
 #include "engineering/flow_table.h"
 #include "engineering/gas.h"
 #include "engineering/water.h"
 #include "raised.h"
+#include "rules/errors.h"
 
 using namespace tavlor;
 using scenario::raised_code;

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "raised.h"
 #include "rules/errors.h"
 #include "rules/format.h"
-#include "raised.h"
 
 using namespace tavlor;
 using scenario::raised_code;

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rules/errors.h"
 #include "engineering/friction.h"
 #include "float_grid.h"
 #include "raised.h"
+#include "rules/errors.h"
 
 using namespace tavlor;
 using scenario::raised_code;

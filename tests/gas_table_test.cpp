@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "rules/format.h"
 #include "console/memory_printer.h"
-#include "tests/support/headless.h"
 #include "engineering/pipe_tables.h"
-#include "scenario.h"
 #include "kit/dialog.h"
-#include "kit/report.h"
 #include "kit/program.h"
-#include "table_program_fixture.h"
+#include "kit/report.h"
 #include "programs/kelfirne_input.h"
 #include "programs/kelfirne_run.h"
+#include "rules/format.h"
+#include "scenario.h"
+#include "table_program_fixture.h"
+#include "tests/support/headless.h"
 
 using namespace tavlor;
 using namespace scenario;

@@ -1,10 +1,10 @@
 // The key reader: the three key forms, F2's sound switch, F1's enabling and Esc's closing screen.
 #include <gtest/gtest.h>
 
-#include "tests/support/headless.h"
 #include "console/keys.h"
 #include "console/screen.h"
 #include "scenario.h"
+#include "tests/support/headless.h"
 
 using namespace tavlor;
 using namespace scenario;

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "tests/support/headless.h"
 #include "console/keys.h"
 #include "console/line_input.h"
 #include "scenario.h"
+#include "tests/support/headless.h"
 
 using namespace tavlor;
 using namespace scenario;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/errors.h"
-#include "programs/kelsumo_calculation.h"
-#include "engineering/steam_properties.h"
 #include "engineering/steam_model.h"
+#include "engineering/steam_properties.h"
+#include "programs/kelsumo_calculation.h"
 #include "raised.h"
+#include "rules/errors.h"
 
 using namespace tavlor;
 using scenario::raised_code;

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "tests/support/headless.h"
 #include "console/screen.h"
 #include "data_fixture.h"
-#include "kit/line_spec.h"
 #include "engineering/pipe_tables.h"
-#include "scenario.h"
 #include "kit/error_trap.h"
+#include "kit/line_spec.h"
+#include "scenario.h"
+#include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
 
 using namespace tavlor;

@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "rules/format.h"
 #include "console/memory_printer.h"
-#include "tests/support/headless.h"
 #include "console/speaker.h"
 #include "data_fixture.h"
 #include "engineering/pipe_tables.h"
-#include "scenario.h"
 #include "kit/dialog.h"
-#include "kit/report.h"
 #include "kit/program.h"
-#include "shell/startup.h"
-#include "table_program_fixture.h"
+#include "kit/report.h"
 #include "programs/keldapon_input.h"
 #include "programs/keldapon_run.h"
+#include "rules/format.h"
+#include "scenario.h"
+#include "shell/startup.h"
+#include "table_program_fixture.h"
+#include "tests/support/headless.h"
 
 using namespace tavlor;
 using namespace scenario;

@@ -2,8 +2,8 @@
 // a run of the tables, the text forms of diameters and roughness, and the materials.
 #include <gtest/gtest.h>
 
-#include "rules/format.h"
 #include "engineering/pipe_tables.h"
+#include "rules/format.h"
 
 using namespace tavlor;
 

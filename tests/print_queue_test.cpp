@@ -17,13 +17,13 @@
 
 #include "calc/command.h"
 #include "console/error_box.h"
-#include "tests/support/headless.h"
 #include "console/print_queue.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"
 #include "console/screen.h"
 #include "tests/cups_scheduler.h"
 #include "tests/scenario.h"
+#include "tests/support/headless.h"
 
 using namespace tavlor;
 namespace fs = std::filesystem;

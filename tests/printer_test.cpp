@@ -16,16 +16,16 @@
 #include <iterator>
 #include <thread>
 
-#include "console/memory_printer.h"
-#include "tests/support/headless.h"
-#include "console/printer.h"
 #include "console/error_box.h"
+#include "console/memory_printer.h"
+#include "console/printer.h"
 #include "console/report_pdf.h"
 #include "console/spool.h"
 #include "kit/report.h"
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
 #include "tests/scenario.h"
+#include "tests/support/headless.h"
 #include "tests/table_program_fixture.h"
 
 using namespace tavlor;

@@ -18,13 +18,13 @@
 #include <optional>
 #include <sstream>
 
-#include "rules/cp437.h"
-#include "rules/format.h"
-#include "tests/support/headless.h"
 #include "console/print_sheets.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"
+#include "rules/cp437.h"
+#include "rules/format.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/headless.h"
 #include "tests/worked_reports.h"
 
 using namespace tavlor;

@@ -6,12 +6,12 @@
 
 #include "console/error_box.h"
 #include "console/memory_printer.h"
-#include "tests/support/headless.h"
-#include "tests/support/suite_fixture.h"
 #include "console/printer.h"
 #include "console/screen.h"
-#include "scenario.h"
 #include "kit/report.h"
+#include "scenario.h"
+#include "tests/support/headless.h"
+#include "tests/support/suite_fixture.h"
 
 using namespace tavlor;
 using namespace scenario;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/headless.h"
 #include "console/keys.h"
 #include "console/screen.h"
+#include "tests/support/headless.h"
 
 namespace scenario {
 

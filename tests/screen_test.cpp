@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "rules/errors.h"
-#include "tests/support/headless.h"
 #include "console/keys.h"
 #include "console/screen.h"
 #include "console/speaker.h"
+#include "rules/errors.h"
 #include "scenario.h"
+#include "tests/support/headless.h"
 
 using namespace tavlor;
 using scenario::colour_at;

@@ -11,10 +11,10 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "tests/support/headless.h"
 #include "console/keys.h"
 #include "tests/scenario.h"
 #include "tests/script_check.h"
+#include "tests/support/headless.h"
 
 using namespace tavlor;
 

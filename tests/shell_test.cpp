@@ -1,15 +1,15 @@
 // Start-up, notice, disclaimer, main menu and help display, run as headless scenarios.
 #include <gtest/gtest.h>
 
-#include "tests/support/headless.h"
 #include "console/keys.h"
 #include "console/screen.h"
 #include "console/text_viewer.h"
 #include "data_fixture.h"
-#include "scenario.h"
 #include "kit/error_trap.h"
 #include "kit/program.h"
+#include "scenario.h"
 #include "shell/startup.h"
+#include "tests/support/headless.h"
 
 using namespace tavlor;
 using namespace scenario;

@@ -1,9 +1,9 @@
 // Tone strings in the music macro notation, and sound only while it is switched on.
 #include <gtest/gtest.h>
 
-#include "tests/support/headless.h"
 #include "console/screen.h"
 #include "console/speaker.h"
+#include "tests/support/headless.h"
 
 using namespace tavlor;
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/errors.h"
 #include "data_fixture.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
 #include "raised.h"
+#include "rules/errors.h"
 #include "tests/support/suite_fixture.h"
 
 using namespace tavlor;

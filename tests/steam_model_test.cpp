@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "rules/errors.h"
-#include "raised.h"
-#include "engineering/steam_properties.h"
 #include "engineering/steam_model.h"
+#include "engineering/steam_properties.h"
+#include "raised.h"
+#include "rules/errors.h"
 
 using namespace tavlor;
 

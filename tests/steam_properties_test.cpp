@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "rules/errors.h"
 #include "engineering/steam_properties.h"
 #include "float_grid.h"
 #include "raised.h"
+#include "rules/errors.h"
 
 using namespace tavlor;
 using scenario::raised_code;

@@ -13,24 +13,24 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "rules/format.h"
 #include "console/memory_printer.h"
-#include "tests/support/headless.h"
-#include "tests/support/suite_fixture.h"
 #include "console/printer.h"
 #include "data_fixture.h"
 #include "engineering/spec_file.h"
-#include "scenario.h"
+#include "engineering/steam_model.h"
 #include "kit/dialog.h"
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
-#include "kit/report.h"
 #include "kit/program.h"
-#include "shell/startup.h"
+#include "kit/report.h"
 #include "programs/kelsumo_input.h"
-#include "programs/kelsumo_screens.h"
-#include "engineering/steam_model.h"
 #include "programs/kelsumo_run.h"
+#include "programs/kelsumo_screens.h"
+#include "rules/format.h"
+#include "scenario.h"
+#include "shell/startup.h"
+#include "tests/support/headless.h"
+#include "tests/support/suite_fixture.h"
 
 using namespace tavlor;
 using namespace scenario;

@@ -8,23 +8,23 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "rules/format.h"
 #include "console/memory_printer.h"
-#include "tests/support/headless.h"
 #include "console/printer.h"
 #include "data_fixture.h"
-#include "kit/line_spec.h"
 #include "engineering/pipe_tables.h"
-#include "scenario.h"
-#include "table_program_fixture.h"
+#include "engineering/steam_model.h"
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
-#include "kit/report.h"
+#include "kit/line_spec.h"
 #include "kit/program.h"
-#include "shell/startup.h"
-#include "engineering/steam_model.h"
+#include "kit/report.h"
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
+#include "rules/format.h"
+#include "scenario.h"
+#include "shell/startup.h"
+#include "table_program_fixture.h"
+#include "tests/support/headless.h"
 
 using namespace tavlor;
 using namespace scenario;

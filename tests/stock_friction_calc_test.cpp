@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "rules/errors.h"
 #include "programs/kelmosa2_calculation.h"
+#include "rules/errors.h"
 
 using namespace tavlor;
 

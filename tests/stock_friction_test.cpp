@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "rules/format.h"
 #include "console/memory_printer.h"
-#include "tests/support/headless.h"
 #include "console/printer.h"
-#include "printed_report.h"
-#include "scenario.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
+#include "printed_report.h"
 #include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_run.h"
+#include "rules/format.h"
+#include "scenario.h"
 #include "stock_scenario.h"
+#include "tests/support/headless.h"
 
 using namespace tavlor;
 using namespace scenario;

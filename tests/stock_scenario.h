@@ -9,11 +9,11 @@
 
 #include "console/error_box.h"
 #include "console/memory_printer.h"
-#include "tests/support/headless.h"
-#include "printed_report.h"
-#include "scenario.h"
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
+#include "printed_report.h"
+#include "scenario.h"
+#include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
 
 namespace scenario {

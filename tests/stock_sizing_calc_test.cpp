@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "rules/errors.h"
 #include "programs/kelmosa1_calculation.h"
 #include "raised.h"
+#include "rules/errors.h"
 
 using namespace tavlor;
 using scenario::raised_code;

@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "rules/format.h"
 #include "console/memory_printer.h"
-#include "tests/support/headless.h"
 #include "console/printer.h"
 #include "console/speaker.h"
-#include "printed_report.h"
-#include "scenario.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
+#include "printed_report.h"
+#include "programs/kelmosa1_calculation.h"
 #include "programs/kelmosa1_input.h"
 #include "programs/kelmosa1_run.h"
-#include "programs/kelmosa1_calculation.h"
+#include "rules/format.h"
+#include "scenario.h"
 #include "stock_scenario.h"
+#include "tests/support/headless.h"
 
 using namespace tavlor;
 using namespace scenario;

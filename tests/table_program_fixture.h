@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "rules/format.h"
 #include "console/memory_printer.h"
-#include "tests/support/headless.h"
 #include "console/screen.h"
-#include "kit/line_spec.h"
 #include "engineering/pipe_tables.h"
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
+#include "kit/line_spec.h"
+#include "rules/format.h"
 #include "tests/printed_report.h"
+#include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
 
 namespace scenario {

@@ -30,8 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/cp437.h"
 #include "console/output_file.h"
+#include "rules/cp437.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/errors.h"
 #include "console/platform.h"
 #include "console/speaker.h"
+#include "rules/errors.h"
 #include "tests/support/file_size_limit.h"
 
 namespace tavlor {
