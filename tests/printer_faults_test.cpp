@@ -40,12 +40,6 @@ using namespace scenario;
 
 namespace {
 
-std::vector<std::string> fields(std::initializer_list<std::string> texts) {
-    std::vector<std::string> keys;
-    for (const std::string& text : texts) keys = script({keys, typed(text), {Enter}});
-    return keys;
-}
-
 // The job header and date of the worked reports.
 const std::vector<std::string> JobKeys = fields({"NORTH RIVER PAPER CO.", "26-1187", "MAIN HEADER"});
 
