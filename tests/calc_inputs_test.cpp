@@ -210,3 +210,42 @@ TEST(CalcFaults, AreStatusOneWithoutANonNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The report date is a day of the calendar by the leap-year rules, the century ones included,
+// and a text option takes printable characters only: DEL is refused as a control byte is.
+TEST(CalcChecks, CalendarDatesAndPrintableTexts) {
+    const struct {
+        std::string option, text;
+        bool taken;
+    } cases[] = {
+        {"--date", "02-29-2000", true},   // every 400 years a leap year
+        {"--date", "02-29-1900", false},  // a century, not a leap year
+        {"--date", "02-29-2100", false},
+        {"--date", "02-29-2024", true},   // every 4 years
+        {"--date", "02-29-2023", false},
+        {"--client", "NORTH RIVER ~ CO.", true},
+        {"--client", "NORTH RIVER\x7F", false},
+        {"--description", "MAIN\x1FHEADER", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option + " " + ::testing::PrintToString(c.text));
+        std::vector<std::string> arguments = with(SteamTable, c.option, c.text);
+        arguments.push_back("--report");
+        const CalcRun calc = run_calc(arguments);
+        if (c.taken) {
+            EXPECT_EQ(calc.status, 0) << calc.err;
+            EXPECT_NE(calc.out.find(c.text), std::string::npos) << "printed on the report";
+        } else {
+            EXPECT_EQ(calc.status, 2);
+            EXPECT_EQ(calc.out, "");
+            const std::string accepted =
+                c.option == "--date" ? "a date of the calendar, as MM-DD-YYYY" : "printable ASCII characters only";
+            EXPECT_NE(calc.err.find(c.option + ": \""), std::string::npos) << calc.err;
+            EXPECT_NE(calc.err.find("\" is refused; it takes " + accepted), std::string::npos) << calc.err;
+        }
+    }
+}
+
+}  // namespace

@@ -35,12 +35,6 @@ using namespace scenario;
 
 namespace {
 
-std::vector<std::string> fields(std::initializer_list<std::string> texts) {
-    std::vector<std::string> keys;
-    for (const std::string& text : texts) keys = script({keys, typed(text), {Enter}});
-    return keys;
-}
-
 // One program's run: the keys of its interactive run and the command's arguments for the
 // same input (the job header and the date are added to both).
 struct SameInput {

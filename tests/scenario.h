@@ -34,6 +34,13 @@ inline std::vector<std::string> script(std::initializer_list<std::vector<std::st
     return keys;
 }
 
+// The answers to a dialog's fields in turn: each text typed, then Enter.
+inline std::vector<std::string> fields(std::initializer_list<std::string> texts) {
+    std::vector<std::string> keys;
+    for (const std::string& text : texts) keys = script({keys, typed(text), {Enter}});
+    return keys;
+}
+
 inline std::string text_at(int row, int column, int length) { return tavlor::screen_text(row, column, length); }
 
 // The colour of a cell as "foreground on background" numbers, foreground + 16 when blinking.
