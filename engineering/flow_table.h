@@ -10,10 +10,9 @@
 namespace tavlor {
 
 // One row of a flow table. The loss is psi per 100 ft (steam, gas) or feet of liquid per
-// 100 ft (liquid); the velocity ft/min (steam, gas) or ft/s (liquid). The steam and gas tables
-// work both in double; the liquid table works in single precision and its values are singles
-// held here. The size index points into the run's PipeSizeTable for the label and the inside
-// diameter.
+// 100 ft (liquid); the velocity ft/min (steam, gas) or ft/s (liquid). Steam and gas rows are
+// worked in double; liquid rows in single precision, their values singles held here. The size
+// index points into the run's PipeSizeTable for the label and the inside diameter.
 struct TableRow {
     float flow;
     std::int16_t size_index;
