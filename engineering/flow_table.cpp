@@ -41,6 +41,11 @@ TableStep walk(TablePosition& at, const std::array<float, N>& flows, const PipeS
 
 }  // namespace
 
+float flow_velocity(float flow, float d) {
+    const float d2 = checked_single(d * d);
+    return checked_single(checked_single_divide(flow, d2) * 0.4085f);
+}
+
 SteamTableSearch start_steam_table(float P, float t, float max_pressure_drop, float roughness) {
     const double v = steam_specific_volume(P, t);
     const float mu = steam_viscosity(P, t);
@@ -50,7 +55,7 @@ SteamTableSearch start_steam_table(float P, float t, float max_pressure_drop, fl
 GasTableSearch start_gas_table(float P, float t, float SG, float mu, float max_pressure_drop,
                                float roughness) {
     const double Pa = double(P) + 14.69;
-    const float Ta = checked_single(double(t) + 460.0);
+    const float Ta = checked_single(t + 460.0f);
     return GasTableSearch{Pa, Ta, SG, mu, max_pressure_drop, roughness};
 }
 
@@ -72,12 +77,16 @@ TableStep next_row(SteamTableSearch& s, const PipeSizes& sizes) {
 TableStep next_row(LiquidTableSearch& s, const PipeSizes& sizes) {
     return walk(s.position, LiquidFlowRates, sizes,
                 [&s](float Q, std::int16_t j, float d) -> std::optional<TableRow> {
+                    // Single precision throughout, each operation rounding to single: a
+                    // velocity at the limit is taken or refused as single arithmetic has it.
+                    // Products by a non-zero factor keep an overflow infinite to their check.
                     const float Re = checked_single(
-                        checked_divide(Q, double(d) * s.viscosity) * 3162.0 * s.specific_gravity);
+                        checked_single_divide(Q, checked_single(d * s.viscosity)) * 3162.0f *
+                        s.specific_gravity);
                     const float f = friction_factor_unbounded(Re, s.roughness, d);
-                    const float h =
-                        checked_single(checked_divide(square(Q) * f, fifth_power(d)) * 3.122);
-                    const float v = checked_single(checked_divide(Q, square(d)) * 0.4085);
+                    const float h = checked_single(
+                        checked_single_divide(Q * Q * f, checked_single_power(d, 5.0f)) * 3.122f);
+                    const float v = flow_velocity(Q, d);
                     if (v > s.max_velocity) return std::nullopt;
                     return TableRow{Q, j, h, v};
                 });

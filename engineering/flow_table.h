@@ -10,8 +10,9 @@
 namespace tavlor {
 
 // One row of a flow table. The loss is psi per 100 ft (steam, gas) or feet of liquid per
-// 100 ft (liquid); the velocity ft/min (steam, gas) or ft/s (liquid). The size index points
-// into the run's PipeSizeTable for the label and the inside diameter.
+// 100 ft (liquid); the velocity ft/min (steam, gas) or ft/s (liquid). Steam and gas rows are
+// worked in double; liquid rows in single precision, their values singles held here. The size
+// index points into the run's PipeSizeTable for the label and the inside diameter.
 struct TableRow {
     float flow;
     std::int16_t size_index;
@@ -64,6 +65,12 @@ inline constexpr std::array<float, 88> GasFlowRates{
     1800000, 1900000, 2000000, 2250000, 2500000, 2750000, 3000000, 3250000, 3500000, 3750000,
     4000000, 4250000, 4500000, 4750000, 5000000, 5250000, 5500000, 5750000, 6000000};
 
+// Velocity in ft/s of a liquid flow in US gallons per minute through an inside diameter in
+// inches: flow / d² · 0.4085, in single precision. The liquid table sizes by it, and both
+// paper-stock programs use it for their stock flows. Raises 11 for a zero diameter and 6 when
+// a value leaves single precision.
+float flow_velocity(float flow, float d);
+
 // Steam table: the smallest size whose pressure drop per 100 ft is within the maximum.
 struct SteamTableSearch {
     double specific_volume;   // v, ft³/lb, held in double once computed
@@ -78,7 +85,8 @@ struct SteamTableSearch {
 SteamTableSearch start_steam_table(float P, float t, float max_pressure_drop, float roughness);
 
 // Liquid table: the smallest size whose velocity is within the maximum; the friction head
-// loss is reported, not limited. Filled directly from the dialog (or the water tables).
+// loss is reported, not limited. Filled directly from the dialog (or the water tables). The
+// Reynolds number, head loss and velocity are worked in single precision.
 struct LiquidTableSearch {
     float viscosity;         // μ, cP
     float specific_gravity;  // SG

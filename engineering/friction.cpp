@@ -12,6 +12,9 @@ float friction_factor_unbounded(float Re, float roughness, float d) {
     // The comparison is strict: 2000 itself is laminar.
     if (!(Re > 2000.0f)) return checked_single(checked_divide(64.0, Re));
 
+    // Worked in double and rounded to single once, like the steam properties: (A + B)^1.5
+    // leaves the single range for a smooth pipe at a Reynolds number above about 5e8, which
+    // the tables reach with the bound lifted.
     const double R = Re;
     // 3.24 * eps / d is 0.27 times the relative roughness 12 * eps / d (eps in ft, d in in).
     const double a = checked_double(std::pow(7.0 / R, 0.9) + checked_divide(3.24 * roughness, d));

@@ -1,4 +1,4 @@
-// The gas Reynolds number, in double and rounded to single.
+// The gas Reynolds number, worked in single precision like the rest of the gas table's inputs.
 #include "engineering/gas.h"
 
 #include "rules/errors.h"
@@ -6,7 +6,8 @@
 namespace tavlor {
 
 float gas_reynolds_number(float Q, float d, float SG, float mu) {
-    return checked_single(checked_divide(0.482 * Q * SG, double(d) * mu));
+    const float flow_term = checked_single(checked_single(0.482f * Q) * SG);
+    return checked_single_divide(flow_term, checked_single(d * mu));
 }
 
 }  // namespace tavlor

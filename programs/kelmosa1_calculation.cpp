@@ -1,16 +1,11 @@
 // Stock line sizing: velocity scan over the stainless Schedule 10 sizes and the head loss by
-// stock factor. Every stored value is single; each formula is evaluated in double from its
-// single operands and single constants and rounded once, where the checks also catch faults.
+// stock factor. All numbers are single precision and every operation rounds to single, as the
+// printed digits show at their rounding boundaries; the checks catch faults as they arise.
 #include "programs/kelmosa1_calculation.h"
 
 #include "rules/errors.h"
 
 namespace tavlor {
-
-float flow_velocity(float flow, float d) {
-    const double d2 = static_cast<double>(d) * d;
-    return checked_single(checked_divide(flow, d2) * 0.4085f);
-}
 
 StockScanEnd scan_stock_sizes(StockSizingRun& run) {
     run.V.fill(0.0f);
@@ -32,10 +27,12 @@ bool stock_row_listed(const StockSizingRun& run, int row) {
 }
 
 float stock_factor_head_loss(float Q, float C, float D, float K) {
-    const double q = checked_power(Q, 0.364f);
-    const double c = checked_power(C, 1.893f);
-    const double d = checked_power(D, 2.063f);
-    return checked_single(checked_divide(q * c, d) * 9.1508f * K);
+    const float q = checked_single_power(Q, 0.364f);
+    const float c = checked_single_power(C, 1.893f);
+    const float d = checked_single_power(D, 2.063f);
+    // Each product is checked before the next factor, which may be 0 (a user's stock factor).
+    const float per_diameter = checked_single_divide(checked_single(q * c), d);
+    return checked_single(checked_single(per_diameter * 9.1508f) * K);
 }
 
 float compute_row_head_loss(StockSizingRun& run, int row) {

@@ -1,16 +1,15 @@
-// Stock line sizing by stock factor: the velocity of a stock flow in a pipe, the scan of the
-// stainless Schedule 10 sizes against a velocity band, and the friction head loss of a size.
+// Stock line sizing by stock factor: the scan of the stainless Schedule 10 sizes against a
+// velocity band, and the friction head loss of a size.
 #pragma once
 #include <array>
 #include <cstdint>
 
+#include "engineering/flow_table.h"
 #include "engineering/stock_tables.h"
 
 namespace tavlor {
 
-// Velocity in ft/s of a flow in US gallons per minute through an inside diameter in inches.
-// Raises 11 for a zero diameter and 6 when the velocity leaves single precision.
-float flow_velocity(float flow, float d);
+// The velocity of a stock flow in a pipe is flow_velocity (engineering/flow_table.h).
 
 // One run of the stock line sizing. Arrays are indexed from 0: V[i - 1] and HL[i - 1] belong
 // to row i of Sch10StainlessTable.
@@ -45,9 +44,9 @@ StockScanEnd scan_stock_sizes(StockSizingRun& run);
 bool stock_row_listed(const StockSizingRun& run, int row);
 
 // Friction head loss in ft per 100 ft of pipe by the stock correlation, times the stock
-// factor: Q^0.364 * C^1.893 / D^2.063 * 9.1508 * K.
+// factor: Q^0.364 * C^1.893 / D^2.063 * 9.1508 * K, each operation in single precision.
 // Raises 5 for a negative flow, consistency or diameter, 11 for a zero diameter and 6 when
-// the loss leaves single precision.
+// a value of it leaves single precision.
 float stock_factor_head_loss(float Q, float C, float D, float K);
 
 // HL of one row (1 to 15) from the run's data, stored in the run and returned. The result

@@ -1,9 +1,11 @@
-// Stock friction loss by correlation coefficients. Every stored value is single; each formula
-// is evaluated in double from its single operands and single constants and rounded once,
-// where the checks also catch faults.
+// Stock friction loss by correlation coefficients. All numbers are single precision and every
+// operation rounds to single, as the printed digits show at their rounding boundaries (F1 at
+// 228 °F is .2603199, not the .26032 of a formula rounded once); the checks catch faults as
+// they arise. A product whose factors are all non-zero is checked once at its end: an
+// overflow on the way stays infinite to that check.
 #include "programs/kelmosa2_calculation.h"
 
-#include "programs/kelmosa1_calculation.h"
+#include "engineering/flow_table.h"
 #include "rules/errors.h"
 
 namespace tavlor {
@@ -22,19 +24,17 @@ void select_material(StockFrictionRun& run, int material) {
     run.F5 = StockF5;
 }
 
-float temperature_factor(float T) {
-    return checked_single(static_cast<double>(1.528f) - static_cast<double>(0.00556f) * T);
-}
+float temperature_factor(float T) { return checked_single(1.528f - 0.00556f * T); }
 
 void set_operating_temperature(StockFrictionRun& run, float T) {
     run.T = T;
     run.F1 = temperature_factor(T);
-    run.F = checked_single(static_cast<double>(run.F1) * run.F2 * run.F4 * run.F5);
+    run.F = checked_single(run.F1 * run.F2 * run.F4 * run.F5);
 }
 
 float compute_v_max(StockFrictionRun& run) {
     const StockCoefficientRow& k = run.coefficients;
-    run.VMAX = checked_single(k.k_prime * checked_power(run.C, k.delta));
+    run.VMAX = checked_single(k.k_prime * checked_single_power(run.C, k.delta));
     return run.VMAX;
 }
 
@@ -44,32 +44,35 @@ float compute_actual_velocity(StockFrictionRun& run) {
 }
 
 float compute_v_water(StockFrictionRun& run) {
-    run.VW = checked_single(4.0 * checked_power(run.C, 1.4f));
+    run.VW = checked_single(4.0f * checked_single_power(run.C, 1.4f));
     return run.VW;
 }
 
 float compute_head_loss(StockFrictionRun& run) {
     // Between V MAX and V WATER the curve is flat: the loss is the one at V MAX.
     run.Vf = (run.VMAX < run.V && run.V < run.VW) ? run.VMAX : run.V;
-    double hl;
     if (run.Vf > run.VW) {
-        hl = checked_power(run.Vf, 1.75f) * checked_power(run.D, -1.25f) * 0.579f;
+        run.HL = checked_single(checked_single_power(run.Vf, 1.75f) *
+                                checked_single_power(run.D, -1.25f) * 0.579f);
     } else {
+        // F is 0 at an operating temperature of about 274.8 °F: the product before it is
+        // checked on its own.
         const StockCoefficientRow& k = run.coefficients;
-        hl = checked_power(run.Vf, k.alpha) * checked_power(run.C, k.beta) *
-             checked_power(run.D, k.gamma) * run.F * k.k;
+        const float curve = checked_single(checked_single_power(run.Vf, k.alpha) *
+                                           checked_single_power(run.C, k.beta) *
+                                           checked_single_power(run.D, k.gamma));
+        run.HL = checked_single(curve * run.F * k.k);
     }
-    run.HL = checked_single(hl);
     return run.HL;
 }
 
 float compute_total_head(StockFrictionRun& run) {
-    run.total_head = checked_single(static_cast<double>(run.L) * run.HL / 100.0);
+    run.total_head = checked_single(run.L * run.HL / 100.0f);
     return run.total_head;
 }
 
 float compute_velocity_head(StockFrictionRun& run) {
-    run.velocity_head = checked_single(static_cast<double>(run.V) * run.V / 64.4f);
+    run.velocity_head = checked_single(run.V * run.V / 64.4f);
     return run.velocity_head;
 }
 

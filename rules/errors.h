@@ -1,6 +1,7 @@
 // Run-time errors: the system's numbered error conditions, raised as exceptions and caught by
 // the error trap of the part that is running; and the arithmetic checks that raise them.
 #pragma once
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -78,6 +79,23 @@ inline double checked_power(double base, double exponent) {
     if (base == 0.0 && exponent < 0.0) [[unlikely]]
         raise_division_by_zero();
     return checked_double(std::pow(base, exponent));
+}
+
+// The same for a formula worked in single precision, where every operation rounds to single:
+// the quotient and the power of two singles (checked_single checks a single's other results).
+// A float expression must then be evaluated in float, not in a wider format.
+static_assert(FLT_EVAL_METHOD == 0, "single-precision formulas need float evaluated as float");
+
+inline float checked_single_divide(float numerator, float denominator) {
+    if (denominator == 0.0f) [[unlikely]]
+        raise_division_by_zero();
+    return checked_single(numerator / denominator);
+}
+
+inline float checked_single_power(float base, float exponent) {
+    if (base == 0.0f && exponent < 0.0f) [[unlikely]]
+        raise_division_by_zero();
+    return checked_single(std::pow(base, exponent));
 }
 
 }  // namespace tavlor

@@ -11,6 +11,7 @@
 #include "engineering/water.h"
 #include "raised.h"
 #include "rules/errors.h"
+#include "rules/format.h"
 
 using namespace tavlor;
 using scenario::raised_code;
@@ -192,6 +193,31 @@ TEST(FlowTable, LimitIsInclusive) {
     EXPECT_EQ(first_size(gas(std::nextafter(gas_dp, 0.0f)), sizes), 2);
 }
 
+// The liquid table works in single precision, each operation rounding to single, which shows
+// where a value lies at a rounding boundary: 100 GPM in the 4 in. pipe runs at 2.5202553 ft/s
+// (2.5202551 if the formula were rounded once), above a limit of 2.520255, so the table takes
+// the 6 in. pipe; a laminar oil's head loss at 45 GPM is 349.14999 (349.15002) and prints 349.1.
+TEST(FlowTable, LiquidRowsAreWorkedInSinglePrecision) {
+    const PipeSizes sizes = standard_sizes();
+    const auto row_at = [&sizes](LiquidTableSearch search, float flow) {
+        for (;;) {
+            const TableRow row = std::get<TableRow>(next_row(search, sizes));
+            if (row.flow == flow) return row;
+        }
+    };
+    EXPECT_EQ(flow_velocity(100, 4.026f), 2.5202553f);
+    const LiquidTableSearch brine{1.2f, 1.1f, 2.520255f, 0.00015f};
+    EXPECT_EQ(row_at(brine, 90).size_index, 9);  // 4 in.
+    const TableRow at_limit = row_at(brine, 100);
+    EXPECT_EQ(at_limit.size_index, 10);  // 6 in.
+    EXPECT_EQ(at_limit.velocity, flow_velocity(100, 6.065f));
+
+    const TableRow oil = row_at(LiquidTableSearch{712.5f, 1.6f, 9.8f, 0.000005f}, 45);
+    EXPECT_EQ(oil.size_index, 4);  // 1 1/4 in.
+    EXPECT_EQ(oil.loss, 349.149994f);
+    EXPECT_EQ(format_picture("####.#", oil.loss), " 349.1");
+}
+
 TEST(FlowTable, ArithmeticFaultsRaiseRunTimeErrors) {
     PipeSizes zero = standard_sizes();
     zero[1].inside_diameter = 0.0f;  // typed on the line specification screen
@@ -224,6 +250,8 @@ TEST(FlowTable, ArithmeticFaultsRaiseRunTimeErrors) {
 TEST(GasReynoldsNumber, Values) {
     EXPECT_NEAR(gas_reynolds_number(600, 0.622f, 0.75f, 0.011f), 31701.3, 0.1);
     EXPECT_NEAR(gas_reynolds_number(6e6f, 15.25f, 0.75f, 0.011f), 1.2929955e7, 2);
+    // Each operation in single precision; the formula rounded once would give 31701.2578.
+    EXPECT_EQ(gas_reynolds_number(600, 0.622f, 0.75f, 0.011f), 31701.2559f);
     EXPECT_NEAR(gas_reynolds_number(600, 0.622f, -0.75f, 0.011f), -31701.3, 0.1);  // unchecked
     EXPECT_EQ(raised_code([] { gas_reynolds_number(600, 0, 0.75f, 0.011f); }), DivisionByZero);
     EXPECT_EQ(raised_code([] { gas_reynolds_number(600, 0.622f, 0.75f, 0); }), DivisionByZero);

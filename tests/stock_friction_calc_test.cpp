@@ -6,6 +6,7 @@
 
 #include "programs/kelmosa2_calculation.h"
 #include "rules/errors.h"
+#include "rules/format.h"
 
 using namespace tavlor;
 
@@ -41,6 +42,17 @@ TEST(StockFrictionFactors, TemperatureAndMaterial) {
     EXPECT_NEAR(run.F, 0.694f, 5e-4f);
     EXPECT_EQ(run.F4, 1.0f);
     EXPECT_EQ(run.F5, 1.0f);
+}
+
+// Every number is single and every operation rounds to single: F1 at 228 degrees F is
+// .2603199 (.26032 if the formula were rounded once), the flat example's total friction head
+// 72.045876 ft (72.045883).
+TEST(StockFrictionCalc, WorkedInSinglePrecision) {
+    EXPECT_EQ(temperature_factor(228.0f), 0.260319948f);
+    EXPECT_EQ(format_free(temperature_factor(228.0f)), " .2603199 ");
+    StockFrictionRun run = friction_run(3485.0f, 5.0f, 542.0f);
+    compute_stock_friction(run);
+    EXPECT_EQ(run.total_head, 72.0458755f);
 }
 
 TEST(StockFrictionTables, StockSevenKeepsItsOwnK) {

@@ -358,27 +358,34 @@ TEST_F(StockFriction, WorkedExampleReports) {
                     }));
 }
 
-// K of stock 7 is held as 9.399999 and prints as 9.40; GAMMA of stock 11 prints as -0.08.
+// K of stock 7 is held as 9.399999 and prints as 9.40; GAMMA of stock 11 prints as -0.08. F1 is
+// worked in single precision: at 228 degrees F it prints .2603199, not the .26032 of the
+// formula rounded once.
 TEST_F(StockFriction, CoefficientLines) {
     struct Case {
-        const char* stock;
-        const char* line;
+        const char *stock, *T;
+        const char *line, *F1;
     };
-    for (const Case c : {Case{"7", "K' = 0.49 DELTA = 1.80 K = 9.40 ALPHA = 0.31 BETA = 1.81 GAMMA =-1.34"},
-                         Case{"11", "K' = 4.00 DELTA = 1.40 K = 5.19 ALPHA = 0.36 BETA = 1.91 GAMMA =-0.08"}}) {
+    for (const Case c : {Case{"7", "95", "K' = 0.49 DELTA = 1.80 K = 9.40 ALPHA = 0.31 BETA = 1.81 GAMMA =-1.34",
+                              ".9998"},
+                         Case{"11", "95", "K' = 4.00 DELTA = 1.40 K = 5.19 ALPHA = 0.36 BETA = 1.91 GAMMA =-0.08",
+                              ".9998"},
+                         Case{"2", "228", "K' = 0.89 DELTA = 1.50 K =11.80 ALPHA = 0.31 BETA = 1.81 GAMMA =-1.34",
+                              ".2603199"}}) {
         SCOPED_TRACE(c.stock);
         reset_printer();
         StockFrictionFields = {};
         Input in = Flat;
         in.stock = c.stock;
         in.material = "2";
-        in.T = "95";
+        in.T = c.T;
         EXPECT_TRUE(run(with_hard_copy(in)));
         const std::vector<std::string> lines = finished_report_lines();
         ASSERT_GT(lines.size(), 55u);
         EXPECT_EQ(lines[17], printed_line({{12, "PIPING MATERIAL USED WAS PVC"}}));
         EXPECT_EQ(lines[49], printed_line({{5, c.line}}));
-        EXPECT_EQ(lines[55], printed_line({{5, "F1 =  .9998        F2 =  1        F3 = 1       F4 =  1       F5 =  1 "}}));
+        EXPECT_EQ(lines[55], printed_line({{5, "F1 =  " + std::string(c.F1) +
+                                                   "        F2 =  1        F3 = 1       F4 =  1       F5 =  1 "}}));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "programs/kelmosa1_calculation.h"
 #include "raised.h"
 #include "rules/errors.h"
+#include "rules/format.h"
 
 using namespace tavlor;
 using scenario::raised_code;
@@ -93,6 +94,15 @@ TEST(StockSizingScan, EndingsWithoutResultList) {
         EXPECT_NEAR(run.V[c.quoted_row - 1], c.quoted, 0.005f);
         for (int i = c.rows_scanned; i < Sch10SizeCount; ++i) EXPECT_EQ(run.V[i], 0.0f) << i;
     }
+}
+
+// Every number is single and every operation rounds to single: 5 gpm in the 2-inch size runs
+// at .4389971 ft/s (.4389972 if the formula were rounded once), the worked example's 14-inch
+// size loses 15.422087 ft per 100 ft (15.422088).
+TEST(StockSizingScan, WorkedInSinglePrecision) {
+    EXPECT_EQ(flow_velocity(5.0f, 2.157f), 0.438997149f);
+    EXPECT_EQ(format_free(flow_velocity(5.0f, 2.157f)), " .4389971 ");
+    EXPECT_EQ(stock_factor_head_loss(3485.0f, 5.0f, 13.624f, 0.9f), 15.4220867f);
 }
 
 TEST(StockSizingHeadLoss, UserStockFactorZeroGivesZeroLosses) {

@@ -441,6 +441,12 @@ TEST_F(StockSizing, EndingsWithoutAResult) {
          {"Your MINIMUM VELOCITY of 1.75 FPS cannot be satisfied with a 2",
           "inch pipe, which is the smallest size in my files. The velocity",
           "in a 2 inch pipe is 8.779944E-02 FPS, which is less than 1.75 FPS"}},
+        // Worked in single precision the velocity is .4389971, not the .4389972 of the formula
+        // rounded once.
+        {"minimum at a rounding boundary", "5", "9", "1.75",
+         {"Your MINIMUM VELOCITY of 1.75 FPS cannot be satisfied with a 2",
+          "inch pipe, which is the smallest size in my files. The velocity",
+          "in a 2 inch pipe is .4389971 FPS, which is less than 1.75 FPS"}},
         {"maximum", "100000", "9", "1.75",
          {"Your MAXIMUM VELOCITY of 9 FPS cannot be satisfied with a 36",
           "inch pipe, which is the largest size in my files. The velocity",

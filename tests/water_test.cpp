@@ -28,6 +28,14 @@ TEST(WaterProperties, Interpolation) {
     }
 }
 
+// The interpolation rounds each operation to single, in the order of its formula: at 698 °F
+// the gravity is 0.44410002 (0.44409999 if the formula were rounded once), at 280 °F the
+// viscosity 0.200664 (0.20066401).
+TEST(WaterProperties, WorkedInSinglePrecision) {
+    EXPECT_EQ(water_properties(698.0f)->specific_gravity, 0.444100022f);
+    EXPECT_EQ(water_properties(280.0f)->viscosity, 0.200663999f);
+}
+
 TEST(WaterProperties, NoValueOutsideTheTables) {
     const float outside[] = {std::nextafter(40.0f, 0.0f), std::nextafter(700.0f, 1000.0f), 0.0f,
                              -40.0f, 39.0f, 701.0f, 1e30f,
