@@ -85,7 +85,7 @@ std::optional<Wide> scaled_rounded(Binary x, int places) {
             if (bit_width(scaled) + shift > 127) return std::nullopt;
             return scaled << shift;
         }
-        // Below half of 2^shift: rounds to zero.
+        // The scaled magnitude is below 2^116, so below half of so wide a shift: zero.
         if (-shift > 127) return Wide{0};
         return (scaled + (Wide{1} << (-shift - 1))) >> -shift;
     }
@@ -122,8 +122,8 @@ Decimal decimal_of(Wide rounded, int places) {
 // Every digit of a value, from one conversion: the scientific form with 120 decimals,
 // d.ddd...e±xx, holds all of a single-precision value's (at most 112 significant) and a
 // double's first 121. Only values beyond what 128 bits round exactly come here (a picture of
-// a value above 10^38 / 10^decimals, a single-precision value below 10^-20 in the free
-// format), and rounding them as before keeps their texts.
+// a value above about 1.7 × 10^38 / 10^decimals, a single-precision value below about
+// 10^-20 in the free format), and rounding them as before keeps their texts.
 constexpr int Precision = 120;
 
 Decimal exact_decimal(double magnitude) {
@@ -281,7 +281,7 @@ std::string format_picture(std::string_view picture, double value) {
     PictureField field;
     if (!find_field(picture, field)) return std::string(picture);
     std::string out;
-    out.reserve(picture.size() + 8);
+    out.reserve(picture.size());  // the field keeps its width unless the value overflows it
     out.append(picture.substr(0, field.begin));
     append_field_text(out, field, value);
     out.append(picture.substr(field.end));
