@@ -215,7 +215,7 @@ std::vector<double> beside(double v, int count) {
     return out;
 }
 
-// A whole number with about `digits` digits, at random.
+// A whole number of `digits` digits, at random.
 double random_whole(std::mt19937_64& bits, int digits) {
     const double low = std::pow(10.0, digits - 1);
     return std::floor(low + std::ldexp(static_cast<double>(bits() >> 11), -53) * 9 * low);
