@@ -101,7 +101,7 @@ LiquidTableInput ask_liquid_table_input() {
     LiquidTableInput c{ask_name(row + 1), 0, 0, 0, 0};
     const std::string name = upper_case(c.name);
     if (is_water_name(c.name)) {
-        f.water_answer = "Y";
+        f.water_answer = 'Y';
     } else {
         print_prompt("Does it have WATER CHARACTERISTICS (Y/N)?", next_prompt());
         ask_water_answer(row + 1);

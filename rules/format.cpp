@@ -1,13 +1,17 @@
 // Number formats: pictures, the free format, reading typed numbers, rounding to 16-bit
-// integers and the report date. Both formats work on the decimal digits of the value.
+// integers and the report date. Both formats round the value as it is stored, from its bits,
+// and then lay out the decimal digits of the result.
 #include "rules/format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "rules/errors.h"
@@ -16,12 +20,12 @@ namespace tavlor {
 
 namespace {
 
-// A non-negative decimal: the value is 0.digits × 10^point. The digits stand where the
-// conversion wrote them, in text from first on, and carry no leading or trailing zeros; zero
-// has no digits.
+// A non-negative decimal: the value is 0.digits × 10^point. The digits stand in text from
+// first on, with a free place in front for a carry, and carry no leading or trailing zeros;
+// zero has no digits.
 struct Decimal {
     char text[160];
-    int first = 0;
+    int first = 1;
     int count = 0;
     int point = 0;
 
@@ -30,10 +34,96 @@ struct Decimal {
     std::string_view view() const { return {digits(), static_cast<std::size_t>(count)}; }
 };
 
-// Digits in one conversion: the scientific form with 120 decimals, d.ddd...e±xx, holds every
-// digit of a single-precision value (at most 112 significant ones), of a double the first 121.
-// The leading digit is moved over the point so that all of them stand side by side, leaving a
-// free place in front for a carry.
+// Rounding works on the value as it is stored, magnitude × 2^exponent exactly, in integers
+// of 128 bits: the rounded value is found from the value's bits, with no decimal expansion.
+using Wide = unsigned __int128;
+
+struct Binary {
+    std::uint64_t magnitude = 0;  // below 2^53
+    int exponent = 0;
+};
+
+Binary binary_of(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int stored = static_cast<int>(bits >> 52 & 0x7ff);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (stored == 0) return {fraction, -1074};  // zero or subnormal
+    return {fraction | std::uint64_t{1} << 52, stored - 1075};
+}
+
+int bit_width(Wide n) {
+    const auto high = static_cast<std::uint64_t>(n >> 64);
+    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(n));
+}
+
+// 5^27 is the largest power of five in 64 bits; a magnitude times it stays below 2^116.
+constexpr int MostPlaces = 27;
+
+constexpr auto PowersOfFive = [] {
+    std::array<std::uint64_t, MostPlaces + 1> powers{};
+    powers[0] = 1;
+    for (int k = 1; k <= MostPlaces; ++k) powers[k] = powers[k - 1] * 5;
+    return powers;
+}();
+
+Wide power_of_ten(int exponent) {
+    Wide power = 1;
+    while (exponent-- > 0) power *= 10;
+    return power;
+}
+
+// The value × 10^places rounded to an integer, a half away from zero, exactly: at places
+// decimals, or for negative places to tens, hundreds and so on. Nothing when the integer
+// would take more than 127 bits, or the places are beyond what 128 bits compute exactly.
+std::optional<Wide> scaled_rounded(Binary x, int places) {
+    if (x.magnitude == 0) return Wide{0};
+    if (places >= 0) {
+        if (places > MostPlaces) return std::nullopt;
+        const Wide scaled = Wide{x.magnitude} * PowersOfFive[static_cast<std::size_t>(places)];
+        const int shift = x.exponent + places;  // the 2^places of 10^places goes here
+        if (shift >= 0) {
+            if (bit_width(scaled) + shift > 127) return std::nullopt;
+            return scaled << shift;
+        }
+        // The scaled magnitude is below 2^116, so below half of so wide a shift: zero.
+        if (-shift > 127) return Wide{0};
+        return (scaled + (Wide{1} << (-shift - 1))) >> -shift;
+    }
+    // Tens and above: a whole magnitude, divided by a power of ten it exceeds in 128 bits.
+    if (x.exponent < 0 || -places > 38 || std::bit_width(x.magnitude) + x.exponent > 126)
+        return std::nullopt;
+    const Wide whole = Wide{x.magnitude} << x.exponent;
+    const Wide unit = power_of_ten(-places);
+    return (whole + unit / 2) / unit;
+}
+
+// The decimal of rounded / 10^places.
+Decimal decimal_of(Wide rounded, int places) {
+    Decimal x;
+    if (rounded == 0) return x;
+    char* digits = x.digits();
+    int length = 0;
+    if (rounded >> 64 == 0) {
+        length = static_cast<int>(std::to_chars(digits, digits + 20, static_cast<std::uint64_t>(rounded)).ptr - digits);
+    } else {
+        // Below 2^127: the part above the last 19 digits fits 64 bits.
+        constexpr std::uint64_t Tens19 = 10'000'000'000'000'000'000u;
+        const auto high = static_cast<std::uint64_t>(rounded / Tens19);
+        auto low = static_cast<std::uint64_t>(rounded % Tens19);
+        length = static_cast<int>(std::to_chars(digits, digits + 20, high).ptr - digits) + 19;
+        for (int k = length - 1; k >= length - 19; --k, low /= 10) digits[k] = static_cast<char>('0' + low % 10);
+    }
+    x.count = length;
+    while (digits[x.count - 1] == '0') --x.count;
+    x.point = length - places;
+    return x;
+}
+
+// Every digit of a value, from one conversion: the scientific form with 120 decimals,
+// d.ddd...e±xx, holds all of a single-precision value's (at most 112 significant) and a
+// double's first 121. Only values beyond what 128 bits round exactly come here (a picture of
+// a value above about 1.7 × 10^38 / 10^decimals, a single-precision value below about
+// 10^-20 in the free format), and rounding them as before keeps their texts.
 constexpr int Precision = 120;
 
 Decimal exact_decimal(double magnitude) {
@@ -43,8 +133,7 @@ Decimal exact_decimal(double magnitude) {
     const char* exponent_sign = x.text + Precision + 3;  // past "d.", the decimals and the "e"
     int exponent = 0;
     std::from_chars(exponent_sign + 1, written.ptr, exponent);
-    x.text[1] = x.text[0];
-    x.first = 1;
+    x.text[1] = x.text[0];  // the leading digit beside the others, past the free place
     const std::string_view digits(x.text + 1, Precision + 1);
     const std::size_t last = digits.find_last_not_of('0');
     if (last == std::string_view::npos) return x;
@@ -83,6 +172,31 @@ void round_digits(Decimal& x, int keep) {
         }
     }
     strip_trailing_zeros(x);
+}
+
+// The magnitude rounded to `places` decimals, a dropped half going away from zero.
+Decimal rounded_to_places(double magnitude, int places) {
+    if (const auto rounded = scaled_rounded(binary_of(magnitude), places)) return decimal_of(*rounded, places);
+    Decimal x = exact_decimal(magnitude);
+    round_digits(x, x.point + places);
+    return x;
+}
+
+// The magnitude rounded to `significant` digits, a dropped half going away from zero. Its
+// leading bit tells its order of ten, or the order below: rounded at the places the lower
+// order gives, a value of the higher order comes out above 10^significant and is rounded
+// again a place fewer (exactly 10^significant is the same value at either order).
+Decimal rounded_to_significant(double magnitude, int significant) {
+    constexpr double Log10Of2 = 0.30102999566398120;  // exact to the floor for every exponent a double has
+    const Binary x = binary_of(magnitude);
+    const int leading = std::bit_width(x.magnitude) - 1 + x.exponent;  // 2^leading <= magnitude
+    int places = significant - 1 - static_cast<int>(std::floor(leading * Log10Of2));
+    const Wide limit = power_of_ten(significant);
+    for (auto rounded = scaled_rounded(x, places); rounded; rounded = scaled_rounded(x, --places))
+        if (*rounded <= limit) return decimal_of(*rounded, places);
+    Decimal exact = exact_decimal(magnitude);
+    round_digits(exact, significant);
+    return exact;
 }
 
 // Appends the digits before the point: none when the value is below 1.
@@ -134,8 +248,7 @@ bool find_field(std::string_view picture, PictureField& field) {
 // the zero (-0.5 in "#.##" gives -.50). Without decimals the zero is the value's only digit.
 void append_field_text(std::string& out, const PictureField& field, double value) {
     const bool negative = value < 0;
-    Decimal x = exact_decimal(std::fabs(value));
-    round_digits(x, x.point + field.decimals);
+    Decimal x = rounded_to_places(std::fabs(value), field.decimals);
     int whole = std::max(x.point, 0);
     const bool zero_before_point = whole == 0 && field.decimals == 0;
     if (zero_before_point) whole = 1;
@@ -168,7 +281,7 @@ std::string format_picture(std::string_view picture, double value) {
     PictureField field;
     if (!find_field(picture, field)) return std::string(picture);
     std::string out;
-    out.reserve(picture.size() + 8);
+    out.reserve(picture.size());  // the field keeps its width unless the value overflows it
     out.append(picture.substr(0, field.begin));
     append_field_text(out, field, value);
     out.append(picture.substr(field.end));
@@ -183,9 +296,8 @@ std::string format_picture(std::string_view picture, double value) {
 // digits.
 std::string format_free(float value) {
     checked_double(value);
-    Decimal x = exact_decimal(std::fabs(value));
+    const Decimal x = rounded_to_significant(std::fabs(value), 7);
     if (x.count == 0) return " 0 ";
-    round_digits(x, 7);
     const std::string_view digits = x.view();
     const int length = x.count;
     const int positions = x.point > 0 ? std::max(x.point, length) : length - x.point;

@@ -5,13 +5,18 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "exact_format.h"
+#include "float_grid.h"
 #include "raised.h"
 #include "rules/errors.h"
 #include "rules/format.h"
@@ -183,12 +188,192 @@ constexpr std::uint64_t SavedDigests[DigestBlocks] = {
     0xb1aa0fb31589dc6full,
 };
 
+// The exact formatter is held to the saved outputs too, so that it stays the one they were
+// saved from.
 TEST(FormatPicture, RandomCasesGiveTheSavedOutputs) {
-    std::mt19937_64 bits(1987);
     auto picture = [](std::string_view p, double v) { return format_picture(p, v); };
-    for (int block = 0; block < DigestBlocks; ++block)
+    auto exact_picture = [](std::string_view p, double v) { return exact_format::format_picture(p, v); };
+    std::mt19937_64 bits(1987), exact_bits(1987);
+    for (int block = 0; block < DigestBlocks; ++block) {
         EXPECT_EQ(block_digest(bits, CasesPerBlock, picture, format_free), SavedDigests[block])
             << "block " << block << " of " << CasesPerBlock << " cases";
+        EXPECT_EQ(block_digest(exact_bits, CasesPerBlock, exact_picture, exact_format::format_free),
+                  SavedDigests[block])
+            << "exact formatter, block " << block;
+    }
+}
+
+// The double v and the count doubles on each side of it that are finite.
+std::vector<double> beside(double v, int count) {
+    std::vector<double> out{v};
+    double below = v, above = v;
+    for (int k = 0; k < count; ++k) {
+        out.push_back(below = std::nextafter(below, -INFINITY));
+        above = std::nextafter(above, INFINITY);
+        if (std::isfinite(above)) out.push_back(above);
+    }
+    return out;
+}
+
+// A whole number of `digits` digits, at random.
+double random_whole(std::mt19937_64& bits, int digits) {
+    const double low = std::pow(10.0, digits - 1);
+    return std::floor(low + std::ldexp(static_cast<double>(bits() >> 11), -53) * 9 * low);
+}
+
+// The values a picture with `places` decimals rounds on an edge of: the doubles nearest
+// (k + 1/2) / 10^places and beside them, as doubles and as floats, for k of every length,
+// runs of nines among them; the exact halves q / 2^(places + 1); values beside the largest
+// that fit 64 and 128 bits once scaled; subnormals and huge values.
+std::vector<double> picture_edge_values(int places, std::mt19937_64& bits) {
+    std::vector<double> whole;
+    for (int k = 0; k < 100; ++k) whole.push_back(k);
+    for (int digits = 1; digits <= 18; ++digits) {
+        const double power = std::pow(10.0, digits);
+        for (double k : {power - 1, power, 5 * power - 1}) whole.push_back(k);
+        for (int k = 0; k < 6; ++k) whole.push_back(random_whole(bits, digits));
+    }
+    const double scale = 2 * std::pow(10.0, places);
+    std::vector<double> out;
+    auto add = [&](const std::vector<double>& values) { out.insert(out.end(), values.begin(), values.end()); };
+    for (double k : whole) {
+        const double edge = (2 * k + 1) / scale;
+        add(beside(edge, 2));
+        for (float f : grid::around(static_cast<float>(edge), 2))
+            if (std::isfinite(f)) out.push_back(f);
+    }
+    for (int q = 1; q < 200; q += 2) out.push_back(std::ldexp(q, -(places + 1)));
+    for (int k = 0; k < 40; ++k)
+        out.push_back(std::ldexp(static_cast<double>(bits() >> (11 + k % 50) | 1), -(places + 1)));
+    for (double limit : {0x1p64, 0x1p127, 1e19, 1e38}) add(beside(limit / std::pow(10.0, places), 3));
+    for (int k = 0; k < 20; ++k) out.push_back(std::bit_cast<double>(bits() >> 12));  // subnormals
+    add(beside(DBL_TRUE_MIN, 2));
+    add(beside(DBL_MIN, 2));
+    add(beside(DBL_MAX, 2));
+    add(beside(1e121, 2));
+    add(beside(0x1p53, 2));
+    out.push_back(1e300);
+    out.push_back(0.0);
+    return out;
+}
+
+// The floats the free format rounds on an edge of: beside (k + 1/2) × 10^(order - 7) for
+// every order a float has, beside each power of ten, and small odd multiples of every power
+// of two (their exact halves); subnormals and the largest float.
+std::vector<float> free_edge_values(std::mt19937_64& bits) {
+    std::vector<float> out;
+    auto add = [&](float f) {
+        for (float g : grid::around(f, 2))
+            if (std::isfinite(g)) out.push_back(g);
+    };
+    for (int order = -45; order <= 38; ++order) {
+        const double unit = std::pow(10.0, order - 7);
+        for (double k : {1e6, 1e6 + 1, 5e6 - 1, 5e6, 1e7 - 2, 1e7 - 1}) add(static_cast<float>((k + 0.5) * unit));
+        for (int k = 0; k < 6; ++k) add(static_cast<float>((random_whole(bits, 7) + 0.5) * unit));
+        add(static_cast<float>(std::pow(10.0, order)));
+    }
+    for (int power = -149; power <= 104; ++power)
+        for (int q = 1; q < 64; q += 2) out.push_back(static_cast<float>(std::ldexp(q, power)));
+    for (int k = 0; k < 20; ++k) out.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(bits() >> 41)));
+    add(FLT_TRUE_MIN);
+    add(FLT_MIN);
+    add(FLT_MAX);
+    out.push_back(0.0f);
+    return out;
+}
+
+// Counts the cases where the formatter and the exact one differ, naming the first few.
+struct Disagreements {
+    int count = 0;
+    void check(const std::string& got, const std::string& exact, const std::string& what) {
+        if (got != exact && ++count <= 10) ADD_FAILURE() << what << ": \"" << got << "\", exactly \"" << exact << '"';
+    }
+};
+
+std::string hex(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%a", value);
+    return text;
+}
+
+// Every value in a picture of every width with their decimals, both signs: exactly the text
+// of the formatter that expanded each value to all its digits.
+TEST(FormatPicture, RoundsEveryEdgeAsTheExactFormatter) {
+    std::mt19937_64 bits(2027);
+    Disagreements wrong;
+    for (int places = 0; places <= 8; ++places) {
+        std::vector<std::string> pictures;
+        for (int whole : {0, 1, 2, 3, 5, 8})
+            if (whole + places > 0) pictures.push_back(std::string(whole, '#') + "." + std::string(places, '#'));
+        if (places == 0) pictures.push_back("####");
+        std::size_t next = 0;
+        for (double value : picture_edge_values(places, bits))
+            for (double signed_value : {value, -value}) {
+                const std::string& picture = pictures[next++ % pictures.size()];
+                wrong.check(format_picture(picture, signed_value),
+                            exact_format::format_picture(picture, signed_value),
+                            '"' + picture + "\" of " + hex(signed_value));
+            }
+    }
+    EXPECT_EQ(wrong.count, 0);
+}
+
+TEST(FormatFree, RoundsEveryEdgeAsTheExactFormatter) {
+    std::mt19937_64 bits(2028);
+    Disagreements wrong;
+    for (float value : free_edge_values(bits))
+        for (float signed_value : {value, -value})
+            wrong.check(format_free(signed_value), exact_format::format_free(signed_value), hex(signed_value));
+    EXPECT_EQ(wrong.count, 0);
+}
+
+// The value a few steps of the representation beside v, as a double or as a float.
+double stepped(double v, std::mt19937_64& bits) {
+    const int steps = static_cast<int>(bits() % 5) - 2;
+    if (bits() % 2) {
+        float f = static_cast<float>(v);
+        for (int k = 0; k < std::abs(steps); ++k) f = std::nextafter(f, steps < 0 ? -INFINITY : INFINITY);
+        return f;
+    }
+    for (int k = 0; k < std::abs(steps); ++k) v = std::nextafter(v, steps < 0 ? -INFINITY : INFINITY);
+    return v;
+}
+
+// The long sweep, for a change to how the formats round: TAVLOR_FORMAT_SWEEP=30 compares 30
+// million cases against the exact formatter (a minute or two in the optimised build), half
+// of them the random cases of the saved digests and half beside rounding edges: of pictures
+// of 0 to 8 decimals at values of every length, and of the free format at every order. The
+// cases are new on every run; a disagreement names its seed.
+TEST(FormatPicture, SweepMatchesTheExactFormatter) {
+    const char* millions = std::getenv("TAVLOR_FORMAT_SWEEP");
+    if (millions == nullptr) GTEST_SKIP() << "TAVLOR_FORMAT_SWEEP=N compares N million cases";
+    const long cases = std::atol(millions) * 1000000L;
+    const auto seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937_64 bits(seed);
+    Disagreements wrong;
+    for (long k = 0; k < cases; ++k) {
+        RandomPicture c;
+        if (k % 2 == 0) {
+            c = random_picture(bits);
+        } else {
+            const int places = static_cast<int>(bits() % 9), whole = static_cast<int>(bits() % 9);
+            c.picture = std::string(whole, '#') + "." + std::string(places, '#');
+            const double k_digits = random_whole(bits, 1 + static_cast<int>(bits() % 18));
+            c.value = stepped((2 * k_digits + 1) / (2 * std::pow(10.0, places)), bits);
+            if (bits() % 2) c.value = -c.value;
+        }
+        if (!std::isfinite(c.value)) continue;
+        wrong.check(format_picture(c.picture, c.value), exact_format::format_picture(c.picture, c.value),
+                    '"' + c.picture + "\" of " + hex(c.value));
+        const int order = static_cast<int>(bits() % 84) - 45;
+        const float edge = static_cast<float>(
+            stepped((random_whole(bits, 7) + 0.5) * std::pow(10.0, order - 7), bits));
+        for (float single : {static_cast<float>(c.value), edge})
+            if (std::isfinite(single))
+                wrong.check(format_free(single), exact_format::format_free(single), hex(single));
+    }
+    EXPECT_EQ(wrong.count, 0);
 }
 
 TEST(FormatPicture, RefusesValuesThatAreNotNumbers) {

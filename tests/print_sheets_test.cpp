@@ -49,13 +49,13 @@ struct LayoutCase {
 
 std::vector<std::string> numbered_lines(int from, int to) {
     std::vector<std::string> lines;
-    for (int k = from; k <= to; ++k) lines.push_back("L" + std::to_string(k));
+    for (int k = from; k <= to; ++k) lines.push_back('L' + std::to_string(k));
     return lines;
 }
 
 std::string numbered_bytes(int from, int to) {
     std::string bytes;
-    for (int k = from; k <= to; ++k) bytes += "L" + std::to_string(k) + "\r\n";
+    for (int k = from; k <= to; ++k) bytes += 'L' + std::to_string(k) + "\r\n";
     return bytes;
 }
 

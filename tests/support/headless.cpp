@@ -79,7 +79,10 @@ std::string shown_key(const std::string& key) {
 std::string shown_keys(const std::deque<std::string>& keys) {
     constexpr std::size_t Shown = 8;
     std::string text;
-    for (std::size_t i = 0; i < keys.size() && i < Shown; ++i) text += (i ? " " : "") + shown_key(keys[i]);
+    for (std::size_t i = 0; i < keys.size() && i < Shown; ++i) {
+        if (i) text += ' ';
+        text += shown_key(keys[i]);
+    }
     if (keys.size() > Shown) text += " ...";
     return text;
 }
