@@ -126,6 +126,11 @@ TEST(CalcRefusesUsage, WithStatusTwoAndTheReason) {
         std::string reason;
     } cases[] = {
         {with(SteamLine, "--min-end-pressure", "1325"), "one of the two"},
+        // The program takes these and then fails in its sizing, with the words of its error box.
+        {with(SteamSizing, "--min-end-pressure", "1350"),
+         "--min-end-pressure: \"1350\" is refused: You have entered a value which this program cannot handle (it "
+         "takes a pressure below the initial pressure, 1350 psig)"},
+        {with(SteamSizing, "--min-end-pressure", "2000"), "\"2000\" is refused: You have entered a value"},
         {{"steam-table", "--pressure", "125", "--temperature", "345"}, "--max-drop is required"},
         {with(StockSizing, "--min-velocity", "9"), "MAXIMUM VELOCITY must be greater than MINIMUM VELOCITY"},
         {with(StockSizing, "--stock-factor", "1.2"), "--stock-factor is not used here"},
@@ -229,10 +234,6 @@ TEST(CalcFaults, AreStatusOneWithoutANonNumber) {
     EXPECT_EQ(zero.status, 1);
     EXPECT_EQ(zero.out, "");
     EXPECT_NE(zero.err.find("a division by zero (error 11)"), std::string::npos) << zero.err;
-
-    const CalcRun equal = run_calc(with(SteamSizing, "--min-end-pressure", "1350"));
-    EXPECT_EQ(equal.status, 1);
-    EXPECT_NE(equal.err.find("cannot handle"), std::string::npos);
 
     const CalcRun band = run_calc(with(StockSizing, "--min-velocity", "50"));
     EXPECT_EQ(band.status, 2) << "the band itself is refused";
