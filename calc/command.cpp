@@ -114,6 +114,8 @@ public:
                 if (std::none_of(options.begin(), options.end(), [&](const CalcOption& o) { return o.name == name; }))
                     throw UsageError{"--cases: the column \"" + cell + "\" is not an option of " +
                                      std::string(given.calculation->name)};
+                if (std::find(names_.begin(), names_.end(), name) != names_.end())
+                    throw UsageError{"--cases: the header names the column \"" + name + "\" twice"};
                 names_.push_back(name);
             }
             ahead_ = read(record_);

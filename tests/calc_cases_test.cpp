@@ -80,6 +80,8 @@ TEST_F(CalcCases, AFileThatCannotBeUsedIsRefused) {
         {"pressure,colour\n1,2\n", "the column \"colour\" is not an option of steam-properties"},
         {"pressure,temperature\n1,2,3\n", "case 1 (record 2) has 3 fields; the header names 2"},
         {"pressure,temperature\n", "has no case below its header"},
+        {"pressure,temperature,pressure\n1,2,3\n", "the header names the column \"pressure\" twice"},
+        {"temperature,--temperature\n1,2\n", "the header names the column \"temperature\" twice"},
     };
     for (const auto& c : cases) {
         const CalcRun calc = run_calc({"steam-properties", "--cases", write(c.text)});
