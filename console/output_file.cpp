@@ -133,9 +133,9 @@ void on_ending_signal(int number, siginfo_t* info, void* context) {
     remove_temporaries();
     const struct sigaction before = Before[number];
     ::sigaction(number, &before, nullptr);
-    if (before.sa_flags & SA_SIGINFO) before.sa_sigaction(number, info, context);
-    else if (before.sa_handler == SIG_DFL) ::raise(number);
-    else if (before.sa_handler != SIG_IGN) before.sa_handler(number);
+    if (before.sa_handler == SIG_DFL) ::raise(number);  // an ignored signal is never taken over
+    else if (before.sa_flags & SA_SIGINFO) before.sa_sigaction(number, info, context);
+    else before.sa_handler(number);
     errno = saved;
 }
 
@@ -156,7 +156,7 @@ void put_removal_in_front() {
         struct sigaction current {};
         Installed[number] = false;
         if (::sigaction(number, nullptr, &current) != 0) continue;
-        if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN) continue;
+        if (current.sa_handler == SIG_IGN) continue;
         Before[number] = current;
         Installed[number] = ::sigaction(number, &removal, nullptr) == 0;
     }
@@ -199,8 +199,7 @@ int keep_for_removal(const std::string& path) {
         full = std::string(folder) + "/" + path;
     }
     if (full.size() >= PATH_MAX) return -1;
-    static const bool at_exit = std::atexit(remove_temporaries) == 0;
-    (void)at_exit;
+    [[maybe_unused]] static const bool removed_at_exit = std::atexit(remove_temporaries) == 0;
     for (int k = 0; k < TemporarySlots; ++k) {
         TemporarySlot& slot = Temporaries[k];
         int expected = Free;
