@@ -114,6 +114,8 @@ public:
                 if (std::none_of(options.begin(), options.end(), [&](const CalcOption& o) { return o.name == name; }))
                     throw UsageError{"--cases: the column \"" + cell + "\" is not an option of " +
                                      std::string(given.calculation->name)};
+                if (std::find(names_.begin(), names_.end(), name) != names_.end())
+                    throw UsageError{"--cases: the header names the column \"" + name + "\" twice"};
                 names_.push_back(name);
             }
             ahead_ = read(record_);
@@ -212,7 +214,7 @@ RunTally run_cases(const Given& given, OutputSink& sink, std::ostream& err) {
     if (!given.cases.empty()) file.emplace(given, base);
     ResultWriter writer{sink, format_of(given), std::string(given.calculation->name), false, 0, {}};
     use_memory_printer();  // the reports' printer preparation draws on a screen no one sees
-    forget_pipe_files();
+    start_pipe_files(given.output);
     RunTally tally;
     Case c;
     if (!file) c.inputs = base;
@@ -276,6 +278,7 @@ int run_to_file(const Given& given, std::ostream& err) {
 
 int run_given(const Given& given, std::ostream& out, std::ostream& err) {
     if (given.output.empty() && given.output_given) throw UsageError{"--output: an empty file name"};
+    refuse_output_over(given.output, given.cases, "--cases \"" + given.cases + "\"");
     return given.output.empty() ? run_to_stream(given, out, err) : run_to_file(given, err);
 }
 
@@ -304,6 +307,9 @@ int run_tavlor_calc(const std::vector<std::string>& arguments, std::ostream& out
     try {
         return run_given(given, out, err);
     } catch (const UsageError& e) {
+        tell(err, prefix + e.message);
+        return 2;
+    } catch (const RunRefused& e) {
         tell(err, prefix + e.message);
         return 2;
     } catch (const CalcFailure& e) {

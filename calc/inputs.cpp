@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "console/error_box.h"
+#include "console/output_file.h"
 #include "console/screen.h"
 #include "kit/job_header.h"
 #include "rules/format.h"
@@ -114,6 +115,12 @@ std::optional<std::string> yes_no_input(const CaseInputs& inputs, std::string_vi
 
 void refuse_input(const CaseInputs& inputs, std::string_view name, std::string_view why) {
     if (has_input(inputs, name)) throw UsageError{"--" + std::string(name) + " is not used here: " + std::string(why)};
+}
+
+void refuse_output_over(const std::string& output, const std::string& input_path, std::string_view input) {
+    if (!output.empty() && !input_path.empty() && replaces_file(output, input_path))
+        throw RunRefused{"--output: \"" + output + "\" is the same file as " + std::string(input) +
+                         ", which writing it would replace"};
 }
 
 void take_job_header(const CaseInputs& inputs) {

@@ -23,6 +23,17 @@ struct CalcFailure {
     std::string message;
 };
 
+// Bad usage met in a case that stops the whole run, not only the case (an input file that is
+// the output file): status 2 with this message.
+struct RunRefused {
+    std::string message;
+};
+
+// Refuses an --output that is the same file as an input the run reads (through links or hard
+// links alike), which writing it would replace; `input` names the input in the message
+// ("--cases \"c.csv\"").
+void refuse_output_over(const std::string& output, const std::string& input_path, std::string_view input);
+
 // One case: each option given (its name without "--") and its text. A repeated option's texts
 // are joined by ";" (--id 6=6.1 --id 8=7.9 is "6=6.1;8=7.9").
 using CaseInputs = std::map<std::string, std::string, std::less<>>;

@@ -92,6 +92,7 @@ struct ReadSpecFile {
 ReadSpecFile DataFolderSpec;
 bool DataFolderSpecRead = false;
 std::map<std::string, ReadSpecFile> NamedSpecFiles;
+std::string RunOutput;  // the run's --output file, which no pipe specification file may be
 
 // The file's text as the program reads SPEC1.DAT, its length refused with a message of its own.
 std::string spec_file_text(const std::string& path) {
@@ -160,18 +161,26 @@ ReadSpecFile read_data_folder_spec_file() {
 const ReadSpecFile& spec_file_of(const CaseInputs& inputs) {
     if (const std::optional<std::string> path = input_text(inputs, "spec-file")) {
         auto found = NamedSpecFiles.find(*path);
-        if (found == NamedSpecFiles.end()) found = NamedSpecFiles.emplace(*path, read_named_spec_file(*path)).first;
+        if (found == NamedSpecFiles.end()) {
+            refuse_output_over(RunOutput, *path, "--spec-file \"" + *path + "\"");
+            found = NamedSpecFiles.emplace(*path, read_named_spec_file(*path)).first;
+        }
         return found->second;
     }
-    if (!DataFolderSpecRead) DataFolderSpec = read_data_folder_spec_file(), DataFolderSpecRead = true;
+    if (!DataFolderSpecRead) {
+        const std::string path = find_data_file(SpecFileName);
+        refuse_output_over(RunOutput, path, "the pipe specification file " + path);
+        DataFolderSpec = read_data_folder_spec_file(), DataFolderSpecRead = true;
+    }
     return DataFolderSpec;
 }
 
 }  // namespace
 
-void forget_pipe_files() {
+void start_pipe_files(const std::string& output) {
     DataFolderSpecRead = false;
     NamedSpecFiles.clear();
+    RunOutput = output;
 }
 
 void take_steam_pipe_list(const CaseInputs& inputs) {

@@ -1,6 +1,7 @@
 // tavlor-calc's pipe data: the run's sizes and pipe specification as a program starts them,
 // changed as its line specification screen (or for the steam line, SPEC1.DAT) allows.
 #pragma once
+#include <string>
 
 #include "calc/inputs.h"
 #include "engineering/pipe_tables.h"
@@ -18,7 +19,9 @@ void take_liquid_pipe_spec(const CaseInputs& inputs, const Material& material);
 // --roughness (ft) and --id for the sizes it lists.
 void take_steam_pipe_list(const CaseInputs& inputs);
 
-// Starts a run afresh: the pipe specification files its cases read are read again, each once.
-void forget_pipe_files();
+// Starts a run afresh: the pipe specification files its cases read are read again, each once,
+// and one that is the run's --output file (empty: none) stops the run (RunRefused) before it
+// is read.
+void start_pipe_files(const std::string& output);
 
 }  // namespace tavlor

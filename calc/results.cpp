@@ -17,31 +17,80 @@
 namespace tavlor {
 namespace {
 
-// The shortest text that reads back as the same number, in the number's own precision.
+// The longest number text: a double near its largest, 309 digits written out, and its sign.
+constexpr std::size_t LongestNumber = 320;
+
+// A number in the one form CSV and JSON share: the fewest digits that read back as the same
+// value in its own precision, written out in full from 1e-4 up (a whole number never with an
+// exponent: 500000, -7380210300000), with an exponent only below that (1e-05, 1.5e-07). The
+// text's length.
 template <class Number>
-void put_exact(std::string& out, Number value) {
+std::size_t number_text(char (&out)[LongestNumber], Number value) {
     char text[64];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    if (ec == std::errc()) out.append(text, static_cast<std::size_t>(end - text));
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    if (ec != std::errc()) return 0;
+    std::size_t size = 0;
+    const auto put = [&](const char* from, std::size_t count) {
+        std::copy(from, from + count, out + size);
+        size += count;
+    };
+    const auto zeros = [&](std::size_t count) {
+        std::fill(out + size, out + size + count, '0');
+        size += count;
+    };
+    const char* c = text;
+    if (*c == '-') put(c++, 1);
+    char digits[32];
+    int k = 0;
+    for (; *c != 'e'; ++c)
+        if (*c != '.') digits[k++] = *c;
+    int exponent = 0;
+    std::from_chars(c + (c[1] == '+' ? 2 : 1), end, exponent);
+    const int n = exponent + 1;  // the value is 0.DIGITS times 10 to the n
+    const auto count = [](int places) { return static_cast<std::size_t>(places); };
+    if (k <= n) {
+        put(digits, count(k));
+        zeros(count(n - k));
+    } else if (0 < n) {
+        put(digits, count(n));
+        put(".", 1);
+        put(digits + n, count(k - n));
+    } else if (-4 < n) {
+        put("0.", 2);
+        zeros(count(-n));
+        put(digits, count(k));
+    } else {
+        put(digits, 1);
+        if (k > 1) put(".", 1), put(digits + 1, count(k - 1));
+        char shown[16];
+        const int length = std::snprintf(shown, sizeof shown, "e-%02d", -exponent);
+        put(shown, count(length));
+    }
+    return size;
 }
 
-// The shortest texts of the numbers written last, by their bits. A segment's start values are
-// the previous segment's end values, and row numbers, positions and sizes repeat from case to
-// case: a text looked up costs a fraction of one formed again.
+// The texts of the numbers written last, by their bits. A segment's start values are the
+// previous segment's end values, and row numbers, positions and sizes repeat from case to
+// case: a text looked up costs a fraction of one formed again. A text too long for an entry
+// is formed each time.
 template <class Number, class Bits>
 class NumberTexts {
 public:
     void put(std::string& out, Number value) {
         const Bits bits = std::bit_cast<Bits>(value);
         Entry& entry = entries_[static_cast<std::size_t>((static_cast<std::uint64_t>(bits) * 0x9E3779B97F4A7C15ull) >> 56)];
-        if (!entry.used || entry.bits != bits) {
-            const auto [end, ec] = std::to_chars(entry.text, entry.text + sizeof entry.text, value);
-            entry.used = ec == std::errc();
-            if (!entry.used) return;
-            entry.bits = bits;
-            entry.size = static_cast<std::uint8_t>(end - entry.text);
+        if (entry.used && entry.bits == bits) {
+            out.append(entry.text, entry.size);
+            return;
         }
-        out.append(entry.text, entry.size);
+        char text[LongestNumber];
+        const std::size_t size = number_text(text, value);
+        out.append(text, size);
+        entry.used = size <= sizeof entry.text;
+        if (!entry.used) return;
+        entry.bits = bits;
+        entry.size = static_cast<std::uint8_t>(size);
+        std::copy(text, text + size, entry.text);
     }
 
 private:
@@ -57,36 +106,22 @@ private:
 NumberTexts<float, std::uint32_t> FloatTexts;
 NumberTexts<double, std::uint64_t> DoubleTexts;
 
-// A number as JSON has it in the suite's files: the shortest digits of the value in its own
-// precision, laid out with a point and a decimal always shown (2.0, 0.00015), and an exponent
-// below 1e-4 and from 1e17 (1e-05, 1.5e+20).
+void put_number(std::string& out, float value) { FloatTexts.put(out, value); }
+void put_number(std::string& out, double value) { DoubleTexts.put(out, value); }
+
+void put_case_number(std::string& out, int number) {
+    char text[16];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, number);
+    if (ec == std::errc()) out.append(text, static_cast<std::size_t>(end - text));
+}
+
+// A number as JSON has it in the suite's files: the form CSV writes, with a point and a
+// decimal on a whole number (2.0, 500000.0), so that it reads as the real it is.
 template <class Number>
 void put_json_number(std::string& out, Number value) {
-    char text[64];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
-    if (ec != std::errc()) return;
-    const char* c = text;
-    if (*c == '-') out += *c++;
-    char digits[32];
-    int k = 0;
-    for (; *c != 'e'; ++c)
-        if (*c != '.') digits[k++] = *c;
-    int exponent = 0;
-    std::from_chars(c + (c[1] == '+' ? 2 : 1), end, exponent);
-    const int n = exponent + 1;  // the value is 0.DIGITS times 10 to the n
-    if (k <= n && n <= 17) {
-        out.append(digits, static_cast<std::size_t>(k)).append(static_cast<std::size_t>(n - k), '0').append(".0");
-    } else if (0 < n && n <= 17) {
-        out.append(digits, static_cast<std::size_t>(n)).append(1, '.').append(digits + n, static_cast<std::size_t>(k - n));
-    } else if (-4 < n && n <= 0) {
-        out.append("0.").append(static_cast<std::size_t>(-n), '0').append(digits, static_cast<std::size_t>(k));
-    } else {
-        out += digits[0];
-        if (k > 1) out.append(1, '.').append(digits + 1, static_cast<std::size_t>(k - 1));
-        char shown[16];
-        std::snprintf(shown, sizeof shown, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
-        out += shown;
-    }
+    const std::size_t from = out.size();
+    put_number(out, value);
+    if (out.find_first_of(".e", from) == std::string::npos) out += ".0";
 }
 
 // A JSON string: quotes, backslashes and control bytes escaped, UTF-8 kept as it is, and any
@@ -121,8 +156,8 @@ void put_json_string(std::string& out, std::string_view text) {
 }
 
 void put_data(std::string& out, const ResultValue& value) {
-    if (const float* v = std::get_if<float>(&value)) FloatTexts.put(out, *v);
-    else if (const double* v = std::get_if<double>(&value)) DoubleTexts.put(out, *v);
+    if (const float* v = std::get_if<float>(&value)) put_number(out, *v);
+    else if (const double* v = std::get_if<double>(&value)) put_number(out, *v);
     else if (const bool* v = std::get_if<bool>(&value)) out += *v ? "true" : "false";
     else if (const std::string* v = std::get_if<std::string>(&value)) put_csv_field(out, *v);
 }
@@ -174,7 +209,7 @@ void write_csv(ResultWriter& w, const CaseOutcome& o) {
     if (w.written == 0) put_csv_header(out, r);
     std::string& fields = w.case_fields;
     fields.clear();
-    put_exact(fields, o.number);
+    put_case_number(fields, o.number);
     for (const NamedValue& v : r.values) fields += ',', put_data(fields, v.value);
     if (r.rows.empty()) {
         // Every line has the header's fields: a table without rows leaves its row fields empty.
@@ -210,7 +245,7 @@ void write_json(ResultWriter& w, const CaseOutcome& o) {
         out += ",\n";
     }
     out += "{\"case\":";
-    put_exact(out, o.number);
+    put_case_number(out, o.number);
     if (!o.error.empty()) {
         out += ",\"error\":";
         put_json_string(out, o.error);

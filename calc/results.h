@@ -41,8 +41,9 @@ enum class OutputFormat { Text, Csv, Json };
 // Writes outcomes as they come into the sink's buffer, handing it on as it fills: CSV puts a
 // header before the first result (the case number, the values, then the row columns, one line
 // per row; a table without rows has one line, its row fields empty); JSON is one object with
-// the calculation's name and the array of its cases; text is a block per case. Numbers are
-// written in the shortest form that reads back as the value in its own precision.
+// the calculation's name and the array of its cases; text is a block per case. CSV and JSON
+// write a number alike: the fewest digits that read back as the value in its own precision,
+// in full from 1e-4 up (never a whole number with an exponent), JSON with ".0" on a whole one.
 struct ResultWriter {
     OutputSink& out;
     OutputFormat format;

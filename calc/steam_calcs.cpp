@@ -69,6 +69,12 @@ SteamLineResult steam_line_run(const CaseInputs& in) {
     line.N = round_to_integer(checked_input(in, "points", c.data_points));
     if (sizing) {
         line.Pmin = checked_input(in, "min-end-pressure", c.end_pressure);
+        // The program takes it and then fails in the sizing with the words of its error box:
+        // a minimum at or above the initial pressure leaves no pressure drop to size for.
+        if (!(line.Pmin < line.P0))
+            throw UsageError{"--min-end-pressure: \"" + required_text(in, "min-end-pressure") +
+                             "\" is refused: You have entered a value which this program cannot handle (it takes "
+                             "a pressure below the initial pressure, " + number_text(line.P0) + " psig)"};
     } else {
         r.input.D = checked_input(in, "inside-diameter", c.diameter);
         // The report repeats the diameter as its field kept it.
@@ -156,7 +162,8 @@ std::vector<Calculation> steam_calculations() {
         {"flow", "LB/H", "steam flow rate, above 0"},
         {"length", "FT", "approximate equivalent length, above 0"},
         {"points", "N", "number of data points (segments), 1 to 50"},
-        {"min-end-pressure", "PSIG", "minimum pressure required at the end of the line: size the line (capability 1)"},
+        {"min-end-pressure", "PSIG",
+         "minimum pressure required at the end of the line, below the initial one: size the line (capability 1)"},
         {"inside-diameter", "IN", "inside diameter of a pre-sized line (capability 2), above 0"},
         {"spec-file", "FILE", "the pipe specification file to size from (SPEC1.DAT of the data folders)"},
         {"roughness", "FT", "the absolute roughness in place of the file's"},

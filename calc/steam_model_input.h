@@ -17,7 +17,8 @@ inline constexpr std::string_view SteamModelHelp =
     "classic (the suite's own formulas) or if97 (IAPWS-IF97 with the IAPWS 2008 viscosity); the TAVLOR_STEAM "
     "setting when not given, classic when that is unset";
 
-// The model the case asks for.
+// The model the case asks for: --steam-model, which leaves the TAVLOR_STEAM setting unread,
+// or else the setting, refused (UsageError) when it names no model.
 SteamModel steam_model_input(const CaseInputs& inputs);
 
 // Refuses the state at P psig and t deg F as the steam dialogs of the model in use refuse

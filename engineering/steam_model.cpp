@@ -67,16 +67,21 @@ SteamModel model_from_environment() {
     std::exit(2);
 }
 
-// Read when the model is first asked for: the suite asks before its screen starts, so that a
-// wrong setting stops it there, and --help answers whatever the setting says.
-SteamModel& active_model() {
-    static SteamModel model = model_from_environment();
+// The setting is read when the model is first asked for, unless one was set before: the suite
+// asks before its screen starts, so that a wrong setting stops it there, and --help answers
+// whatever the setting says; a model set first (tavlor-calc's --steam-model) leaves it unread.
+std::optional<SteamModel>& active_model() {
+    static std::optional<SteamModel> model;
     return model;
 }
 
 }  // namespace
 
-SteamModel steam_model() { return active_model(); }
+SteamModel steam_model() {
+    std::optional<SteamModel>& model = active_model();
+    if (!model) model = model_from_environment();
+    return *model;
+}
 void set_steam_model(SteamModel model) { active_model() = model; }
 
 std::optional<SteamModel> steam_model_named(std::string_view name) {

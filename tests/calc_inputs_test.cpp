@@ -3,6 +3,10 @@
 // the dialogs take are taken; arithmetic faults are status 1, never a printed non-number.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,8 +14,10 @@
 #include "console/files.h"
 #include "data_fixture.h"
 #include "engineering/spec_file.h"
+#include "process_run.h"
 
 using namespace scenario;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -120,6 +126,11 @@ TEST(CalcRefusesUsage, WithStatusTwoAndTheReason) {
         std::string reason;
     } cases[] = {
         {with(SteamLine, "--min-end-pressure", "1325"), "one of the two"},
+        // The program takes these and then fails in its sizing, with the words of its error box.
+        {with(SteamSizing, "--min-end-pressure", "1350"),
+         "--min-end-pressure: \"1350\" is refused: You have entered a value which this program cannot handle (it "
+         "takes a pressure below the initial pressure, 1350 psig)"},
+        {with(SteamSizing, "--min-end-pressure", "2000"), "\"2000\" is refused: You have entered a value"},
         {{"steam-table", "--pressure", "125", "--temperature", "345"}, "--max-drop is required"},
         {with(StockSizing, "--min-velocity", "9"), "MAXIMUM VELOCITY must be greater than MINIMUM VELOCITY"},
         {with(StockSizing, "--stock-factor", "1.2"), "--stock-factor is not used here"},
@@ -164,6 +175,39 @@ TEST(CalcTakes, TheDialogsLimits) {
     }
 }
 
+// --steam-model wins over TAVLOR_STEAM, which is read only without it: a setting that names
+// no model stops only the runs that would use it, named with its control bytes escaped. Run
+// as the command itself, which reads the setting once.
+TEST(CalcSteamModel, TheOptionWinsOverTheSetting) {
+    const std::string calc = (fs::path(TAVLOR_DATA_DIR).parent_path() / "tavlor-calc").string();
+    const fs::path folder = fs::temp_directory_path();
+    const auto plus = [](std::vector<std::string> arguments, std::initializer_list<std::string> more) {
+        arguments.insert(arguments.end(), more);
+        return arguments;
+    };
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+    } cases[] = {
+        {plus(SteamTable, {"--steam-model", "classic", "--csv"}), 0},
+        {plus(SteamLine, {"--steam-model", "if97", "--report"}), 0},
+        {plus(with(SteamTable, "--temperature", "400"), {"--steam-model", "if97", "--json"}), 0},
+        {GasTable, 0},
+        {SteamTable, 2},
+        {plus(SteamLine, {"--report"}), 2},
+    };
+    ::setenv("TAVLOR_STEAM", "gar\x1b[2Jbage", 1);
+    for (const auto& c : cases) {
+        const ChildRun run = run_child(calc, c.arguments, folder);
+        EXPECT_EQ(run.status, c.status) << c.arguments[0] << ": " << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+        if (c.status == 2) {
+            EXPECT_NE(run.err.find("TAVLOR_STEAM=gar\\x1b[2Jbage is no steam model"), std::string::npos) << run.err;
+        }
+    }
+    ::unsetenv("TAVLOR_STEAM");
+}
+
 // SPEC1.DAT too long to be a pipe specification file is refused as the program refuses it, in
 // the data folders and named by --spec-file alike.
 TEST(CalcSpecFile, TooLongIsRefused) {
@@ -190,10 +234,6 @@ TEST(CalcFaults, AreStatusOneWithoutANonNumber) {
     EXPECT_EQ(zero.status, 1);
     EXPECT_EQ(zero.out, "");
     EXPECT_NE(zero.err.find("a division by zero (error 11)"), std::string::npos) << zero.err;
-
-    const CalcRun equal = run_calc(with(SteamSizing, "--min-end-pressure", "1350"));
-    EXPECT_EQ(equal.status, 1);
-    EXPECT_NE(equal.err.find("cannot handle"), std::string::npos);
 
     const CalcRun band = run_calc(with(StockSizing, "--min-velocity", "50"));
     EXPECT_EQ(band.status, 2) << "the band itself is refused";

@@ -4,8 +4,11 @@
 // reaches the terminal raw.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include "calc_test_support.h"
 #include "console/files.h"
 #include "process_run.h"
+#include "tests/support/no_unnamed_files.h"
 
 using namespace tavlor;
 using namespace scenario;
@@ -154,6 +158,87 @@ TEST_F(CalcOutput, ALinkIsWrittenThrough) {
     const CalcRun loop = run_calc(with(Properties, {"--output", (folder / "loop-a").string()}));
     EXPECT_EQ(loop.status, 1);
     EXPECT_TRUE(fs::is_symlink(folder / "loop-a"));
+}
+
+// An --output that is one of the files the run reads, by its name, a link or a hard link, is
+// refused before that file is read, and every input stays as it was: the cases, the pipe
+// specification file named or found in the data folders, and one a cases file names.
+TEST_F(CalcOutput, AnOutputThatIsAnInputIsRefused) {
+    const std::string spec = read_file(fs::path(TAVLOR_DATA_DIR) / "SPEC1.DAT");
+    const std::vector<std::pair<std::string, std::string>> inputs{
+        {"cases.csv", "pressure,temperature\r\n125,345\r\n"},
+        {"spec.dat", spec},
+        {"SPEC1.DAT", spec},
+        {"lines.csv", "points,spec-file\r\n10,\r\n12,spec.dat\r\n"}};
+    for (const auto& [name, bytes] : inputs) write_file(folder / name, bytes);
+    fs::create_symlink("cases.csv", folder / "to-cases.csv");
+    fs::create_hard_link(folder / "cases.csv", folder / "also-cases.csv");
+    fs::create_hard_link(folder / "spec.dat", folder / "also-spec.dat");
+    const std::vector<std::string> line{"steam-line", "--pressure", "1350", "--temperature", "975", "--flow", "600000",
+                                        "--length", "1000", "--points", "10", "--min-end-pressure", "1325"};
+    const struct {
+        std::vector<std::string> arguments;
+        std::string input;  // as the message names it
+    } cases[] = {
+        {{"steam-properties", "--cases", "cases.csv", "--csv", "--output", "cases.csv"}, "--cases \"cases.csv\""},
+        {{"steam-properties", "--cases", "to-cases.csv", "--output", "also-cases.csv"}, "--cases \"to-cases.csv\""},
+        {with(line, {"--spec-file", "spec.dat", "--report", "--output", "spec.dat"}), "--spec-file \"spec.dat\""},
+        {with(line, {"--csv", "--output", "SPEC1.DAT"}), "the pipe specification file ./SPEC1.DAT"},
+        {with(line, {"--cases", "lines.csv", "--csv", "--output", "also-spec.dat"}), "--spec-file \"spec.dat\""},
+    };
+    const std::vector<std::string> before = entries();
+    for (const auto& c : cases) {
+        const ChildRun run = run_child(Calc, c.arguments, folder);
+        EXPECT_EQ(run.status, 2) << c.input << ": " << run.err;
+        const std::string output = c.arguments.back();
+        EXPECT_NE(run.err.find("--output: \"" + output + "\" is the same file as " + c.input +
+                               ", which writing it would replace"),
+                  std::string::npos)
+            << run.err;
+        for (const auto& [name, bytes] : inputs) EXPECT_EQ(read_file(folder / name), bytes) << name;
+        EXPECT_EQ(entries(), before);
+    }
+    const ChildRun apart = run_child(Calc, with(line, {"--cases", "lines.csv", "--csv", "--output", "out.csv"}), folder);
+    EXPECT_EQ(apart.status, 0) << apart.err;
+    EXPECT_EQ(parse_csv(read_file(folder / "out.csv")).size(), 23u);
+}
+
+// Where the file system has no unnamed temporaries, a run stopped by a signal as it writes
+// its report leaves neither the output nor its partial temporary.
+TEST_F(CalcOutput, AStoppedRunLeavesNoTemporary) {
+    std::string cases = "max-drop\r\n";
+    for (int k = 0; k < 20000; ++k) cases += ".75\r\n";
+    write_file(folder / "cases.csv", cases);
+    const std::vector<std::string> before = entries();
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int quiet = ::open("/dev/null", O_RDWR);
+            if (quiet < 0 || ::chdir(folder.c_str()) != 0 || !refuse_unnamed_files()) ::_exit(120);
+            ::dup2(quiet, 0), ::dup2(quiet, 1), ::dup2(quiet, 2);
+            ::execl(Calc.c_str(), Calc.c_str(), "steam-table", "--pressure", "125", "--temperature", "345", "--cases",
+                    "cases.csv", "--report", "--output", "out.prn", static_cast<char*>(nullptr));
+            ::_exit(121);
+        }
+        ASSERT_GT(child, 0);
+        // Stopped once its temporary holds part of the report, or after 20 s at most.
+        bool partial = false;
+        for (int wait = 0; !partial && wait < 2000; ++wait) {
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                std::error_code error;
+                if (entry.path().filename().string().starts_with(".out.prn.") && fs::file_size(entry, error) > 0)
+                    partial = true;
+            }
+            if (!partial) ::usleep(10000);
+        }
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 120) GTEST_SKIP() << "no seccomp filter here";
+        EXPECT_TRUE(partial) << "no partial temporary was seen";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(entries(), before) << signal;
+    }
 }
 
 // A write that fails is a failure with the system's reason, and leaves the file as it was
