@@ -4,8 +4,8 @@
 #include <ctime>
 
 #include "console/error_box.h"
-#include "console/screen.h"
 #include "kit/job_header.h"
+#include "rules/fields.h"
 #include "rules/format.h"
 
 namespace tavlor {

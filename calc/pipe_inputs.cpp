@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "console/error_box.h"
-#include "console/files.h"
-#include "console/screen.h"
 #include "engineering/spec_file.h"
 #include "kit/line_spec.h"
+#include "programs/kelsumo_run.h"
+#include "rules/fields.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -151,9 +151,9 @@ ReadSpecFile read_named_spec_file(const std::string& path) {
     return read;
 }
 
-ReadSpecFile read_data_folder_spec_file() {
+ReadSpecFile read_data_folder_spec() {
     ReadSpecFile read;
-    read.code = error_code_of([&] { read.file = read_pipe_spec_file(); });
+    read.code = error_code_of([&] { read.file = read_pipe_spec_file(read_data_folder_spec_file); });
     return read;
 }
 
@@ -163,7 +163,7 @@ const ReadSpecFile& spec_file_of(const CaseInputs& inputs) {
         if (found == NamedSpecFiles.end()) found = NamedSpecFiles.emplace(*path, read_named_spec_file(*path)).first;
         return found->second;
     }
-    if (!DataFolderSpecRead) DataFolderSpec = read_data_folder_spec_file(), DataFolderSpecRead = true;
+    if (!DataFolderSpecRead) DataFolderSpec = read_data_folder_spec(), DataFolderSpecRead = true;
     return DataFolderSpec;
 }
 
