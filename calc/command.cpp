@@ -17,13 +17,13 @@
 #include "console/memory_printer.h"
 #include "console/output_file.h"
 #include "console/print_queue.h"
-#include "console/screen.h"
 #include "console/shown_text.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "programs/shared_records.h"
+#include "rules/fields.h"
 #include "rules/format.h"
 
 namespace tavlor {

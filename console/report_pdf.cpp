@@ -156,7 +156,7 @@ std::string report_font(ReportFont& font) {
     return {};
 }
 
-// Where cairo's bytes go: the temporary file, with the injected fault of the tests.
+// Where cairo's bytes go: the temporary file, and the system error that stopped them there.
 struct Sink {
     int descriptor = -1;
     int error = 0;
@@ -299,5 +299,8 @@ std::string pdf_path_for(const std::string& spool_path) {
 }  // namespace tavlor
 
 // fontconfig loses a block of its own while it parses its configuration files, once a run.
-// Sanitizer builds are told so, and report only the suite's own leaks.
+// Sanitizer builds are told so, and report only the suite's own leaks; the hook is the leak
+// checker's, so a build without it holds none.
+#if defined(__SANITIZE_ADDRESS__)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+#endif

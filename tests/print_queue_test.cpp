@@ -21,6 +21,7 @@
 #include "console/printer.h"
 #include "console/report_pdf.h"
 #include "console/screen.h"
+#include "rules/fields.h"
 #include "tests/cups_scheduler.h"
 #include "tests/scenario.h"
 #include "tests/support/headless.h"
