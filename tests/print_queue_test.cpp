@@ -146,7 +146,7 @@ struct Refusal {
     const char* queue;
     std::function<void(scenario::PrivateScheduler&)> fault;
     std::function<void(scenario::PrivateScheduler&, int printer_port)> mend;
-    const char* reason;
+    std::function<std::string(const scenario::PrivateScheduler&)> reason;
 };
 
 class PrintQueueRefusal : public PrintQueueTest, public ::testing::WithParamInterface<Refusal> {};
@@ -164,7 +164,7 @@ TEST_P(PrintQueueRefusal, ToldWithTheReasonAndSentByAKeyOnceMended) {
     print_report();
     EXPECT_NE(told.find(std::string("Print queue ") + refusal.queue + " did not take the report: "), std::string::npos)
         << told;
-    EXPECT_NE(told.find(refusal.reason), std::string::npos) << told;
+    EXPECT_NE(told.find(refusal.reason(*scheduler)), std::string::npos) << told;
     EXPECT_NE(told.find("It is kept in printout/ as " + spool.filename().string() + " and .pdf"), std::string::npos)
         << told;
     EXPECT_NE(told.find("Press any key to try again, N to go on without printing it"), std::string::npos) << told;
@@ -181,12 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, PrintQueueRefusal,
     ::testing::Values(
         Refusal{"Rejecting", Queue, [](auto& s) { ASSERT_TRUE(s.reject(Queue)); },
-                [](auto& s, int) { ASSERT_TRUE(s.accept(Queue)); }, "is not accepting jobs"},
+                [](auto& s, int) { ASSERT_TRUE(s.accept(Queue)); }, [](auto&) { return "is not accepting jobs"; }},
         Refusal{"Missing", "tavlor-later", [](auto&) {},
                 [](auto& s, int port) { ASSERT_TRUE(s.add_queue("tavlor-later", port)); },
-                "The printer or class does not exist."},
+                [](auto&) { return "The printer or class does not exist."; }},
         Refusal{"NotRunning", Queue, [](auto& s) { s.stop(); }, [](auto& s, int) { ASSERT_TRUE(s.start()); },
-                "is not running or cannot be reached"}),
+                [](auto& s) { return "the print scheduler " + s.server() + " refused the connection"; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A PDF that could not be written is made again for the queue once the fault is gone.
@@ -291,9 +291,9 @@ TEST_F(PrintQueueTest, TavlorCalcPrintsTheReportItWrote) {
         std::ostringstream out, err;
         EXPECT_EQ(run_tavlor_calc(arguments, out, err), status) << err.str();
         EXPECT_EQ(out.str(), plain.str()) << "the report is written whether the queue takes it or not";
-        if (status == 0) EXPECT_EQ(err.str(), "tavlor-calc: tavlor-calc-steam-table.pdf went to " + queue + " as job 1\n");
-        else EXPECT_NE(err.str().find("did not take tavlor-calc-steam-table.pdf: The printer or class does not exist."),
-                       std::string::npos) << err.str();
+        if (status == 0) EXPECT_EQ(err.str(), "tavlor-calc: the report went to " + queue + " as job 1\n");
+        else EXPECT_EQ(err.str(), "tavlor-calc: Print queue tavlor-none did not take the report: The printer or class "
+                                  "does not exist.\n");
     }
     std::vector<std::string> jobs = printer.jobs(1);
     ASSERT_EQ(jobs.size(), 1u);
