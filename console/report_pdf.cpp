@@ -157,25 +157,26 @@ std::string report_font(ReportFont& font) {
     return {};
 }
 
-// Where cairo's bytes go: the temporary file, with the injected fault of the tests.
+// Where cairo's bytes go: the PDF's file, in pieces of 64 KiB rather than the many small
+// ones cairo hands over, so that a PDF takes few writes. The buffer is reserved beforehand:
+// nothing is allocated in cairo's callback, which no exception may cross.
 struct Sink {
-    int descriptor = -1;
-    int error = 0;
+    static constexpr std::size_t Piece = 1 << 16;
+    OutputFile* file = nullptr;
+    std::string buffer;
+    explicit Sink(OutputFile& to) : file(&to) { buffer.reserve(Piece); }
+    bool put_buffer() {
+        const bool written = file->write(buffer);
+        buffer.clear();
+        return written;
+    }
 };
 
 cairo_status_t write_to_sink(void* closure, const unsigned char* data, unsigned int length) {
     auto& sink = *static_cast<Sink*>(closure);
-    std::size_t count = length;
-    while (count > 0) {
-        ssize_t put = ::write(sink.descriptor, data, count);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            sink.error = put < 0 ? errno : EIO;
-            return CAIRO_STATUS_WRITE_ERROR;
-        }
-        data += put;
-        count -= static_cast<std::size_t>(put);
-    }
+    if (sink.buffer.size() + length > Sink::Piece && !sink.put_buffer()) return CAIRO_STATUS_WRITE_ERROR;
+    if (length >= Sink::Piece) return sink.file->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+    sink.buffer.append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
 }
 
@@ -257,13 +258,14 @@ void begin_pdf(PdfDrawing& pdf, Sink& sink, const ReportFont& font, const std::s
 }
 
 // Finishes the PDF and lets it go: an empty text, or why cairo or the sink failed.
-std::string end_pdf(PdfDrawing& pdf, const Sink& sink) {
+std::string end_pdf(PdfDrawing& pdf, Sink& sink) {
     cairo_destroy(pdf.cr);
     cairo_surface_finish(pdf.surface);
     cairo_status_t status = pdf.status;
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(pdf.surface);
     cairo_surface_destroy(pdf.surface);
-    if (sink.error) return std::strerror(sink.error);
+    if (status == CAIRO_STATUS_SUCCESS) sink.put_buffer();
+    if (const std::string failure = sink.file->failure(); !failure.empty()) return failure;
     if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
     return {};
 }
@@ -313,8 +315,7 @@ std::string write_report_pdf(const std::string& spool_path, const std::string& p
     OutputFile file;
     reason = file.open(pdf_path);
     if (!reason.empty()) return reason;
-    Sink sink;
-    sink.descriptor = file.descriptor();
+    Sink sink(file);
     PdfDrawing pdf;
     begin_pdf(pdf, sink, font, std::filesystem::path(spool_path).filename().string());
     reason = draw_spool(spool, spool_path, pdf, font);
