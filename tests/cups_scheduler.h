@@ -1,4 +1,5 @@
-// A private CUPS scheduler for the tests, and the socket listeners that stand for its printers.
+// A private CUPS scheduler for the tests, the socket listeners that stand for its printers, and
+// a listener that answers as no scheduler does.
 // The scheduler keeps its configuration, spool, cache, state and logs in a temporary folder,
 // listens on a free port of 127.0.0.1, and CUPS_SERVER (with HOME, for lpoptions) points at it
 // while it lives; it is stopped when it goes out of scope, and by the kernel should the test
@@ -13,6 +14,7 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,6 +113,42 @@ private:
     std::mutex mutex_;
     std::condition_variable received_;
     std::vector<std::string> jobs_;
+};
+
+// Something on a port of 127.0.0.1 that is no print scheduler: it answers every connection
+// with the same bytes, whatever it was asked, and closes it.
+class FixedAnswer {
+public:
+    explicit FixedAnswer(std::string answer) : answer_(std::move(answer)) {
+        socket_ = bound_socket(port_);
+        if (socket_ >= 0) thread_ = std::thread([this] { serve(); });
+    }
+    ~FixedAnswer() {
+        if (socket_ >= 0) ::shutdown(socket_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        if (socket_ >= 0) ::close(socket_);
+    }
+    int port() const { return port_; }
+
+private:
+    void serve() {
+        for (;;) {
+            int connection = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            timeval wait{0, 200000};
+            ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+            char request[65536];
+            [[maybe_unused]] ssize_t got = ::recv(connection, request, sizeof request, 0);
+            [[maybe_unused]] ssize_t sent = ::send(connection, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+            ::close(connection);
+        }
+    }
+    std::string answer_;
+    int socket_ = -1, port_ = 0;
+    std::thread thread_;
 };
 
 class PrivateScheduler {
