@@ -251,12 +251,11 @@ void prepare_print(const Given& given, std::optional<ReportForQueue>& print, Out
 }
 
 // A report for a queue is sent once it is whole, and only when every case made one: the
-// finished output file, or the copy when `report` is empty. The output is written whether
-// the queue takes it or not.
-int print_when_whole(std::optional<ReportForQueue>& print, const RunTally& tally, const std::string& report,
+// finished output file, or its copy. The output is written whether the queue takes it or not.
+int print_when_whole(std::optional<ReportForQueue>& print, const RunTally& tally, const std::string& output,
                      std::ostream& err) {
     if (!print || tally.status != 0) return 0;
-    return print->send(report, err);
+    return print->send(output, err);
 }
 
 // The results to standard output.
@@ -284,7 +283,7 @@ int run_to_file(const Given& given, std::ostream& err) {
     if (sink.failed()) return output_failure("--output", "cannot write " + given.output + ": " + sink.failure(), err);
     if (tally.cases == 1 && tally.status != 0) return tally.status;
     if (const std::string reason = file.commit(); !reason.empty()) return output_failure("--output", reason, err);
-    return std::max(tally.status, print_when_whole(print, tally, file.direct() ? "" : given.output, err));
+    return std::max(tally.status, print_when_whole(print, tally, given.output, err));
 }
 
 int run_given(const Given& given, std::ostream& out, std::ostream& err) {

@@ -409,11 +409,11 @@ void ReportForQueue::prepare(bool keep_copy) {
     }
 }
 
-int ReportForQueue::send(const std::string& report, std::ostream& err) {
+int ReportForQueue::send(const std::string& output, std::ostream& err) {
     if (!failure_.empty()) return tell(err, failure_, 1);
     const std::string not_sent = "the report was not sent to " + queue_words(queue_) + ": ";
-    std::string spool = report;
-    if (spool.empty()) {
+    std::string spool = output;
+    if (copy_) {
         if (const std::string reason = copy_->commit(); !reason.empty())
             return tell(err, not_sent + "its copy could not be written: " + reason, 1);
         spool = folder_.path(job_name_ + ".prn");

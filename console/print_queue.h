@@ -57,9 +57,9 @@ public:
     void prepare(bool keep_copy);
     // The file the copy is written to, or nothing when none is kept.
     OutputFile* copy() { return copy_ ? &*copy_ : nullptr; }
-    // Sends the report, the finished file `report` or the copy when `report` is empty, and
-    // says on err what came of it. Returns the exit status: 0 taken, 1 not sent or not taken.
-    int send(const std::string& report, std::ostream& err);
+    // Sends the report, the copy when one is kept, else the finished output file, and says
+    // on err what came of it. Returns the exit status: 0 taken, 1 not sent or not taken.
+    int send(const std::string& output, std::ostream& err);
 
 private:
     int tell(std::ostream& err, std::string message, int status) const;
