@@ -56,9 +56,11 @@ run: build
 # The two builds go side by side in a make of their own, which keeps what each has to say in
 # one piece (and warns of no forced job count under make -j); they share the JOBS compilers,
 # the larger half to the optimised build, which takes longer. With one, they go one after
-# the other. The tests run in both builds even when the first set fails, so that one run
-# shows every failure.
+# the other. The set-up comes first, on its own, so that its line is on the screen while it
+# installs. The tests run in both builds even when the first set fails, so that one run shows
+# every failure.
 test:
+	@bash tools/setup.sh $(BUILD) test
 	@asan_jobs=$$(( $(JOBS) / 2 )); build_jobs=$$(( $(JOBS) - asan_jobs )); side_by_side=2; \
 	if [ $$asan_jobs -lt 1 ]; then asan_jobs=1; side_by_side=1; fi; \
 	env -u MAKEFLAGS $(MAKE) --no-print-directory -j$$side_by_side --output-sync=line \

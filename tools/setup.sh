@@ -58,7 +58,7 @@ case $variant in
       python3-fluids
       python3-matplotlib
     )
-    needs="make accuracy needs" ;;
+    needs="the accuracy page needs" ;;
 esac
 
 missing=()
