@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include "console/error_box.h"
@@ -22,8 +23,19 @@
 #include "console/report_pdf.h"
 #include "console/spool.h"
 #include "kit/report.h"
+#include "programs/keldapon_input.h"
+#include "programs/keldapon_run.h"
+#include "programs/kelfirne_input.h"
+#include "programs/kelfirne_run.h"
+#include "programs/kelmosa1_input.h"
+#include "programs/kelmosa1_run.h"
+#include "programs/kelmosa2_input.h"
+#include "programs/kelmosa2_run.h"
+#include "programs/kelsumo_input.h"
+#include "programs/kelsumo_run.h"
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
+#include "tests/data_fixture.h"
 #include "tests/scenario.h"
 #include "tests/support/headless.h"
 #include "tests/table_program_fixture.h"
@@ -210,7 +222,9 @@ TEST_F(PrinterTest, BadArgumentsAreIllegalFunctionCalls) {
 }
 
 // The destination fails part-way; after the box and a key the report goes on, and the paper
-// holds exactly what an undisturbed run prints.
+// holds exactly what an undisturbed run prints. Once the report's first byte is through, the
+// box goes with its key and the screen is again the one the report was printing under; a
+// failure of the first byte leaves the box for the preparation's next message.
 TEST_F(PrinterTest, FailedWritesAreSentAgainAfterTheKey) {
     const std::string expected = undisturbed_report();
     ASSERT_GT(undisturbed_writes, 10);
@@ -222,24 +236,34 @@ TEST_F(PrinterTest, FailedWritesAreSentAgainAfterTheKey) {
         std::size_t bytes_through;
         std::vector<std::string_view> lines;
         int boxes;
+        bool box_stays;
     };
     const int middle = undisturbed_writes / 2;
     const Case cases[] = {
-        {"the first byte, as the printer is opened", 1, 1, DeviceUnavailable, 0, NotAvailable, 1},
-        {"a write in the middle, twice, a part of it through", middle, 2, DeviceIoError, 2, NotAvailable, 2},
-        {"the long rule line, a part of it through", 8, 1, DeviceTimeout, 30, NotAvailable, 1},
-        {"the last line end", undisturbed_writes, 1, OutOfPaper, 1, OutOfPaperLines, 1},
-        {"every write until the printer is put right", middle, -1, DeviceFault, 1, NotAvailable, 3},
+        {"the first byte, as the printer is opened", 1, 1, DeviceUnavailable, 0, NotAvailable, 1, true},
+        {"a write in the middle, twice, a part of it through", middle, 2, DeviceIoError, 2, NotAvailable, 2, false},
+        {"the long rule line, a part of it through", 8, 1, DeviceTimeout, 30, NotAvailable, 1, false},
+        {"the last line end", undisturbed_writes, 1, OutOfPaper, 1, OutOfPaperLines, 1, false},
+        {"every write until the printer is put right", middle, -1, DeviceFault, 1, NotAvailable, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         headless_start(std::vector<std::string>(static_cast<std::size_t>(c.boxes), scenario::Enter));
         KeyHintRow = 19;
         reset_printer();
+        show_printer_message("Now printing report...");
+        const ScreenState printing = Screen;
         HeadlessPrinter.fault = {c.first_write, c.times, c.code, c.bytes_through};
-        if (c.times < 0) Headless.before_key[2] = [] { HeadlessPrinter.fault.first_write = 0; };
+        int boxes_shown = 0;
+        for (std::size_t key = 0; key < static_cast<std::size_t>(c.boxes); ++key)
+            Headless.before_key[key] = [&, key] {
+                boxes_shown += box_shows(c.lines);
+                if (c.times < 0 && key == 2) HeadlessPrinter.fault.first_write = 0;
+            };
         print_sample_report();
-        EXPECT_TRUE(box_shows(c.lines));
+        EXPECT_EQ(boxes_shown, c.boxes);
+        if (c.box_stays) EXPECT_TRUE(box_shows(c.lines));
+        else EXPECT_TRUE(Screen.cells == printing.cells) << "row 8 shows: " << screen_text(8);
         EXPECT_EQ(ErrorNumber, c.code);
         EXPECT_EQ(Headless.bells, c.boxes);
         EXPECT_TRUE(Headless.keys.empty());
@@ -311,11 +335,15 @@ TEST_F(PrinterTest, PipeWithoutReaderIsAnIoErrorAndContinues) {
     ASSERT_EQ(read(first_reader, buffer, sizeof buffer), 2);
     close(first_reader);
     int second_reader = -1;
-    Headless.before_key[0] = [&] { second_reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK); };
+    bool shown = false;
+    Headless.before_key[0] = [&] {
+        shown = box_shows(NotAvailable);
+        second_reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    };
     printer_text("CD");
     printer_line_end();
     end_report();
-    EXPECT_TRUE(box_shows(NotAvailable));
+    EXPECT_TRUE(shown);
     EXPECT_EQ(ErrorNumber, DeviceIoError);
     ASSERT_GE(second_reader, 0);
     ssize_t got = read(second_reader, buffer, sizeof buffer);
@@ -404,7 +432,9 @@ TEST_F(PrinterTest, StalledPrinterIsADeviceTimeoutAndContinues) {
     std::string received;
     std::thread drain;
     std::atomic<bool> done{false};
+    bool shown = false;
     Headless.before_key[0] = [&] {
+        shown = box_shows(NotAvailable);
         drain = std::thread([&] {
             char buffer[4096];
             for (;;) {
@@ -422,7 +452,7 @@ TEST_F(PrinterTest, StalledPrinterIsADeviceTimeoutAndContinues) {
     done = true;
     drain.join();
     close(reader);
-    EXPECT_TRUE(box_shows(NotAvailable));
+    EXPECT_TRUE(shown);
     EXPECT_EQ(ErrorNumber, DeviceTimeout);
     EXPECT_EQ(Headless.bells, 1);
     EXPECT_EQ(received.size(), 2000 * line.size());
@@ -629,4 +659,126 @@ TEST_F(PrinterTest, EndScreenReachesTheTerminalWithTheReportOnDisk) {
     end_report();
     show_screen_now();  // the end screen's key wait
     EXPECT_EQ(on_disk_when_shown, std::vector<bool>{true});
+}
+
+namespace {
+
+// A program's keys from its start to the key that starts its report, and those after the
+// report (its end screen's key).
+struct PrintingRun {
+    const ProgramRecord& program;
+    std::vector<std::string> to_print;
+    std::vector<std::string> after;
+};
+
+std::vector<std::string> typed_fields(std::initializer_list<const char*> texts) {
+    std::vector<std::string> keys;
+    for (const char* text : texts) keys = scenario::script({keys, scenario::typed(text), {scenario::Enter}});
+    return keys;
+}
+
+std::vector<PrintingRun> printing_runs() {
+    using namespace scenario;
+    const std::vector<std::string> header = typed_fields({"Acme Pulp", "88-1042", "MAIN HEADER"});
+    return {
+        {Kelsumo,
+         script({{"2", Enter}, header, typed_fields({"1350", "975", "600000", "1000", "10", "12.5"}),
+                 {"Y", Enter, "P"}}),
+         {}},
+        {Kelviran, script({{"N"}, header, typed_fields({"125", "345", ".75"}), {Enter}}), {"k"}},
+        {Keldapon,
+         script({header, {"2", Enter, "N"}, typed_fields({"RESIN"}), {"N", Enter},
+                 typed_fields({"1225", ".96", "185", "3.5"}), {"P"}}),
+         {"k"}},
+        {Kelmosa1, script({header, {"7", Enter}, typed_fields({"3485", "5", "9", "1.75"}), {"Y", Enter}}), {}},
+        {Kelmosa2,
+         script({header, typed_fields({"2", "1", "175", "500", "10.42", "5", "542"}), {"Y", Enter, "Y", Enter}}),
+         {}},
+        {Kelfirne, script({{"N"}, header, typed_fields({"250", "60", ".75", ".011", ".7"}), {"P"}}), {"k"}},
+    };
+}
+
+class ProgramPrinting : public scenario::SuiteTest {
+protected:
+    void SetUp() override {
+        SuiteTest::SetUp();
+        data.write("SPEC1.DAT", read_file(fs::path(TAVLOR_DATA_DIR) / "SPEC1.DAT"));
+    }
+    // A fresh start of the programs' fields and of the back end, with these keys.
+    static void start(const std::vector<std::string>& keys) {
+        SteamCapability = {};
+        SteamLineFields = {};
+        SteamTableFields = {};
+        LiquidTableFields = {};
+        StockSizingFields = {};
+        StockFrictionFields = {};
+        GasTableFields = {};
+        load_message_list(true);
+        headless_start(keys);
+    }
+    scenario::DataFolder data;
+};
+
+// The rows on which two screens differ, in text or colour.
+std::vector<int> rows_differing(const ScreenState& a, const ScreenState& b) {
+    std::vector<int> rows;
+    for (int row = 1; row <= ScreenRows; ++row) {
+        const auto from = static_cast<std::size_t>((row - 1) * ScreenColumns);
+        if (!std::equal(a.cells.begin() + from, a.cells.begin() + from + ScreenColumns, b.cells.begin() + from))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string row_text(const ScreenState& screen, int row) {
+    std::string text;
+    for (int column = 0; column < ScreenColumns; ++column)
+        text += static_cast<char>(screen.cells[static_cast<std::size_t>((row - 1) * ScreenColumns + column)].ch);
+    return text;
+}
+
+}  // namespace
+
+// Every program meets a printer error in the middle of its report: once the box's key is read,
+// the screen is again the one the report was printing under (the program's own screen, with
+// "Now printing report..." on its own row), before the rest of the report goes out, and the
+// report is byte for byte the undisturbed one.
+TEST_F(ProgramPrinting, ScreenUnderThePrinterBoxComesBackAndTheReportGoesOn) {
+    for (const PrintingRun& printing : printing_runs()) {
+        SCOPED_TRACE(printing.program.menu_line);
+        reset_printer();
+        std::vector<std::string> keys = scenario::script({printing.to_print, printing.after});
+        start(keys);
+        run_program(printing.program.trap, printing.program.run);
+        ASSERT_EQ(Headless.keys_read, keys.size());
+        ASSERT_EQ(MemoryPrinter.finished.size(), 1u);
+        const std::string undisturbed = MemoryPrinter.finished[0];
+        const int writes = HeadlessPrinter.writes;
+        reset_printer();
+
+        // The screen at the print key, which printing changes only on the row of its messages,
+        // and the screen as it reaches the terminal once the box's key is read.
+        const std::size_t box_key = printing.to_print.size();
+        ScreenState at_print_key;
+        std::optional<ScreenState> after_box;
+        bool box_shown = false;
+        keys = scenario::script({printing.to_print, {"k"}, printing.after});
+        start(keys);
+        HeadlessPrinter.fault = PrinterFault{writes / 2, 1, DeviceTimeout, 2};
+        Headless.before_key[box_key] = [&] { box_shown = box_shows(NotAvailable); };
+        Headless.on_flush = [&] {
+            if (Headless.keys_read == box_key - 1) at_print_key = Screen;
+            if (Headless.keys_read == box_key + 1 && !after_box) after_box = Screen;
+        };
+        run_program(printing.program.trap, printing.program.run);
+
+        EXPECT_TRUE(box_shown);
+        EXPECT_EQ(Headless.keys_read, keys.size());
+        ASSERT_EQ(MemoryPrinter.finished.size(), 1u);
+        EXPECT_EQ(MemoryPrinter.finished[0], undisturbed);
+        ASSERT_TRUE(after_box.has_value()) << "the screen did not reach the terminal after the box's key";
+        const int row = printing.program.key_hint_row;
+        EXPECT_EQ(rows_differing(*after_box, at_print_key), std::vector<int>{row});
+        EXPECT_EQ(row_text(*after_box, row).find("Now printing report..."), 28u) << row_text(*after_box, row);
+    }
 }
