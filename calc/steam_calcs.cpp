@@ -32,7 +32,7 @@ CaseResult steam_properties_case(const CaseInputs& in) {
     r.values = {value("pressure_psig", P), value("temperature_f", t),
                 value("specific_volume_ft3_per_lb", model_specific_volume(P, t)),
                 value("viscosity_cp", model_viscosity(P, t))};
-    const std::vector<NamedValue> state = steam_state_values("steam-properties", P, t, r.notes);
+    const std::vector<NamedValue> state = steam_state_values(P, t, r);
     r.values.insert(r.values.end(), state.begin(), state.end());
     return r;
 }
@@ -47,6 +47,21 @@ CaseResult friction_factor_case(const CaseInputs& in) {
                 value("friction_factor", friction_factor(Re, roughness, d)),
                 value("friction_factor_unbounded", friction_factor_unbounded(Re, roughness, d))};
     return r;
+}
+
+// A march that faults once the pressure along the line is gone says where, and what would
+// help; any other fault is the calculation's own.
+void throw_pressure_run_out(const SteamLineResult& r, std::int16_t code) {
+    const SteamLineRun& line = r.input.line;
+    const int point = r.table.point, segment = point - 1;
+    if (segment < 1 || !r.flags.negative_pressure || r.table.P[static_cast<std::size_t>(point)] > 0) return;
+    throw CalcFailure{"the line runs out of pressure in segment " + std::to_string(segment) + " of " +
+                      std::to_string(line.N) + " (" + number_text(feet_after(line, segment - 1)) + " to " +
+                      number_text(feet_after(line, segment)) + " ft), where it falls to " +
+                      number_text(r.table.P[static_cast<std::size_t>(point)]) + " psig and the steam formulas fail; " +
+                      (line.capability == 1 ? "a larger pipe (sized for a higher --min-end-pressure)"
+                                            : "a larger inside diameter") +
+                      ", a shorter line or a higher initial pressure would help (error " + std::to_string(code) + ")"};
 }
 
 // KELSUMO's run for the case: the line data as its dialog takes them, the pipe list, the
@@ -89,7 +104,12 @@ SteamLineResult steam_line_run(const CaseInputs& in) {
     line.roughness = PipeSpec.Roughness;
     take_job_header(in);
     begin_program(Kelsumo);
-    calculate_steam_line(line, r.input.D, r.size, r.table, r.flags, [](float) { return true; });
+    try {
+        calculate_steam_line(line, r.input.D, r.size, r.table, r.flags, [](float) { return true; });
+    } catch (const RunTimeError& fault) {
+        throw_pressure_run_out(r, fault.code);
+        throw;
+    }
     return r;
 }
 
@@ -121,7 +141,7 @@ CaseResult steam_line_case(const CaseInputs& in) {
         value("oversize_warning", s.flags.oversize_shown),
         value("saturated_steam_flag", s.flags.saturated),
     };
-    const std::vector<NamedValue> state = steam_state_values("steam-line", line.P0, line.t, r.notes);
+    const std::vector<NamedValue> state = steam_state_values(line.P0, line.t, r);
     r.values.insert(r.values.end(), state.begin(), state.end());
     r.columns = {"segment", "start_ft", "end_ft", "start_pressure_psig", "pressure_loss_psi",
                  "end_pressure_psig", "start_velocity_ft_per_min", "end_velocity_ft_per_min",

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -46,8 +45,7 @@ void check_steam_state(float P, float t) {
         throw UsageError{"--temperature: " + number_text(t) + " is refused: " + *refused};
 }
 
-std::vector<NamedValue> steam_state_values(std::string_view calculation, float P, float t,
-                                           std::vector<std::string>& notes) {
+std::vector<NamedValue> steam_state_values(float P, float t, CaseResult& result) {
     const std::optional<double> saturation = saturation_temperature_f(P);
     ResultValue saturation_value, superheat_value;
     if (saturation) {
@@ -59,8 +57,8 @@ std::vector<NamedValue> steam_state_values(std::string_view calculation, float P
                                  " F is not superheated steam (it saturates at " +
                                  one_decimal(*saturation) +
                                  " F); the classic formulas are evaluated as written";
-        std::cerr << "tavlor-calc: " << calculation << ": warning: " << note << "\n";
-        notes.push_back(note);
+        result.warnings.push_back({note, "states below saturation", "saturation_temperature_f"});
+        result.notes.push_back(note);
     }
     return {{"steam_model", std::string(steam_model_name(steam_model()))},
             {"saturation_temperature_f", saturation_value},

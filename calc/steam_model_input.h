@@ -14,8 +14,8 @@ namespace tavlor {
 // The option, for the calculations that compute steam states.
 inline constexpr std::string_view SteamModelOption = "steam-model";
 inline constexpr std::string_view SteamModelHelp =
-    "classic (the suite's own formulas) or if97 (IAPWS-IF97 with the IAPWS 2008 viscosity); the TAVLOR_STEAM "
-    "setting when not given, classic when that is unset";
+    "the steam model: classic (the suite's own formulas) or if97 (IAPWS-IF97 with the IAPWS 2008 viscosity); the "
+    "TAVLOR_STEAM setting when not given, classic when that is unset";
 
 // The model the case asks for: --steam-model, which leaves the TAVLOR_STEAM setting unread,
 // or else the setting, refused (UsageError) when it names no model.
@@ -26,9 +26,8 @@ SteamModel steam_model_input(const CaseInputs& inputs);
 void check_steam_state(float P, float t);
 
 // steam_model, saturation_temperature_f and superheat_f of the state (the last two empty at
-// or above the critical pressure). A classic state that is not superheated is warned of on
-// standard error, naming the calculation and the state, and noted in the result.
-std::vector<NamedValue> steam_state_values(std::string_view calculation, float P, float t,
-                                           std::vector<std::string>& notes);
+// or above the critical pressure). A classic state that is not superheated is a warning of
+// the result, naming the state, and one of its notes.
+std::vector<NamedValue> steam_state_values(float P, float t, CaseResult& result);
 
 }  // namespace tavlor

@@ -83,7 +83,7 @@ CaseResult steam_table_result(const CaseInputs& in) {
                 value("specific_volume_ft3_per_lb", static_cast<float>(s.search.specific_volume)),
                 value("viscosity_cp", s.search.viscosity)};
     const std::vector<NamedValue> state =
-        steam_state_values("steam-table", s.criteria.pressure, s.criteria.temperature, r.notes);
+        steam_state_values(s.criteria.pressure, s.criteria.temperature, r);
     r.values.insert(r.values.end(), state.begin(), state.end());
     end_table(r, collect_rows(s.search, r,
                               {"flow_lb_per_h", "nominal_size_in", "inside_diameter_in", "pressure_drop_psi_per_100ft",

@@ -1,6 +1,7 @@
 # tavlor-calc as a user runs it: from an empty environment, in a folder of its own, its
-# manual page telling every option of every calculation, a report written to a file that
-# tavlor-pdf turns into a PDF, and the status of bad usage.
+# manual page as the build fills it in telling every option of every calculation that --help
+# lists, a report written to a file that tavlor-pdf turns into a PDF, and the status of bad
+# usage.
 set -u
 TAVLOR=$(readlink -f "$1")
 BUILD=$(dirname "$TAVLOR")
@@ -11,17 +12,36 @@ trap 'rm -rf "$OUT"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 run() { (cd "$OUT" && env -i HOME="$OUT" PATH=/usr/bin:/bin "$@" </dev/null >"$OUT/out" 2>"$OUT/err"); status=$?; }
 
-LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou "$SOURCE/man/tavlor-calc.1" 2>/dev/null >"$OUT/page.txt"
+# The page the build installs: each calculation's options under its own heading, down to the
+# next one.
+PAGE=$BUILD/man/tavlor-calc.1
+LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 "$PAGE" 2>"$OUT/warnings" && [ ! -s "$OUT/warnings" ] ||
+  fail "the built tavlor-calc.1 warns: $(cat "$OUT/warnings")"
+LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou "$PAGE" 2>/dev/null >"$OUT/page.txt"
 run "$CALC" --help
 [ "$status" = 0 ] || fail "--help: status $status"
-calculations=$(sed -n '/^Subcommands:/,$p' "$OUT/out" | grep -oE '^  [a-z-]+' | tr -d ' ')
+long=$(awk 'length > 80' "$OUT/out")
+[ -z "$long" ] || fail "--help has lines over 80 columns: $long"
+calculations=$(sed -n '/^Calculations:/,/^$/p' "$OUT/out" | grep -oE '^  [a-z-]+' | tr -d ' ')
 [ "$(echo "$calculations" | wc -l)" = 8 ] || fail "--help lists $(echo $calculations)"
 for calculation in $calculations; do
-  grep -qE "^ {3}$calculation\$" "$OUT/page.txt" || fail "tavlor-calc.1 has no section for $calculation"
+  sed -n "/^   $calculation\$/,/^   [a-z]/p" "$OUT/page.txt" >"$OUT/section.txt"
+  [ -s "$OUT/section.txt" ] || fail "tavlor-calc.1 has no section for $calculation"
   run "$CALC" "$calculation" --help
   [ "$status" = 0 ] || fail "$calculation --help: status $status"
-  for option in $(grep -oE -- '^  --[a-z-]+' "$OUT/out" | tr -d ' '); do
-    grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" "$OUT/page.txt" || fail "tavlor-calc.1 does not tell $option"
+  long=$(awk 'length > 80' "$OUT/out")
+  [ -z "$long" ] || fail "$calculation --help has lines over 80 columns: $long"
+  own=$(sed -n "/^Options of $calculation:/,/^\$/p" "$OUT/out" | grep -oE -- '^  --[a-z-]+' | tr -d ' ')
+  [ -n "$own" ] || fail "$calculation --help lists no options of its own"
+  for option in $own; do
+    grep -qE -- "^       $option( |\$)" "$OUT/section.txt" || fail "tavlor-calc.1 does not tell $option under $calculation"
+  done
+  # And none that it does not take.
+  for option in $(grep -oE -- '^       --[a-z-]+' "$OUT/section.txt" | tr -d ' '); do
+    grep -qE -- "^  $option( |\$)" "$OUT/out" || fail "tavlor-calc.1 tells $option under $calculation, which takes none"
+  done
+  for option in $(grep -oE -- '^  (-h, )?--[a-z-]+' "$OUT/out" | grep -oE -- '--[a-z-]+'); do
+    grep -qE -- "^       (-h, )?$option( |\$)" "$OUT/page.txt" || fail "tavlor-calc.1 does not tell $option"
   done
 done
 
