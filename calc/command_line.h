@@ -56,11 +56,6 @@ std::string calculation_help(const Calculation& calculation);
 // The line after a usage error: the help that tells more.
 std::string try_help(const Calculation* calculation);
 
-// " (did you mean --pressure?)"-style advice for a name typed that is none of `names`: those
-// it begins, or else those one or two typing slips away; empty when none is near. `lead` is
-// put before each name ("--").
-std::string did_you_mean(std::string_view typed, const std::vector<std::string_view>& names, std::string_view lead);
-
 // Refuses (UsageError) --columns names that are none of the table's columns, or one named
 // twice; a calculation without a table takes none.
 void check_columns(const std::vector<std::string>& chosen, const std::vector<std::string>& columns,

@@ -49,16 +49,19 @@ CaseResult friction_factor_case(const CaseInputs& in) {
     return r;
 }
 
-// A march that faults once the pressure along the line is gone says where, and what would
-// help; any other fault is the calculation's own.
+// A march that faults once the pressure along the line is gone says where it went, and what
+// would help; any other fault is the calculation's own.
 void throw_pressure_run_out(const SteamLineResult& r, std::int16_t code) {
     const SteamLineRun& line = r.input.line;
-    const int point = r.table.point, segment = point - 1;
-    if (segment < 1 || !r.flags.negative_pressure || r.table.P[static_cast<std::size_t>(point)] > 0) return;
-    throw CalcFailure{"the line runs out of pressure in segment " + std::to_string(segment) + " of " +
-                      std::to_string(line.N) + " (" + number_text(feet_after(line, segment - 1)) + " to " +
-                      number_text(feet_after(line, segment)) + " ft), where it falls to " +
-                      number_text(r.table.P[static_cast<std::size_t>(point)]) + " psig and the steam formulas fail; " +
+    const SegmentTable& t = r.table;
+    int point = 2;  // the end of the first segment
+    while (point <= t.point && t.P[static_cast<std::size_t>(point)] > 0) ++point;
+    if (point > t.point) return;
+    const int segment = point - 1;
+    throw CalcFailure{"the line runs out of pressure: it falls to " + number_text(t.P[static_cast<std::size_t>(point)]) +
+                      " psig at the end of segment " + std::to_string(segment) + " of " + std::to_string(line.N) +
+                      " (" + number_text(feet_after(line, segment - 1)) + " to " + number_text(feet_after(line, segment)) +
+                      " ft), and the steam formulas fail " + (point == t.point ? "there" : "further on") + "; " +
                       (line.capability == 1 ? "a larger pipe (sized for a higher --min-end-pressure)"
                                             : "a larger inside diameter") +
                       ", a shorter line or a higher initial pressure would help (error " + std::to_string(code) + ")"};

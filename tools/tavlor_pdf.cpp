@@ -1,5 +1,7 @@
 // tavlor-pdf: writes the PDF of a spool file, laid out as the line printer prints it, for
 // reports printed before the suite wrote PDFs itself and for spool files copied from elsewhere.
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include "console/report_pdf.h"
 #include "console/shown_text.h"
 #include "kit/program.h"
+#include "rules/nearest_names.h"
 
 namespace {
 
@@ -23,6 +26,8 @@ constexpr const char* Usage =
     "Writes the report in SPOOLFILE (the bytes a line printer receives, as the suite spools\n"
     "them) as a PDF laid out as the printer prints it, one page per sheet.\n"
     "PDFFILE defaults to SPOOLFILE with .pdf in place of .prn (or .pdf appended).\n"
+    "A SPOOLFILE of - is standard input, a PDFFILE of - standard output, which a spool file\n"
+    "from standard input also writes to when no PDFFILE is named.\n"
     "The paper is US Letter, or A4 when TAVLOR_PAPER=a4.\n"
     "--print QUEUE also sends the PDF to that CUPS queue (an empty name: the default one).\n"
     "Exit status: 0 done, 1 the spool file cannot be read, the PDF cannot be written or the\n"
@@ -33,7 +38,7 @@ void tell(const std::string& message) { std::fprintf(stderr, "tavlor-pdf: %s\n",
 
 int bad_usage(const std::string& problem) {
     tell(problem);
-    std::fputs(Usage, stderr);
+    std::fputs("Try 'tavlor-pdf --help'.\n", stderr);
     return 2;
 }
 
@@ -49,35 +54,54 @@ int make_pdf(const std::string& spool, const std::string& pdf) {
     return 1;
 }
 
-int run(int argc, char** argv) {
+// The command line, its options read in the order given, a repeated one taking its last value.
+struct PdfCommand {
     std::vector<std::string> files;
     std::optional<std::string> queue;
+};
+
+int run(int argc, char** argv) {
+    PdfCommand command;
     bool options_end = false;
     for (int k = 1; k < argc; ++k) {
         std::string_view argument = argv[k];
-        if (!options_end && (argument == "--help" || argument == "-h")) {
+        if (options_end || argument == "-" || !argument.starts_with("-")) {
+            command.files.emplace_back(argument);
+        } else if (argument == "--help" || argument == "-h") {
             std::fputs(Usage, stdout);
             return 0;
-        }
-        if (!options_end && argument == "--version") {
+        } else if (argument == "--version" || argument == "-V") {
             std::printf("tavlor-pdf %s\n", tavlor::VersionText.c_str());
             return 0;
-        }
-        if (!options_end && argument == "--print") {
+        } else if (argument == "--print") {
             if (++k == argc) return bad_usage("--print needs a queue name");
-            queue = argv[k];
-        } else if (!options_end && argument.starts_with("--print=")) queue = std::string(argument.substr(8));
-        else if (!options_end && argument == "--") options_end = true;
-        else if (!options_end && argument.size() > 1 && argument[0] == '-')
-            return bad_usage("unknown option " + std::string(argument));
-        else files.emplace_back(argument);
+            command.queue = argv[k];
+        } else if (argument.starts_with("--print=")) {
+            command.queue = std::string(argument.substr(8));
+        } else if (argument == "--") {
+            options_end = true;
+        } else {
+            const std::string_view name = argument.substr(0, argument.find('=')).substr(argument.starts_with("--") ? 2 : 1);
+            return bad_usage("unknown option " + std::string(argument) +
+                             tavlor::did_you_mean(name, {"print", "help", "version"}, "--"));
+        }
     }
+    std::vector<std::string>& files = command.files;
     if (files.empty()) return bad_usage("no spool file named");
     if (files.size() > 2) return bad_usage("too many arguments");
     if (files[0].empty() || (files.size() == 2 && files[1].empty())) return bad_usage("an empty file name");
-    const std::string pdf = files.size() == 2 ? files[1] : tavlor::pdf_path_for(files[0]);
-    if (const int status = make_pdf(files[0], pdf); status != 0) return status;
-    return queue ? tavlor::print_pdf_for_command("tavlor-pdf", *queue, pdf, std::cerr) : 0;
+    // A spool file from standard input makes its PDF on standard output, when none is named.
+    if (files.size() == 1 && files[0] == "-") files.emplace_back("-");
+    const bool to_standard_output = files.size() == 2 && files[1] == "-";
+    if (to_standard_output && command.queue)
+        return bad_usage("--print sends a PDF file to the queue: name one in place of -");
+    if (to_standard_output && ::isatty(STDOUT_FILENO))
+        return bad_usage("standard output is a terminal, which takes a PDF's bytes for commands: name a PDF file, "
+                         "or send it through a pipe");
+    const std::string spool = files[0] == "-" ? "/dev/stdin" : files[0];
+    const std::string pdf = to_standard_output ? "/dev/stdout" : files.size() == 2 ? files[1] : tavlor::pdf_path_for(spool);
+    if (const int status = make_pdf(spool, pdf); status != 0) return status;
+    return command.queue ? tavlor::print_pdf_for_command("tavlor-pdf", *command.queue, pdf, std::cerr) : 0;
 }
 
 }  // namespace
