@@ -54,6 +54,23 @@ grep -qF "<KELSUMO> HAS SELECTED A NOMINAL PIPE SIZE OF 14 INCHES" "$OUT/line.pr
 run "$BUILD/tavlor-pdf" line.prn
 [ "$status" = 0 ] && [ -s "$OUT/line.pdf" ] || fail "tavlor-pdf did not make the report's PDF"
 
+# - is standard input for --cases and standard output for --output, and tavlor-pdf reads a
+# spool file from standard input and writes its PDF to standard output.
+run_with() { (cd "$OUT" && env -i HOME="$OUT" PATH=/usr/bin:/bin "${@:2}" <"$1" >"$OUT/out" 2>"$OUT/err"); status=$?; }
+printf 'max-drop\r\n.75\r\n.5\r\n' >"$OUT/drops.csv"
+run "$CALC" steam-table --pressure 125 --temperature 345 --cases drops.csv --csv
+[ "$status" = 0 ] || fail "--cases drops.csv: status $status: $(cat "$OUT/err")"
+mv "$OUT/out" "$OUT/from-file.csv"
+run_with "$OUT/drops.csv" "$CALC" steam-table --pressure 125 --temperature 345 --cases - --csv --output -
+[ "$status" = 0 ] && cmp -s "$OUT/out" "$OUT/from-file.csv" || fail "--cases - --output - is not the file's run"
+run_with "$OUT/drops.csv" "$CALC" steam-table --pressure 125 --temperature 345 --cases - --csv --output drops.csv
+[ "$status" = 2 ] && grep -qF "is the same file as --cases - (standard input)" "$OUT/err" ||
+  fail "an --output that is the standard input is not refused: $(cat "$OUT/err")"
+run_with "$OUT/line.prn" "$BUILD/tavlor-pdf" -
+[ "$status" = 0 ] && [ "$(head -c 5 "$OUT/out")" = "%PDF-" ] || fail "tavlor-pdf - wrote no PDF: $(cat "$OUT/err")"
+[ "$(pdftotext "$OUT/out" - | md5sum)" = "$(pdftotext "$OUT/line.pdf" - | md5sum)" ] ||
+  fail "the PDF of standard input is not the spool file's"
+
 run "$CALC" steam-table --pressure 125 --temperature 345
 [ "$status" = 2 ] || fail "a missing option: status $status"
 grep -qF -- "--max-drop is required" "$OUT/err" || fail "the missing option is not named: $(cat "$OUT/err")"
