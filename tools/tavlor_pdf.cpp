@@ -19,19 +19,20 @@
 
 namespace {
 
+// Every line within 80 columns.
 constexpr const char* Usage =
     "Usage: tavlor-pdf SPOOLFILE [PDFFILE]\n"
     "       tavlor-pdf --print QUEUE SPOOLFILE [PDFFILE]\n"
     "       tavlor-pdf --help | --version\n"
-    "Writes the report in SPOOLFILE (the bytes a line printer receives, as the suite spools\n"
-    "them) as a PDF laid out as the printer prints it, one page per sheet.\n"
-    "PDFFILE defaults to SPOOLFILE with .pdf in place of .prn (or .pdf appended).\n"
-    "A SPOOLFILE of - is standard input, a PDFFILE of - standard output, which a spool file\n"
-    "from standard input also writes to when no PDFFILE is named.\n"
+    "Writes the report in SPOOLFILE (the bytes a line printer receives, as the\n"
+    "suite spools them) as a PDF laid out as the printer prints it, one page per\n"
+    "sheet. PDFFILE defaults to SPOOLFILE with .pdf in place of .prn (or .pdf\n"
+    "appended). A SPOOLFILE of - is standard input, a PDFFILE of - standard output,\n"
+    "where a spool file from standard input also goes when no PDFFILE is named.\n"
     "The paper is US Letter, or A4 when TAVLOR_PAPER=a4.\n"
-    "--print QUEUE also sends the PDF to that CUPS queue (an empty name: the default one).\n"
-    "Exit status: 0 done, 1 the spool file cannot be read, the PDF cannot be written or the\n"
-    "queue did not take it, 2 bad usage.\n";
+    "--print QUEUE also sends the PDF to that CUPS queue (\"\": the default one).\n"
+    "Exit status: 0 done, 1 the spool file cannot be read, the PDF cannot be\n"
+    "written or the queue did not take it, 2 bad usage.\n";
 
 // A message with the user's own texts in it (file names, arguments) shown escaped.
 void tell(const std::string& message) { std::fprintf(stderr, "tavlor-pdf: %s\n", tavlor::shown_text(message).c_str()); }

@@ -22,6 +22,9 @@ run "$CALC" --help
 [ "$status" = 0 ] || fail "--help: status $status"
 long=$(awk 'length > 80' "$OUT/out")
 [ -z "$long" ] || fail "--help has lines over 80 columns: $long"
+"$BUILD/tavlor-pdf" --help >"$OUT/pdf-help"
+long=$(awk 'length > 80' "$OUT/pdf-help")
+[ -z "$long" ] || fail "tavlor-pdf --help has lines over 80 columns: $long"
 calculations=$(sed -n '/^Calculations:/,/^$/p' "$OUT/out" | grep -oE '^  [a-z-]+' | tr -d ' ')
 [ "$(echo "$calculations" | wc -l)" = 8 ] || fail "--help lists $(echo $calculations)"
 for calculation in $calculations; do
