@@ -243,10 +243,11 @@ bool place_text(Placer& placer, const std::string& text, double size, const std:
     return true;
 }
 
-// The corners round a point, nearest first: beside it above and below, then farther off.
+// The corners round a point, nearest first: beside it above and below, then farther off, up
+// to eight times as far.
 std::vector<ChartPoint> corners_round(ChartPoint p, TextSize t) {
     std::vector<ChartPoint> corners;
-    for (double k = 1; k <= 4; ++k) {
+    for (double k = 1; k <= 8; ++k) {
         const double o = PointOffset * k;
         for (ChartPoint c : {ChartPoint{p.x + o, p.y - o - t.height}, ChartPoint{p.x - o - t.width, p.y - o - t.height},
                              ChartPoint{p.x + o, p.y + o}, ChartPoint{p.x - o - t.width, p.y + o},
@@ -398,13 +399,16 @@ void draw_bars(cairo_t* cr, const ChartPanel& panel, const PanelFrame& frame) {
     }
 }
 
-// Limits, marks, the lines and their dots, and the rings of the marked points, inside the frame.
-void draw_data(Placer& placer, const ChartPanel& panel, const PanelFrame& frame) {
-    cairo_t* cr = placer.cr;
-    const ChartBox& plot = frame.plot;
+void clip_to(cairo_t* cr, const ChartBox& box) {
     cairo_save(cr);
-    cairo_rectangle(cr, plot.left, plot.top, plot.right - plot.left, plot.bottom - plot.top);
+    cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
     cairo_clip(cr);
+}
+
+// Bars, limits, marks and lines inside the frame.
+void draw_lines(cairo_t* cr, const ChartPanel& panel, const PanelFrame& frame) {
+    const ChartBox& plot = frame.plot;
+    clip_to(cr, plot);
     draw_bars(cr, panel, frame);
     cairo_set_line_width(cr, 1);
     set_colour(cr, LimitColour);
@@ -435,6 +439,18 @@ void draw_data(Placer& placer, const ChartPanel& panel, const PanelFrame& frame)
             drawing = true;
         }
         cairo_stroke(cr);
+    }
+    set_dash(cr, 0, 0);
+    cairo_restore(cr);
+}
+
+// The dots over every line, and the rings of the marked points: a value at an edge of its
+// axis is drawn whole, over the frame.
+void draw_points(Placer& placer, const ChartPanel& panel, const PanelFrame& frame) {
+    cairo_t* cr = placer.cr;
+    clip_to(cr, grown(frame.plot, RingRadius + 1));
+    for (const ChartSeries& series : panel.series) {
+        set_colour(cr, chart_shade(series.shade));
         for (ChartPoint p : series.points) {
             if (!plottable(frame, p)) continue;
             const ChartPoint at = to_page(frame, p);
@@ -445,7 +461,6 @@ void draw_data(Placer& placer, const ChartPanel& panel, const PanelFrame& frame)
             placer.kept_off.push_back(around(at, DotRadius + 1));
         }
     }
-    set_dash(cr, 0, 0);
     set_colour(cr, RingColour);
     cairo_set_line_width(cr, 1.2);
     for (ChartPoint p : panel.marked) {
@@ -459,31 +474,49 @@ void draw_data(Placer& placer, const ChartPanel& panel, const PanelFrame& frame)
     cairo_restore(cr);
 }
 
-// The texts in the frame: limits' and marks' labels, the labels at points, the bars' texts
-// and the key of the marked points above the frame.
+// Places on the line above the frame, the y axis title's, from its right end leftwards: where
+// a key goes, and a limit's or a mark's label that finds no place in the frame.
+std::vector<ChartPoint> key_corners(const PanelFrame& frame, double width) {
+    std::vector<ChartPoint> corners;
+    for (double left = frame.plot.right - width; left >= frame.plot.left; left -= 12) corners.push_back({left, frame.area.top});
+    return corners;
+}
+
+void add(std::vector<ChartPoint>& corners, const std::vector<ChartPoint>& more) {
+    corners.insert(corners.end(), more.begin(), more.end());
+}
+
+// The key of the marked points: a ring and the text.
+void place_marked_key(Placer& placer, const ChartPanel& panel, const PanelFrame& frame, const ChartBox& region) {
+    cairo_t* cr = placer.cr;
+    const std::string utf8 = cp437_to_utf8(panel.marked_text);
+    const TextSize t = measure(cr, utf8, LabelSize);
+    const double key = 2 * RingRadius + 4 + t.width;
+    std::vector<ChartPoint> corners = key_corners(frame, key);
+    add(corners, {{frame.plot.right - 3 - key, frame.plot.top + 3}, {frame.plot.left + 3, frame.plot.top + 3}});
+    const std::optional<ChartBox> box = find_place(placer, key, t.height, corners, region);
+    if (!box) {
+        placer.layout.skipped.push_back(panel.marked_text);
+        return;
+    }
+    set_colour(cr, RingColour);
+    cairo_set_line_width(cr, 1.2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, box->left + RingRadius, box->top + t.height / 2, RingRadius, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    show_text(cr, utf8, LabelSize, box->left + 2 * RingRadius + 4, box->top + t.ascent, Black);
+    placer.layout.texts.push_back({panel.marked_text, *box});
+}
+
+// The texts of a panel's data: the labels at points and the bars' texts, which have the
+// fewest places, then limits' and marks' labels in the frame, and the keys above it.
 void draw_panel_texts(Placer& placer, const ChartPanel& panel, const PanelFrame& frame) {
     cairo_t* cr = placer.cr;
     const ChartBox& plot = frame.plot;
     const ChartBox region = grown(plot, -2);
+    const ChartBox with_key_line{plot.left, frame.area.top, plot.right, plot.bottom};
     const double h = measure(cr, "0", LabelSize).height;
     const auto width = [&](const std::string& text) { return measure(cr, cp437_to_utf8(text), LabelSize).width; };
-    for (const ChartLimit& limit : panel.limits) {
-        if (!plottable(frame, {frame.x.low, limit.y})) continue;
-        const double y = position(frame.y, limit.y, plot.bottom, plot.top), w = width(limit.label);
-        std::vector<ChartPoint> corners;
-        for (double along : {1.0, 0.0, 0.75, 0.5, 0.25})
-            for (double side : {-2 - h, 2.0})
-                corners.push_back({region.left + 2 + along * (region.right - region.left - 4 - w), y + side});
-        place_text(placer, limit.label, LabelSize, corners, region, LimitColour, true);
-    }
-    for (const ChartMark& mark : panel.marks) {
-        if (!plottable(frame, {mark.x, frame.y.low})) continue;
-        const double x = position(frame.x, mark.x, plot.left, plot.right), w = width(mark.label);
-        std::vector<ChartPoint> corners;
-        for (double y = region.top + 1; y + h <= region.bottom; y += h + TextGap)
-            for (double left : {x + 3, x - 3 - w}) corners.push_back({left, y});
-        place_text(placer, mark.label, LabelSize, corners, region, MarkColour, true);
-    }
     for (const ChartLabel& label : panel.labels) {
         if (!plottable(frame, label.at)) continue;
         place_text(placer, label.text, LabelSize, corners_round(to_page(frame, label.at), {width(label.text), 0, h}),
@@ -498,34 +531,31 @@ void draw_panel_texts(Placer& placer, const ChartPanel& panel, const PanelFrame&
         for (double k = 0; k < 4; ++k) corners.push_back({high.x - w / 2, top - 2 - h - k * (h + TextGap)});
         place_text(placer, bar.text, LabelSize, corners, region);
     }
-    // The key: on the line of the y axis's title, right-aligned, else in the frame's top corners.
-    const ChartBox key_line{plot.left, frame.area.top, plot.right, plot.top - 1};
-    double right = plot.right;
-    if (!panel.marked_text.empty()) {
-        const double w = width(panel.marked_text), key = 2 * RingRadius + 4 + w;
-        const std::vector<ChartPoint> corners{{right - key, key_line.top}, {region.right - key, region.top + 1},
-                                              {region.left + 1, region.top + 1}};
-        const ChartBox whole{plot.left, frame.area.top, plot.right, plot.bottom};
-        if (std::optional<ChartBox> box = find_place(placer, key, h, corners, whole)) {
-            const ChartBox text_box{box->left + 2 * RingRadius + 4, box->top, box->right, box->bottom};
-            set_colour(cr, RingColour);
-            cairo_set_line_width(cr, 1.2);
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, box->left + RingRadius, box->top + h / 2, RingRadius, 0, 2 * M_PI);
-            cairo_stroke(cr);
-            show_text(cr, cp437_to_utf8(panel.marked_text), LabelSize, text_box.left,
-                      box->top + measure(cr, "0", LabelSize).ascent, Black);
-            placer.layout.texts.push_back({panel.marked_text, *box});
-            right = box->left - 8;
-        } else {
-            placer.layout.skipped.push_back(panel.marked_text);
-        }
+    for (const ChartLimit& limit : panel.limits) {
+        if (!plottable(frame, {frame.x.low, limit.y})) continue;
+        const double y = position(frame.y, limit.y, plot.bottom, plot.top), w = width(limit.label);
+        std::vector<ChartPoint> corners;
+        for (double along : {1.0, 0.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1})
+            for (double side : {-2 - h, 2.0})
+                corners.push_back({region.left + 2 + along * (region.right - region.left - 4 - w), y + side});
+        add(corners, key_corners(frame, w));
+        place_text(placer, limit.label, LabelSize, corners, with_key_line, LimitColour, true);
     }
+    for (const ChartMark& mark : panel.marks) {
+        if (!plottable(frame, {mark.x, frame.y.low})) continue;
+        const double x = position(frame.x, mark.x, plot.left, plot.right), w = width(mark.label);
+        std::vector<ChartPoint> corners;
+        for (double y = region.top + 1; y + h <= region.bottom; y += h + TextGap)
+            for (double left : {x + 3, x - 3 - w}) corners.push_back({left, y});
+        add(corners, key_corners(frame, w));
+        place_text(placer, mark.label, LabelSize, corners, with_key_line, MarkColour, true);
+    }
+    if (!panel.marked_text.empty()) place_marked_key(placer, panel, frame, with_key_line);
     if (!panel.note.empty()) {
         const double w = width(panel.note);
-        place_text(placer, panel.note, LabelSize,
-                   {{right - w, key_line.top}, {region.right - w - 1, region.top + 1}, {region.left + 1, region.top + 1}},
-                   {plot.left, frame.area.top, plot.right, plot.bottom});
+        std::vector<ChartPoint> corners = key_corners(frame, w);
+        add(corners, {{plot.right - 3 - w, plot.top + 3}, {plot.left + 3, plot.top + 3}});
+        place_text(placer, panel.note, LabelSize, corners, with_key_line);
     }
 }
 
@@ -588,7 +618,8 @@ ChartLayout draw_chart(_cairo* cr, const ChartPage& page, double width, double h
     for (std::size_t k = 0; k < frames.size(); ++k) {
         const PanelFrame& frame = frames[k];
         draw_axes(placer, page.panels[k], frame);
-        draw_data(placer, page.panels[k], frame);
+        draw_lines(cr, page.panels[k], frame);
+        draw_points(placer, page.panels[k], frame);
         draw_panel_texts(placer, page.panels[k], frame);
         layout.panels.push_back({frame.plot, frame.x.low, frame.x.high, frame.y.low, frame.y.high, frame.x.ticks, frame.y.ticks});
     }

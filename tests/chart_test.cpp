@@ -237,7 +237,8 @@ TEST_F(ChartTexts, NeverOverlapNorLeaveThePage) {
     ChartSeries corners;
     corners.points = {{0, 0}, {100, 0}, {0, 10}, {100, 10}};
     panel.series.push_back(corners);
-    for (ChartPoint p : corners.points) panel.labels.push_back({p, "CORNER " + std::to_string(static_cast<int>(p.x))});
+    for (ChartPoint p : corners.points)
+        panel.labels.push_back({p, "CORNER " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y))});
     for (int k = 0; k < 60; ++k) panel.labels.push_back({{50, 5}, "PILED LABEL " + std::to_string(k)});
     panel.limits = {{0, "LIMIT AT THE BOTTOM"}, {10, "LIMIT AT THE TOP"}, {10, "A SECOND AT THE TOP"}};
     panel.marks = {{0, "MARK AT THE LEFT"}, {100, "MARK AT THE RIGHT"}, {100, "AND ONE MORE"}};
@@ -249,7 +250,7 @@ TEST_F(ChartTexts, NeverOverlapNorLeaveThePage) {
     draw({{long_title, "SECOND LINE " + long_title}, {panel, panel}}, drawn);
     expect_clear(drawn.layout);
     // Everything at an edge found a place; the pile is partly left out, and said to be.
-    for (const std::string& text : std::vector<std::string>{"CORNER 0", "CORNER 100", "LIMIT AT THE BOTTOM", "LIMIT AT THE TOP", "A SECOND AT THE TOP",
+    for (const std::string& text : std::vector<std::string>{"CORNER 0 0", "CORNER 100 0", "CORNER 0 10", "CORNER 100 10", "LIMIT AT THE BOTTOM", "LIMIT AT THE TOP", "A SECOND AT THE TOP",
                                    "MARK AT THE LEFT", "MARK AT THE RIGHT", "AND ONE MORE", "MARKED", "A NOTE", long_title})
         EXPECT_TRUE(has_text(drawn.layout, text)) << text;
     EXPECT_FALSE(drawn.layout.skipped.empty());
