@@ -240,6 +240,17 @@ cairo_status_t draw_sheet(cairo_t* cr, const Paper& paper, const ReportFont& fon
     return cairo_status(cr);
 }
 
+// Finishes and frees the surface drawn with this status: an empty text, or why cairo or the
+// sink failed.
+std::string finish_surface(cairo_surface_t* surface, cairo_status_t status, const Sink& sink) {
+    cairo_surface_finish(surface);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (sink.error) return std::strerror(sink.error);
+    if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
+    return {};
+}
+
 // The chart on a page of its own after the report's.
 cairo_status_t draw_chart_page(cairo_t* cr, const Paper& paper, const ChartPage& chart) {
     draw_chart(cr, chart, paper.width, paper.height);
@@ -265,12 +276,7 @@ std::string draw_pdf(Sink& sink, const std::vector<Sheet>& sheets, const ReportF
         status = draw_sheet(cr, paper, font, buffers, sheets[k]);
     if (chart && status == CAIRO_STATUS_SUCCESS) status = draw_chart_page(cr, paper, *chart);
     cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
-    if (sink.error) return std::strerror(sink.error);
-    if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
-    return {};
+    return finish_surface(surface, status, sink);
 }
 
 bool same_file(const std::string& a, const std::string& b) {
@@ -314,12 +320,7 @@ std::string draw_chart_file(Sink& sink, ChartFileKind kind, const ChartPage& cha
     cairo_destroy(cr);
     if (kind == ChartFileKind::Png && status == CAIRO_STATUS_SUCCESS)
         status = cairo_surface_write_to_png_stream(surface, write_to_sink, &sink);
-    cairo_surface_finish(surface);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
-    if (sink.error) return std::strerror(sink.error);
-    if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
-    return {};
+    return finish_surface(surface, status, sink);
 }
 
 }  // namespace

@@ -50,13 +50,7 @@ std::string pdf_text(const ChartPage& page) {
     TemporaryFolder folder;
     const std::string pdf = (folder.path / "chart.pdf").string();
     EXPECT_EQ(write_chart_file(page, pdf), "");
-    std::string out;
-    if (FILE* pipe = ::popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
-        ::pclose(pipe);
-    }
-    return out;
+    return output_of("pdftotext -layout " + quoted(pdf) + " - 2>/dev/null");
 }
 
 class ReportCharts : public ::testing::Test {
