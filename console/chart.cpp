@@ -70,14 +70,18 @@ double nice_number(double x, bool round) {
     return nice * power;
 }
 
-// The fewest decimals (up to 6) that write every multiple of the step exactly.
+// The fewest decimals (up to 12) that write every multiple of the step exactly.
 int step_decimals(double step) {
-    for (int decimals = 0; decimals < 6; ++decimals) {
+    for (int decimals = 0; decimals < 12; ++decimals) {
         const double scaled = step * std::pow(10.0, decimals);
         if (std::abs(scaled - std::round(scaled)) < 1e-6 * scaled) return decimals;
     }
-    return 6;
+    return 12;
 }
+
+// No axis of the suite's values has more; a range given wider or narrower than any value
+// needs (or one beyond the doubles) still ends its ticks.
+constexpr int MostTicks = 40;
 
 void plan_linear(AxisPlan& plan, double low, double high, bool given) {
     const double step = nice_number(nice_number(high - low, false) / 5, true);
@@ -88,8 +92,10 @@ void plan_linear(AxisPlan& plan, double low, double high, bool given) {
     plan.low = low;
     plan.high = high;
     const int decimals = step_decimals(step);
-    for (double k = std::ceil(low / step - 1e-9); k * step <= high + step * 1e-9; ++k) {
-        const double tick = std::abs(k) < 0.5 ? 0.0 : k * step;
+    const double first = std::ceil(low / step - 1e-9);
+    for (int k = 0; k < MostTicks; ++k) {
+        const double tick = first + k == 0 ? 0.0 : (first + k) * step;
+        if (!(tick <= high + step * 1e-9)) break;
         plan.ticks.push_back(tick);
         plan.labels.push_back(chart_number(tick, decimals));
     }
@@ -106,7 +112,8 @@ void plan_logarithmic(AxisPlan& plan, double low, double high, bool given) {
     plan.log = true;
     // Few decades: the 2 and 5 of each are labelled too.
     const bool fine = std::log10(high / low) <= 2.01;
-    for (double decade = std::pow(10.0, std::floor(std::log10(low) + 1e-9)); decade <= high * (1 + 1e-9); decade *= 10) {
+    double decade = std::pow(10.0, std::floor(std::log10(low) + 1e-9));
+    for (int k = 0; k < MostTicks && decade <= high * (1 + 1e-9); ++k, decade *= 10) {
         for (int multiple = 1; multiple < 10; ++multiple) {
             const double value = decade * multiple;
             if (value < low * (1 - 1e-9) || value > high * (1 + 1e-9)) continue;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,27 @@ TEST_F(ChartAxes, RangesAndTicksComeFromTheData) {
         ASSERT_EQ(panel.x_ticks.size(), c.ticks.size());
         for (std::size_t k = 0; k < c.ticks.size(); ++k) EXPECT_NEAR(panel.x_ticks[k], c.ticks[k], 1e-9 * std::abs(c.high));
         expect_clear(drawn.layout);
+    }
+}
+
+// Ranges no program gives (a span lost in its own magnitude, the whole of the doubles) still
+// end their ticks and draw.
+TEST_F(ChartAxes, ExtremeRangesEndTheirTicks) {
+    auto given = [](AxisScale scale, double low, double high) {
+        ChartAxis a = axis("X", scale);
+        a.low = low;
+        a.high = high;
+        return a;
+    };
+    const double most = std::numeric_limits<double>::max(), least = std::numeric_limits<double>::denorm_min();
+    for (const ChartPage& page : {page_of_values(given(AxisScale::Linear, 1e20, 1e20 + 1e5), {1e20}),
+                                  page_of_values(given(AxisScale::Logarithmic, 1e-300, 1e300), {1}),
+                                  page_of_values(axis("X"), {-most, most}),
+                                  page_of_values(axis("X", AxisScale::Logarithmic), {least, most})}) {
+        Drawn drawn;
+        draw(page, drawn);
+        ASSERT_EQ(drawn.layout.panels.size(), 1u);
+        EXPECT_LE(drawn.layout.panels[0].x_ticks.size(), 40u);
     }
 }
 
