@@ -328,16 +328,17 @@ void set_dash(cairo_t* cr, double on, double off) {
     cairo_set_dash(cr, dashes.data(), on > 0 ? 2 : 0, 0);
 }
 
-// The grid, the frame, the ticks and their texts, and the axis titles.
-void draw_axes(Placer& placer, const ChartPanel& panel, const PanelFrame& frame) {
+// The grid at the ticks (none across a category axis), the frame, which texts keep off.
+void draw_frame(Placer& placer, const ChartPanel& panel, const PanelFrame& frame) {
     cairo_t* cr = placer.cr;
     const ChartBox& plot = frame.plot;
     cairo_set_line_width(cr, 0.5);
     set_colour(cr, Grid);
-    for (double x : frame.x.ticks) {
-        const double at = position(frame.x, x, plot.left, plot.right);
-        if (frame.x.ticks.size() > 1 && panel.x.categories.empty()) stroke_line(cr, {at, plot.top}, {at, plot.bottom});
-    }
+    if (panel.x.categories.empty())
+        for (double x : frame.x.ticks) {
+            const double at = position(frame.x, x, plot.left, plot.right);
+            stroke_line(cr, {at, plot.top}, {at, plot.bottom});
+        }
     for (double y : frame.y.ticks) {
         const double at = position(frame.y, y, plot.bottom, plot.top);
         stroke_line(cr, {plot.left, at}, {plot.right, at});
@@ -349,46 +350,57 @@ void draw_axes(Placer& placer, const ChartPanel& panel, const PanelFrame& frame)
     for (const ChartBox& side : {ChartBox{plot.left, plot.top, plot.right, plot.top}, ChartBox{plot.left, plot.bottom, plot.right, plot.bottom},
                                  ChartBox{plot.left, plot.top, plot.left, plot.bottom}, ChartBox{plot.right, plot.top, plot.right, plot.bottom}})
         placer.kept_off.push_back(grown(side, 1));
+}
 
-    const ChartBox everywhere = placer.page;
+// The ticks out of the frame, long ones with their texts, and short ones between decades.
+void draw_ticks(Placer& placer, const PanelFrame& frame) {
+    cairo_t* cr = placer.cr;
+    const ChartBox& plot = frame.plot;
     cairo_set_line_width(cr, 0.6);
-    const auto tick_marks = [&](const AxisPlan& plan, const std::vector<double>& values, double length, bool along_x) {
-        for (double value : values) {
-            if (along_x) {
-                const double at = position(plan, value, plot.left, plot.right);
-                stroke_line(cr, {at, plot.bottom}, {at, plot.bottom + length});
-            } else {
-                const double at = position(plan, value, plot.bottom, plot.top);
-                stroke_line(cr, {plot.left - length, at}, {plot.left, at});
-            }
+    set_colour(cr, Black);
+    for (const std::vector<double>* values : {&frame.x.ticks, &frame.x.minor}) {
+        const double length = values == &frame.x.ticks ? TickLength : TickLength / 2;
+        for (double value : *values) {
+            const double at = position(frame.x, value, plot.left, plot.right);
+            stroke_line(cr, {at, plot.bottom}, {at, plot.bottom + length});
         }
-    };
-    tick_marks(frame.x, frame.x.ticks, TickLength, true);
-    tick_marks(frame.x, frame.x.minor, TickLength / 2, true);
-    tick_marks(frame.y, frame.y.ticks, TickLength, false);
-    tick_marks(frame.y, frame.y.minor, TickLength / 2, false);
+    }
+    for (const std::vector<double>* values : {&frame.y.ticks, &frame.y.minor}) {
+        const double length = values == &frame.y.ticks ? TickLength : TickLength / 2;
+        for (double value : *values) {
+            const double at = position(frame.y, value, plot.bottom, plot.top);
+            stroke_line(cr, {plot.left - length, at}, {plot.left, at});
+        }
+    }
     for (std::size_t k = 0; k < frame.x.ticks.size(); ++k) {
         const double w = measure(cr, cp437_to_utf8(frame.x.labels[k]), TickSize).width;
         const double at = position(frame.x, frame.x.ticks[k], plot.left, plot.right);
-        place_text(placer, frame.x.labels[k], TickSize, {{at - w / 2, plot.bottom + TickLength + 3}}, everywhere, TickText);
+        place_text(placer, frame.x.labels[k], TickSize, {{at - w / 2, plot.bottom + TickLength + 3}}, placer.page, TickText);
     }
     for (std::size_t k = 0; k < frame.y.ticks.size(); ++k) {
         const TextSize t = measure(cr, cp437_to_utf8(frame.y.labels[k]), TickSize);
         const double at = position(frame.y, frame.y.ticks[k], plot.bottom, plot.top);
         place_text(placer, frame.y.labels[k], TickSize, {{plot.left - TickLength - 2 - t.width, at - t.height / 2}},
-                   everywhere, TickText);
+                   placer.page, TickText);
     }
-    const ChartBox& area = frame.area;
-    const double x_size = fitted_size(cr, cp437_to_utf8(panel.x.title), AxisTitleSize, area.right - area.left);
-    const TextSize x_title = measure(cr, cp437_to_utf8(panel.x.title), x_size);
-    place_text(placer, panel.x.title, x_size,
-               {{std::clamp((plot.left + plot.right - x_title.width) / 2, area.left, area.right - x_title.width),
-                 area.bottom - x_title.height}},
-               everywhere);
-    const double y_size = fitted_size(cr, cp437_to_utf8(panel.y.title), AxisTitleSize, area.right - area.left);
-    place_text(placer, panel.y.title, y_size, {{area.left, area.top}}, everywhere);
 }
 
+// The x axis's title centred under the frame, the y axis's over its top left corner.
+void draw_axis_titles(Placer& placer, const ChartPanel& panel, const PanelFrame& frame) {
+    cairo_t* cr = placer.cr;
+    const ChartBox& area = frame.area;
+    const std::string x_utf8 = cp437_to_utf8(panel.x.title), y_utf8 = cp437_to_utf8(panel.y.title);
+    const double x_size = fitted_size(cr, x_utf8, AxisTitleSize, area.right - area.left);
+    const TextSize x_title = measure(cr, x_utf8, x_size);
+    const double centred = (frame.plot.left + frame.plot.right - x_title.width) / 2;
+    place_text(placer, panel.x.title, x_size,
+               {{std::max(area.left, std::min(centred, area.right - x_title.width)), area.bottom - x_title.height}},
+               placer.page);
+    place_text(placer, panel.y.title, fitted_size(cr, y_utf8, AxisTitleSize, area.right - area.left),
+               {{area.left, area.top}}, placer.page);
+}
+
+// Each bar 0.6 of a category wide, filled in its shade lightened by half and edged in it.
 void draw_bars(cairo_t* cr, const ChartPanel& panel, const PanelFrame& frame) {
     const double half = std::abs(position(frame.x, frame.x.low + 0.3, 0, frame.plot.right - frame.plot.left) -
                                  position(frame.x, frame.x.low, 0, frame.plot.right - frame.plot.left));
@@ -624,7 +636,9 @@ ChartLayout draw_chart(_cairo* cr, const ChartPage& page, double width, double h
         }
     for (std::size_t k = 0; k < frames.size(); ++k) {
         const PanelFrame& frame = frames[k];
-        draw_axes(placer, page.panels[k], frame);
+        draw_frame(placer, page.panels[k], frame);
+        draw_ticks(placer, frame);
+        draw_axis_titles(placer, page.panels[k], frame);
         draw_lines(cr, page.panels[k], frame);
         draw_points(placer, page.panels[k], frame);
         draw_panel_texts(placer, page.panels[k], frame);
