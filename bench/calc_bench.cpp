@@ -191,17 +191,17 @@ void json_against_csv(benchmark::State& state, const char* calculation, const st
 }
 
 void BM_JsonAgainstCsvSteamTable(benchmark::State& state) { json_against_csv(state, "steam-table", steam_table_cases()); }
-BENCHMARK(BM_JsonAgainstCsvSteamTable)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_JsonAgainstCsvSteamTable)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_JsonAgainstCsvSteamLine(benchmark::State& state) { json_against_csv(state, "steam-line", steam_line_cases()); }
-BENCHMARK(BM_JsonAgainstCsvSteamLine)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_JsonAgainstCsvSteamLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_JsonAgainstCsvLiquidTable(benchmark::State& state) {
     json_against_csv(state, "liquid-table", liquid_table_cases());
 }
-BENCHMARK(BM_JsonAgainstCsvLiquidTable)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_JsonAgainstCsvLiquidTable)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_JsonAgainstCsvGasTable(benchmark::State& state) { json_against_csv(state, "gas-table", gas_table_cases()); }
-BENCHMARK(BM_JsonAgainstCsvGasTable)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_JsonAgainstCsvGasTable)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
