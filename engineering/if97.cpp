@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engineering/if97_backward.h"
 #include "rules/errors.h"
 
 namespace tavlor::if97 {
@@ -221,59 +222,87 @@ double b23_temperature(double p) { return B23[3] + std::sqrt((p - B23[4]) / B23[
 
 namespace {
 
-// Region 3's pressure (MPa) and its slope dp/drho at density rho and temperature T.
-std::pair<double, double> region3_pressure_and_slope(double rho, double T) {
-    const double delta = rho / CriticalDensity, tau = CriticalTemperature / T;
-    const Gibbs f = power_sum(Region3, delta, tau, 1.0);
-    const double d_fd = delta * f.g_p + Region3LogTerm;
-    const double dd_fdd = delta * delta * f.g_pp - Region3LogTerm;
-    const double RT = GasConstant * T;
-    return {rho * RT * d_fd / 1000.0, RT * (2.0 * d_fd + dd_fdd) / 1000.0};
-}
-
-}  // namespace
-
-// Below the critical temperature an isotherm of region 3 rises to the vapour root, then loops
-// through the two-phase states to the liquid root: the root wanted is the first crossing of
-// the pressure going up in density. Region 2's density there lies within a few per cent of
-// it, well below the loop, so the search starts just under that density and steps up in
-// 2 % steps to the first crossing; Newton steps then find it, falling back to halving the
-// bracket whenever a step would leave it.
-double region3_vapour_density(double p, double T) {
-    constexpr int MaxRounds = 200;
-    const double guess = 1.0 / region2(p, T).v;
-    double low = guess * 0.95;
-    for (int round = 0; region3_pressure_and_slope(low, T).first >= p; ++round) {
-        if (round == MaxRounds) throw RunTimeError{IllegalFunctionCall};
-        low *= 0.95;
-    }
-    double high = low;
-    for (int round = 0;; ++round) {
-        if (round == MaxRounds) throw RunTimeError{IllegalFunctionCall};
-        const double next = high * 1.02;
-        if (region3_pressure_and_slope(next, T).first >= p) {
-            low = high;
-            high = next;
-            break;
+// Region 3 along one isotherm. Its Helmholtz energy is n1 ln(delta) + sum of A_k delta^k, A_k
+// the sum of n tau^J over the terms with I = k, so once those sums are formed the pressure
+// p = rho R T delta phi_delta is a polynomial in delta of degree 12:
+//   p / (rho_c R T) = delta (n1 + sum k A_k delta^k),
+// whose slope in delta is n1 + sum k (k + 1) A_k delta^k.
+class Region3Isotherm {
+public:
+    explicit Region3Isotherm(double T) : RT_(GasConstant * T) {
+        const double tau = CriticalTemperature / T;
+        for (const Term& t : Region3) {
+            const double a = t.n * ipow(tau, t.J);
+            B_[t.I] += t.I * a;
+            C_[t.I] += t.I * (t.I + 1) * a;
         }
-        high = next;
     }
-    double rho = (low + high) / 2.0;
-    for (int round = 0; round < MaxRounds; ++round) {
-        const auto [pressure, slope] = region3_pressure_and_slope(rho, T);
-        if (pressure < p) low = rho;
-        else high = rho;
-        double next = rho - (pressure - p) / slope;
+    // p / (rho_c R T) for a pressure in MPa.
+    double reduced(double p) const { return p * 1000.0 / (CriticalDensity * RT_); }
+    // The reduced pressure at delta, and with it its slope.
+    double pressure(double delta) const { return delta * (Region3LogTerm + delta * horner(B_, delta)); }
+    std::pair<double, double> pressure_and_slope(double delta) const {
+        return {pressure(delta), Region3LogTerm + delta * horner(C_, delta)};
+    }
+
+private:
+    // sum of c_k delta^(k-1) for k from 1 to 11.
+    static double horner(const std::array<double, 12>& c, double delta) {
+        double sum = c[11];
+        for (int k = 10; k >= 1; --k) sum = sum * delta + c[k];
+        return sum;
+    }
+    double RT_;
+    std::array<double, 12> B_{}, C_{};  // k A_k and k (k + 1) A_k
+};
+
+// The reduced density at which the isotherm reaches the reduced pressure `target`, next to the
+// estimate delta0. The root is first bracketed within `window` (relative) of the estimate,
+// the window widened fourfold while it holds no change of sign, up to a tenth; Newton steps
+// then find it, halving the bracket whenever a step would leave it. Raises 5 when no root lies
+// that near.
+double region3_root(const Region3Isotherm& isotherm, double target, double delta0, double window) {
+    double low = 0.0, high = 0.0;
+    for (;; window *= 4.0) {
+        if (window > 0.1) throw RunTimeError{IllegalFunctionCall};
+        low = delta0 * (1.0 - window);
+        high = delta0 * (1.0 + window);
+        if (isotherm.pressure(low) < target && isotherm.pressure(high) > target) break;
+    }
+    double delta = delta0;
+    for (int round = 0; round < 100; ++round) {
+        const auto [pressure, slope] = isotherm.pressure_and_slope(delta);
+        if (pressure < target) low = delta;
+        else high = delta;
+        double next = delta - (pressure - target) / slope;
         if (!(slope > 0.0) || !(next > low && next < high)) next = (low + high) / 2.0;
-        if (std::fabs(next - rho) <= 1e-14 * rho || high - low <= 1e-14 * high) return next;
-        rho = next;
+        if (std::fabs(next - delta) <= 1e-15 * delta || high - low <= 1e-15 * high) return next;
+        delta = next;
     }
     throw RunTimeError{IllegalFunctionCall};
 }
 
+}  // namespace
+
+// The backward equations put a state in its subregion, each on one branch of the isotherm
+// (liquid, vapour or beyond the critical point), and give its volume to within 1e-5 of the
+// basic equation's; next to the critical point, in 3u to 3x, within 1e-3, and in 3y and 3z,
+// where the isotherms are all but flat, within 2e-2. The basic equation's root is therefore
+// the one in a narrow bracket around that estimate, which the isotherm's other branches do not
+// reach: its liquid, unstable and vapour roots below the critical temperature lie far apart
+// but within hundredths of a kelvin of the critical point, where they merge.
+double region3_density(double p, double T) {
+    const Side side = p <= CriticalPressure && T < saturation_temperature(p) ? Side::Liquid : Side::Vapour;
+    const char subregion = region3_subregion(p, T, side);
+    const double window = subregion >= 'u' ? 2e-2 : 1e-4;
+    const Region3Isotherm isotherm(T);
+    const double delta0 = 1.0 / (region3_subregion_volume(subregion, p, T) * CriticalDensity);
+    return region3_root(isotherm, isotherm.reduced(p), delta0, window) * CriticalDensity;
+}
+
 State steam(double p, double T) {
     if (T > Region5Temperature) return region5(p, T);
-    if (T > Region3Temperature && p > b23_pressure(T)) return region3(region3_vapour_density(p, T), T);
+    if (T > Region3Temperature && p > b23_pressure(T)) return region3(region3_density(p, T), T);
     return region2(p, T);
 }
 

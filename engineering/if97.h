@@ -49,14 +49,16 @@ double saturation_temperature(double p);
 double b23_pressure(double T);
 double b23_temperature(double p);
 
-// Region 3 at pressure p and temperature T: the density (kg/m3) of the vapour-side root, the
-// lowest density with that pressure. Raises 5 (the state is beyond the formulation) when no
-// root is found.
-double region3_vapour_density(double p, double T);
+// Region 3 at pressure p and temperature T: the density (kg/m3) of the basic equation there,
+// from the backward equations v(p, T) refined on the basic equation. Below the critical
+// pressure it is the liquid's below the saturation temperature and the vapour's from it up
+// (at the saturation temperature, the saturated vapour). The state is to lie in region 3:
+// from 623.15 K to the boundary with region 2, up to 100 MPa.
+double region3_density(double p, double T);
 
-// Steam at pressure p and temperature T: region 2, 3 or 5 as the state lies, taking the
-// vapour side where region 3 has two roots. The caller keeps T at or above the saturation
-// temperature and within the formulation's range.
+// Steam at pressure p and temperature T: region 2, 3 or 5 as the state lies, region 3 taken
+// on the vapour side at the saturation temperature. The caller keeps T at or above the
+// saturation temperature and within the formulation's range.
 State steam(double p, double T);
 
 // Dynamic viscosity in Pa s at density rho (kg/m3) and temperature T (K), without the

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(g++ make cmake pkg-config libncurses-dev libcairo2-dev fonts-dejavu-core libasound2-dev
   libcli11-dev libcups2-dev)
 if [ "${1:-}" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux poppler-utils groff-base python3 cups)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux poppler-utils groff-base python3 python3-iapws cups)
 fi
 if [ "${1:-}" = deb ]; then packages+=(dpkg-dev debhelper fakeroot); fi
 if [ "${1:-}" = accuracy ]; then packages+=(python3-iapws python3-fluids python3-matplotlib); fi
