@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "engineering/if97_backward.h"
@@ -10,11 +11,6 @@
 
 namespace tavlor::if97 {
 namespace {
-
-struct Term {
-    int I, J;
-    double n;
-};
 
 // A dimensionless Gibbs energy gamma(pi, tau) and its derivatives.
 struct Gibbs {
@@ -28,6 +24,16 @@ double ipow(double x, int n) {
     double result = 1.0;
     for (; n > 0; n >>= 1, x *= x)
         if (n & 1) result *= x;
+    return result;
+}
+
+// The powers x^0 to x^N of one number, formed once by multiplying on: a sum takes one power of
+// each of its variables in every term, and its terms share them.
+template <int N>
+std::array<double, N + 1> powers(double x) {
+    std::array<double, N + 1> result;
+    result[0] = 1.0;
+    for (int k = 1; k <= N; ++k) result[k] = result[k - 1] * x;
     return result;
 }
 
@@ -90,7 +96,9 @@ constexpr std::array<Term, 9> Region2Ideal{{
     {0, -1, -0.43839511319450e1}, {0, 2, -0.28408632460772}, {0, 3, 0.21268463753307e-1},
 }};
 
-constexpr std::array<Term, 43> Region2Residual{{
+}  // namespace
+
+const std::array<Term, 43> Region2ResidualTerms{{
     {1, 0, -0.17731742473213e-2},  {1, 1, -0.17834862292358e-1},  {1, 2, -0.45996013696365e-1},
     {1, 3, -0.57581259083432e-1},  {1, 6, -0.50325278727930e-1},  {2, 1, -0.33032641670203e-4},
     {2, 2, -0.18948987516315e-3},  {2, 4, -0.39392777243355e-2},  {2, 7, -0.43797295650573e-1},
@@ -108,9 +116,7 @@ constexpr std::array<Term, 43> Region2Residual{{
     {24, 58, -0.94369707241210e-6},
 }};
 
-// Region 3's terms 2 to 40; term 1 is n1 ln(delta).
-constexpr double Region3LogTerm = 0.10658070028513e1;
-constexpr std::array<Term, 39> Region3{{
+const std::array<Term, 39> Region3Terms{{
     {0, 0, -0.15732845290239e2},  {0, 1, 0.20944396974307e2},   {0, 2, -0.76867707878716e1},
     {0, 7, 0.26185947787954e1},   {0, 10, -0.28080781148620e1}, {0, 12, 0.12053369696517e1},
     {0, 23, -0.84566812812502e-2}, {1, 2, -0.12654315477714e1},  {1, 6, -0.11524407806681e1},
@@ -126,15 +132,21 @@ constexpr std::array<Term, 39> Region3{{
     {10, 0, 0.80964802996215e-4}, {10, 1, -0.16557679795037e-3}, {11, 26, -0.44923899061815e-4},
 }};
 
+namespace {
+
 constexpr std::array<Term, 6> Region5Ideal{{
     {0, 0, -0.13179983674201e2}, {0, 1, 0.68540841634434e1}, {0, -3, -0.24805148933466e-1},
     {0, -2, 0.36901534980333},   {0, -1, -0.31161318213925e1}, {0, 2, -0.32961626538917},
 }};
 
-constexpr std::array<Term, 6> Region5Residual{{
+}  // namespace
+
+const std::array<Term, 6> Region5ResidualTerms{{
     {1, 1, 0.15736404855259e-2}, {1, 2, 0.90153761673944e-3}, {1, 3, -0.50270077677648e-2},
     {2, 3, 0.22440037409485e-5}, {2, 9, -0.41163275453471e-5}, {3, 7, 0.37919454822955e-7},
 }};
+
+namespace {
 
 constexpr std::array<double, 10> Region4{
     0.11670521452767e4,  -0.72421316703206e6, -0.17073846940092e2, 0.12020824702470e5,
@@ -171,17 +183,17 @@ State region1(double p, double T) {
     return from_gibbs(g, p, T, pi, tau);
 }
 
-State region2(double p, double T) { return gas_region(Region2Ideal, Region2Residual, 0.5, p, T, 540.0); }
+State region2(double p, double T) { return gas_region(Region2Ideal, Region2ResidualTerms, 0.5, p, T, 540.0); }
 
-State region5(double p, double T) { return gas_region(Region5Ideal, Region5Residual, 0.0, p, T, 1000.0); }
+State region5(double p, double T) { return gas_region(Region5Ideal, Region5ResidualTerms, 0.0, p, T, 1000.0); }
 
 State region3(double rho, double T) {
     const double delta = rho / CriticalDensity, tau = CriticalTemperature / T;
     // The Helmholtz energy phi(delta, tau) in the same sums, delta in place of pi.
-    Gibbs f = power_sum(Region3, delta, tau, 1.0);
-    f.g += Region3LogTerm * std::log(delta);
-    f.g_p += Region3LogTerm / delta;
-    f.g_pp += -Region3LogTerm / (delta * delta);
+    Gibbs f = power_sum(Region3Terms, delta, tau, 1.0);
+    f.g += Region3LogCoefficient * std::log(delta);
+    f.g_p += Region3LogCoefficient / delta;
+    f.g_pp += -Region3LogCoefficient / (delta * delta);
     const double RT = GasConstant * T;
     const double d_fd = delta * f.g_p, dd_fdd = delta * delta * f.g_pp;
     State s{};
@@ -230,9 +242,9 @@ namespace {
 class Region3Isotherm {
 public:
     explicit Region3Isotherm(double T) : RT_(GasConstant * T) {
-        const double tau = CriticalTemperature / T;
-        for (const Term& t : Region3) {
-            const double a = t.n * ipow(tau, t.J);
+        const auto tau = powers<26>(CriticalTemperature / T);
+        for (const Term& t : Region3Terms) {
+            const double a = t.n * tau[t.J];
             B_[t.I] += t.I * a;
             C_[t.I] += t.I * (t.I + 1) * a;
         }
@@ -240,9 +252,9 @@ public:
     // p / (rho_c R T) for a pressure in MPa.
     double reduced(double p) const { return p * 1000.0 / (CriticalDensity * RT_); }
     // The reduced pressure at delta, and with it its slope.
-    double pressure(double delta) const { return delta * (Region3LogTerm + delta * horner(B_, delta)); }
+    double pressure(double delta) const { return delta * (Region3LogCoefficient + delta * horner(B_, delta)); }
     std::pair<double, double> pressure_and_slope(double delta) const {
-        return {pressure(delta), Region3LogTerm + delta * horner(C_, delta)};
+        return {pressure(delta), Region3LogCoefficient + delta * horner(C_, delta)};
     }
 
 private:
@@ -257,27 +269,36 @@ private:
 };
 
 // The reduced density at which the isotherm reaches the reduced pressure `target`, next to the
-// estimate delta0. The root is first bracketed within `window` (relative) of the estimate,
-// the window widened fourfold while it holds no change of sign, up to a tenth; Newton steps
-// then find it, halving the bracket whenever a step would leave it. Raises 5 when no root lies
-// that near.
+// estimate delta0. The estimate bounds the root on one side; the other bound is sought within
+// `window` (relative) of it, the window widened fourfold while it holds no change of sign, up
+// to a tenth. Newton steps then find the root, halving the bracket whenever a step would leave
+// it; a Newton step under 1e-9 leaves an error of the order of its square. Raises 5 when no
+// root lies that near.
 double region3_root(const Region3Isotherm& isotherm, double target, double delta0, double window) {
-    double low = 0.0, high = 0.0;
+    auto [pressure, slope] = isotherm.pressure_and_slope(delta0);
+    const bool below = pressure < target;
+    double low = delta0, high = delta0;
     for (;; window *= 4.0) {
         if (window > 0.1) throw RunTimeError{IllegalFunctionCall};
-        low = delta0 * (1.0 - window);
-        high = delta0 * (1.0 + window);
-        if (isotherm.pressure(low) < target && isotherm.pressure(high) > target) break;
+        const double bound = delta0 * (below ? 1.0 + window : 1.0 - window);
+        const double at_bound = isotherm.pressure(bound);
+        if (below ? at_bound > target : at_bound < target) {
+            (below ? high : low) = bound;
+            break;
+        }
     }
     double delta = delta0;
     for (int round = 0; round < 100; ++round) {
-        const auto [pressure, slope] = isotherm.pressure_and_slope(delta);
-        if (pressure < target) low = delta;
-        else high = delta;
-        double next = delta - (pressure - target) / slope;
-        if (!(slope > 0.0) || !(next > low && next < high)) next = (low + high) / 2.0;
-        if (std::fabs(next - delta) <= 1e-15 * delta || high - low <= 1e-15 * high) return next;
-        delta = next;
+        const double newton = delta - (pressure - target) / slope;
+        if (slope > 0.0 && newton > low && newton < high) {
+            if (std::fabs(newton - delta) <= 1e-9 * delta) return newton;
+            delta = newton;
+        } else {
+            delta = (low + high) / 2.0;
+            if (high - low <= 1e-15 * high) return delta;
+        }
+        std::tie(pressure, slope) = isotherm.pressure_and_slope(delta);
+        (pressure < target ? low : high) = delta;
     }
     throw RunTimeError{IllegalFunctionCall};
 }
@@ -292,7 +313,9 @@ double region3_root(const Region3Isotherm& isotherm, double target, double delta
 // reach: its liquid, unstable and vapour roots below the critical temperature lie far apart
 // but within hundredths of a kelvin of the critical point, where they merge.
 double region3_density(double p, double T) {
-    const Side side = p <= CriticalPressure && T < saturation_temperature(p) ? Side::Liquid : Side::Vapour;
+    const Side side = p <= CriticalPressure && T < CriticalTemperature && T < saturation_temperature(p)
+                          ? Side::Liquid
+                          : Side::Vapour;
     const char subregion = region3_subregion(p, T, side);
     const double window = subregion >= 'u' ? 2e-2 : 1e-4;
     const Region3Isotherm isotherm(T);
@@ -300,38 +323,52 @@ double region3_density(double p, double T) {
     return region3_root(isotherm, isotherm.reduced(p), delta0, window) * CriticalDensity;
 }
 
-State steam(double p, double T) {
-    if (T > Region5Temperature) return region5(p, T);
-    if (T > Region3Temperature && p > b23_pressure(T)) return region3(region3_density(p, T), T);
-    return region2(p, T);
+namespace {
+
+// The density of region 2 or 5 from its Gibbs energy's first pressure derivative alone:
+// v = R T / p (1 + pi gamma^r_pi), with pi gamma^r_pi the sum of n I pi^I y^J over the
+// residual part's terms (highest exponents HighestI and HighestJ).
+template <int HighestI, int HighestJ, std::size_t N>
+double gas_density(const std::array<Term, N>& residual, double p, double T, double y) {
+    const auto pi = powers<HighestI>(p), yj = powers<HighestJ>(y);  // p* is 1 MPa
+    double sum = 0.0;
+    for (const Term& t : residual) sum += t.n * t.I * pi[t.I] * yj[t.J];
+    return p * 1000.0 / (GasConstant * T * (1.0 + sum));
 }
 
+}  // namespace
+
+double steam_density(double p, double T) {
+    if (T > Region5Temperature) return gas_density<3, 9>(Region5ResidualTerms, p, T, 1000.0 / T);
+    if (T > Region3Temperature && p > b23_pressure(T)) return region3_density(p, T);
+    return gas_density<24, 58>(Region2ResidualTerms, p, T, 540.0 / T - 0.5);
+}
+
+const std::array<double, 4> ViscosityH0{1.67752, 2.20462, 0.6366564, -0.241605};
+const std::array<std::array<double, 7>, 6> ViscosityH1{{
+    {5.20094e-1, 2.22531e-1, -2.81378e-1, 1.61913e-1, -3.25372e-2, 0.0, 0.0},
+    {8.50895e-2, 9.99115e-1, -9.06851e-1, 2.57399e-1, 0.0, 0.0, 0.0},
+    {-1.08374, 1.88797, -7.72479e-1, 0.0, 0.0, 0.0, 0.0},
+    {-2.89555e-1, 1.26613, -4.89837e-1, 0.0, 6.98452e-2, 0.0, -4.35673e-3},
+    {0.0, 0.0, -2.57040e-1, 0.0, 0.0, 8.72102e-3, 0.0},
+    {0.0, 1.20573e-1, 0.0, 0.0, 0.0, 0.0, -5.93264e-4},
+}};
+
 double viscosity(double rho, double T) {
-    constexpr std::array<double, 4> H0{1.67752, 2.20462, 0.6366564, -0.241605};
-    // H1[i][j], i the power of (1/Tbar - 1), j that of (rhobar - 1).
-    constexpr double H1[6][7] = {
-        {5.20094e-1, 2.22531e-1, -2.81378e-1, 1.61913e-1, -3.25372e-2, 0.0, 0.0},
-        {8.50895e-2, 9.99115e-1, -9.06851e-1, 2.57399e-1, 0.0, 0.0, 0.0},
-        {-1.08374, 1.88797, -7.72479e-1, 0.0, 0.0, 0.0, 0.0},
-        {-2.89555e-1, 1.26613, -4.89837e-1, 0.0, 6.98452e-2, 0.0, -4.35673e-3},
-        {0.0, 0.0, -2.57040e-1, 0.0, 0.0, 8.72102e-3, 0.0},
-        {0.0, 1.20573e-1, 0.0, 0.0, 0.0, 0.0, -5.93264e-4},
-    };
     const double Tbar = T / CriticalTemperature, rhobar = rho / CriticalDensity;
-    double sum0 = 0.0;
-    for (std::size_t i = 0; i < H0.size(); ++i) sum0 += H0[i] / ipow(Tbar, static_cast<int>(i));
+    // The dilute gas: sum of H0_i / Tbar^i, in powers of 1 / Tbar.
+    const double inverse = 1.0 / Tbar;
+    const auto& H0 = ViscosityH0;
+    const double sum0 = H0[0] + inverse * (H0[1] + inverse * (H0[2] + inverse * H0[3]));
     const double mu0 = 100.0 * std::sqrt(Tbar) / sum0;
 
-    const double x = 1.0 / Tbar - 1.0, y = rhobar - 1.0;
-    double sum1 = 0.0, xi = 1.0;
-    for (const auto& row : H1) {
-        double yj = 1.0, inner = 0.0;
-        for (double h : row) {
-            inner += h * yj;
-            yj *= y;
-        }
-        sum1 += xi * inner;
-        xi *= x;
+    // The finite density: H1_ij (1/Tbar - 1)^i (rhobar - 1)^j, each row in powers of y.
+    const double x = inverse - 1.0, y = rhobar - 1.0;
+    double sum1 = 0.0;
+    for (auto row = ViscosityH1.rbegin(); row != ViscosityH1.rend(); ++row) {
+        double inner = 0.0;
+        for (auto h = row->rbegin(); h != row->rend(); ++h) inner = inner * y + *h;
+        sum1 = sum1 * x + inner;
     }
     const double mu1 = std::exp(rhobar * sum1);
     return mu0 * mu1 * 1e-6;

@@ -9,6 +9,7 @@
 // enhancement taken as 1. The release allows this outside the small region near the critical
 // point (645.91 K to 650.77 K and 245.8 to 405.3 kg/m3) where the enhancement exceeds 2 %.
 #pragma once
+#include <array>
 
 namespace tavlor::if97 {
 
@@ -56,13 +57,29 @@ double b23_temperature(double p);
 // from 623.15 K to the boundary with region 2, up to 100 MPa.
 double region3_density(double p, double T);
 
-// Steam at pressure p and temperature T: region 2, 3 or 5 as the state lies, region 3 taken
-// on the vapour side at the saturation temperature. The caller keeps T at or above the
-// saturation temperature and within the formulation's range.
-State steam(double p, double T);
+// The density (kg/m3) of steam at pressure p and temperature T: region 2, 3 or 5 as the state
+// lies, region 3 taken on the vapour side at the saturation temperature. Only the one
+// derivative the density needs is formed. The caller keeps T at or above the saturation
+// temperature and within the formulation's range.
+double steam_density(double p, double T);
 
 // Dynamic viscosity in Pa s at density rho (kg/m3) and temperature T (K), without the
 // critical enhancement.
 double viscosity(double rho, double T);
+
+// One term n x^I y^J of the releases' sums, and the tables of those that the density and the
+// viscosity of steam take, as the releases publish them (the benchmarks' lean forms take
+// them from here): region 2's residual part, region 3's terms 2 to 40 (term 1 is n1 ln delta),
+// region 5's residual part, the viscosity's H0_i and H1_ij.
+struct Term {
+    int I, J;
+    double n;
+};
+extern const std::array<Term, 43> Region2ResidualTerms;
+extern const std::array<Term, 39> Region3Terms;
+inline constexpr double Region3LogCoefficient = 0.10658070028513e1;
+extern const std::array<Term, 6> Region5ResidualTerms;
+extern const std::array<double, 4> ViscosityH0;
+extern const std::array<std::array<double, 7>, 6> ViscosityH1;
 
 }  // namespace tavlor::if97

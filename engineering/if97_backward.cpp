@@ -56,7 +56,12 @@ constexpr Boundary T3wx{{0.728052609145380e1, 0.973505869861952e2, 0.14737049118
 double temperature(const Boundary& b, double p) {
     const double x = b.logarithmic ? std::log(p) : p;
     double T = 0.0;
-    for (int i = 0; i < b.count; ++i) T += b.n[i] * std::pow(x, b.I[i]);
+    for (int i = 0; i < b.count; ++i) {
+        double power = 1.0;  // x^I for the few small I of the boundaries
+        for (int k = 0; k < b.I[i]; ++k) power *= x;
+        for (int k = 0; k > b.I[i]; --k) power /= x;
+        T += b.n[i] * power;
+    }
     return T;
 }
 
@@ -414,6 +419,19 @@ constexpr Term V3z[] = {
 };
 
 
+// The whole powers a sum takes of one of its variables: from lowest to highest.
+struct Exponents {
+    int lowest = 0, highest = 0;
+};
+constexpr Exponents exponents(std::span<const Term> terms, int Term::*exponent) {
+    Exponents range;
+    for (const Term& t : terms) {
+        range.lowest = std::min(range.lowest, t.*exponent);
+        range.highest = std::max(range.highest, t.*exponent);
+    }
+    return range;
+}
+
 // A subregion's equation: v / v* = (sum of its terms)^e with pi = p / p* and theta = T / T*;
 // 3n's is exp(sum) instead. The powers of (pi - a) are I, or I / 2 where `half_powers_of_pi`;
 // those of (theta - b) are J, or J / 4 where `quarter_powers_of_theta`.
@@ -421,36 +439,44 @@ struct Equation {
     std::span<const Term> terms;
     double v_star, p_star, T_star, a, b;
     int e;
-    bool half_powers_of_pi = false, quarter_powers_of_theta = false, exponential = false;
+    bool half_powers_of_pi, quarter_powers_of_theta, exponential;
+    Exponents I, J;
 };
 
-const Equation Equations[26] = {
-    {V3a, 0.0024, 100, 760, 0.085, 0.817, 1},
-    {V3b, 0.0041, 100, 860, 0.280, 0.779, 1},
-    {V3c, 0.0022, 40, 690, 0.259, 0.903, 1},
-    {V3d, 0.0029, 40, 690, 0.559, 0.939, 4},
-    {V3e, 0.0032, 40, 710, 0.587, 0.918, 1},
-    {V3f, 0.0064, 40, 730, 0.587, 0.891, 4, true},
-    {V3g, 0.0027, 25, 660, 0.872, 0.971, 4},
-    {V3h, 0.0032, 25, 660, 0.898, 0.983, 4},
-    {V3i, 0.0041, 25, 660, 0.910, 0.984, 4, true},
-    {V3j, 0.0054, 25, 670, 0.875, 0.964, 4, true},
-    {V3k, 0.0077, 25, 680, 0.802, 0.935, 1},
-    {V3l, 0.0026, 24, 650, 0.908, 0.989, 4},
-    {V3m, 0.0028, 23, 650, 1.000, 0.997, 1, false, true},
-    {V3n, 0.0031, 23, 650, 0.976, 0.997, 1, false, false, true},
-    {V3o, 0.0034, 23, 650, 0.974, 0.996, 1, true},
-    {V3p, 0.0041, 23, 650, 0.972, 0.997, 1, true},
-    {V3q, 0.0022, 23, 650, 0.848, 0.983, 4},
-    {V3r, 0.0054, 23, 650, 0.874, 0.982, 1},
-    {V3s, 0.0022, 21, 640, 0.886, 0.990, 4},
-    {V3t, 0.0088, 20, 650, 0.803, 1.020, 1},
-    {V3u, 0.0026, 23, 650, 0.902, 0.988, 1},
-    {V3v, 0.0031, 23, 650, 0.960, 0.995, 1},
-    {V3w, 0.0039, 23, 650, 0.959, 0.995, 4},
-    {V3x, 0.0049, 23, 650, 0.910, 0.988, 1},
-    {V3y, 0.0031, 22, 650, 0.996, 0.994, 4},
-    {V3z, 0.0038, 22, 650, 0.993, 0.994, 4},
+constexpr Equation equation(std::span<const Term> terms, double v_star, double p_star, double T_star, double a,
+                            double b, int e, bool half_powers_of_pi = false, bool quarter_powers_of_theta = false,
+                            bool exponential = false) {
+    return {terms, v_star, p_star, T_star, a, b, e, half_powers_of_pi, quarter_powers_of_theta, exponential,
+            exponents(terms, &Term::I), exponents(terms, &Term::J)};
+}
+
+constexpr Equation Equations[26] = {
+    equation(V3a, 0.0024, 100, 760, 0.085, 0.817, 1),
+    equation(V3b, 0.0041, 100, 860, 0.280, 0.779, 1),
+    equation(V3c, 0.0022, 40, 690, 0.259, 0.903, 1),
+    equation(V3d, 0.0029, 40, 690, 0.559, 0.939, 4),
+    equation(V3e, 0.0032, 40, 710, 0.587, 0.918, 1),
+    equation(V3f, 0.0064, 40, 730, 0.587, 0.891, 4, true),
+    equation(V3g, 0.0027, 25, 660, 0.872, 0.971, 4),
+    equation(V3h, 0.0032, 25, 660, 0.898, 0.983, 4),
+    equation(V3i, 0.0041, 25, 660, 0.910, 0.984, 4, true),
+    equation(V3j, 0.0054, 25, 670, 0.875, 0.964, 4, true),
+    equation(V3k, 0.0077, 25, 680, 0.802, 0.935, 1),
+    equation(V3l, 0.0026, 24, 650, 0.908, 0.989, 4),
+    equation(V3m, 0.0028, 23, 650, 1.000, 0.997, 1, false, true),
+    equation(V3n, 0.0031, 23, 650, 0.976, 0.997, 1, false, false, true),
+    equation(V3o, 0.0034, 23, 650, 0.974, 0.996, 1, true),
+    equation(V3p, 0.0041, 23, 650, 0.972, 0.997, 1, true),
+    equation(V3q, 0.0022, 23, 650, 0.848, 0.983, 4),
+    equation(V3r, 0.0054, 23, 650, 0.874, 0.982, 1),
+    equation(V3s, 0.0022, 21, 640, 0.886, 0.990, 4),
+    equation(V3t, 0.0088, 20, 650, 0.803, 1.020, 1),
+    equation(V3u, 0.0026, 23, 650, 0.902, 0.988, 1),
+    equation(V3v, 0.0031, 23, 650, 0.960, 0.995, 1),
+    equation(V3w, 0.0039, 23, 650, 0.959, 0.995, 4),
+    equation(V3x, 0.0049, 23, 650, 0.910, 0.988, 1),
+    equation(V3y, 0.0031, 22, 650, 0.996, 0.994, 4),
+    equation(V3z, 0.0038, 22, 650, 0.993, 0.994, 4),
 };
 
 // x^k for every whole k from lowest to highest, formed by multiplying on from x^0.
@@ -467,15 +493,10 @@ struct Powers {
 };
 
 double volume(const Equation& eq, double p, double T) {
-    int lowest_I = 0, highest_I = 0, lowest_J = 0, highest_J = 0;
-    for (const Term& t : eq.terms) {
-        lowest_I = std::min(lowest_I, t.I), highest_I = std::max(highest_I, t.I);
-        lowest_J = std::min(lowest_J, t.J), highest_J = std::max(highest_J, t.J);
-    }
     double x = p / eq.p_star - eq.a, y = T / eq.T_star - eq.b;
     if (eq.half_powers_of_pi) x = std::sqrt(x);
     if (eq.quarter_powers_of_theta) y = std::sqrt(std::sqrt(y));
-    const Powers xi(x, lowest_I, highest_I), yj(y, lowest_J, highest_J);
+    const Powers xi(x, eq.I.lowest, eq.I.highest), yj(y, eq.J.lowest, eq.J.highest);
     double sum = 0.0;
     for (const Term& t : eq.terms) sum += t.n * xi[t.I] * yj[t.J];
     if (eq.exponential) return eq.v_star * std::exp(sum);

@@ -47,8 +47,10 @@ If97Point if97_point(float P, float t) {
     if (last.T > 0.0 && P == last_P && t == last_t) return last;
     const double p = megapascal(P);
     if (!(p > 0.0)) throw RunTimeError{IllegalFunctionCall};
-    const double T = std::fmax(kelvin(t), steam_boundary_k(p));
-    last = {1.0 / if97::steam(p, T).v, T};
+    // The boundary lies at or below the critical temperature: above it, no need to form it.
+    double T = kelvin(t);
+    if (T < if97::CriticalTemperature) T = std::fmax(T, steam_boundary_k(p));
+    last = {if97::steam_density(p, T), T};
     last_P = P;
     last_t = t;
     return last;

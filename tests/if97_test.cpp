@@ -56,6 +56,7 @@ TEST(If97Regions, Region2MatchesItsVerificationTable) {
     for (const GibbsCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.T << " K " << c.p << " MPa");
         expect_state(region2(c.p, c.T), c);
+        expect_digits(1.0 / steam_density(c.p, c.T), c.v, "v of steam, from the one derivative");
     }
 }
 
@@ -68,6 +69,7 @@ TEST(If97Regions, Region5MatchesItsVerificationTable) {
     for (const GibbsCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.T << " K " << c.p << " MPa");
         expect_state(region5(c.p, c.T), c);
+        expect_digits(1.0 / steam_density(c.p, c.T), c.v, "v of steam, from the one derivative");
     }
 }
 
@@ -219,8 +221,8 @@ TEST(If97Region3, DensityIsTheStatesRootOverTheWholeRegion) {
 // 1073.15 K, each within the release's stated consistency.
 TEST(If97Regions, SteamIsContinuousAcrossTheRegionBoundaries) {
     const double T23 = 650.0, p23 = b23_pressure(T23);
-    EXPECT_NEAR(steam(p23 * (1 + 1e-9), T23).v / steam(p23 * (1 - 1e-9), T23).v, 1.0, 1e-4);
-    EXPECT_NEAR(steam(10, Region5Temperature + 1e-9).v / steam(10, Region5Temperature).v, 1.0, 1e-4);
+    EXPECT_NEAR(steam_density(p23 * (1 + 1e-9), T23) / steam_density(p23 * (1 - 1e-9), T23), 1.0, 1e-4);
+    EXPECT_NEAR(steam_density(10, Region5Temperature + 1e-9) / steam_density(10, Region5Temperature), 1.0, 1e-4);
 }
 
 TEST(If97Viscosity, MatchesTheReleaseCheckValues) {
