@@ -1,9 +1,9 @@
 // IF97 steam written lean, as the floor of the IF97 benchmarks: the specific volume and the
 // viscosity of a superheated state in the suite's units, the density from only the derivative
 // it needs with every power formed once, and no checks, no saturation clamp and no kept state.
-// It takes the releases' tables from engineering/if97.h, and region 3 starts from the suite's
-// backward equations (the same release) and its saturation line, refined here by plain Newton
-// steps on the basic equation.
+// It takes the releases' tables and the powers from engineering/if97.h, and region 3 starts
+// from the suite's backward equations (the same release) and its saturation line, refined
+// here by plain Newton steps on the basic equation.
 #pragma once
 #include <array>
 #include <cmath>
@@ -19,20 +19,11 @@ struct SteamState {
     float v, mu;  // ft3/lb, cP
 };
 
-// x^0 to x^N by multiplying on.
-template <int N>
-std::array<double, N + 1> powers_of(double x) {
-    std::array<double, N + 1> p;
-    p[0] = 1.0;
-    for (int k = 1; k <= N; ++k) p[k] = p[k - 1] * x;
-    return p;
-}
-
 // Regions 2 and 5: rho = p / (R T (1 + pi gamma^r_pi)).
 template <int HighestI, int HighestJ, std::size_t N>
 double gas_density(const std::array<Term, N>& residual, double p, double T, double y) {
-    const auto pi = powers_of<HighestI>(p);
-    const auto yj = powers_of<HighestJ>(y);
+    const auto pi = powers<HighestI>(p);
+    const auto yj = powers<HighestJ>(y);
     double sum = 0.0;
     for (const Term& t : residual) sum += t.n * t.I * pi[t.I] * yj[t.J];
     return p * 1000.0 / (GasConstant * T * (1.0 + sum));
@@ -43,7 +34,7 @@ inline double region3_density(double p, double T) {
     const Side side = p <= CriticalPressure && T < CriticalTemperature && T < saturation_temperature(p)
                           ? Side::Liquid
                           : Side::Vapour;
-    const auto tau = powers_of<26>(CriticalTemperature / T);
+    const auto tau = powers<26>(CriticalTemperature / T);
     std::array<double, 12> B{}, C{};
     for (const Term& t : Region3Terms) {
         B[t.I] += t.I * t.n * tau[t.J];

@@ -27,16 +27,6 @@ double ipow(double x, int n) {
     return result;
 }
 
-// The powers x^0 to x^N of one number, formed once by multiplying on: a sum takes one power of
-// each of its variables in every term, and its terms share them.
-template <int N>
-std::array<double, N + 1> powers(double x) {
-    std::array<double, N + 1> result;
-    result[0] = 1.0;
-    for (int k = 1; k <= N; ++k) result[k] = result[k - 1] * x;
-    return result;
-}
-
 // The residual-style sum n x^I y^J and its derivatives with respect to x and y, where x and y
 // are the shifted variables of the region and dx/dpi and dy/dtau are sx and 1.
 template <std::size_t N>

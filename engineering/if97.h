@@ -82,4 +82,14 @@ extern const std::array<Term, 6> Region5ResidualTerms;
 extern const std::array<double, 4> ViscosityH0;
 extern const std::array<std::array<double, 7>, 6> ViscosityH1;
 
+// The powers x^0 to x^N of one number, formed once by multiplying on: a sum takes one power of
+// each of its variables in every term, and its terms share them.
+template <int N>
+std::array<double, N + 1> powers(double x) {
+    std::array<double, N + 1> result;
+    result[0] = 1.0;
+    for (int k = 1; k <= N; ++k) result[k] = result[k - 1] * x;
+    return result;
+}
+
 }  // namespace tavlor::if97
