@@ -288,11 +288,12 @@ cairo_status_t draw_chart_page(cairo_t* cr, const Paper& paper, const ChartPage&
 
 // Reads the spool file a piece at a time and draws each sheet as it comes out of the
 // printer, until the end or the first failure to draw; an empty text, or why the file could
-// not be read.
+// not be read. A piece is small, so that the sheets it pushes out, held until they are drawn
+// and freed, are one or two rather than the dozen a piece of 64 KiB would hold.
 std::string draw_spool(const SpoolFile& spool, const std::string& path, PdfDrawing& pdf, const ReportFont& font) {
     SheetFeed feed;
     std::vector<Sheet> sheets;
-    std::array<char, 65536> buffer;
+    std::array<char, 4096> buffer;
     std::size_t total = 0;
     for (bool end = false; !end && pdf.status == CAIRO_STATUS_SUCCESS;) {
         const ssize_t got = ::read(spool.descriptor, buffer.data(), buffer.size());
