@@ -94,11 +94,9 @@ BENCHMARK(BM_TenThousandLinePdf)->Unit(benchmark::kMillisecond)->UseManualTime()
 // The peak resident memory in MB of a program run through the small launcher, which measures
 // it; 0 when it fails.
 double peak_megabytes(const BenchFolder& folder, const std::vector<std::string>& command) {
-    const std::string peak = folder.file("peak");
-    const scenario::ChildRun run = scenario::run_child(TAVLOR_PEAK_MEMORY, command, folder.path, peak);
-    std::ifstream in(peak);
-    long kib = 0;
-    return run.status == 0 && in >> kib ? static_cast<double>(kib) / 1024 : 0;
+    const scenario::ChildRun run =
+        scenario::run_child(command.front(), std::vector<std::string>(command.begin() + 1, command.end()), folder.path);
+    return run.status == 0 ? static_cast<double>(run.peak_kib) / 1024 : 0;
 }
 
 // A spool file of 10,000 lines and one of 100,000 made into PDFs by `program` (given the
