@@ -210,13 +210,11 @@ RunTally run_cases(const RunPlace& place, OutputSink& sink) {
             progress.case_done();
         }
     } catch (const UsageError&) {
-        progress.clear();
         sink.flush();  // the cases before the record that is not one are given
         messages.finish();
         throw;
     }
     if (!given.report) finish_results(writer);
-    progress.clear();
     sink.flush();
     messages.finish();
     return tally;

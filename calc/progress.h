@@ -28,6 +28,8 @@ public:
     // first shows. The run started at `start`.
     Progress(std::ostream& err, bool shown, std::size_t columns, std::function<std::optional<std::size_t>()> total,
              Clock::time_point start = Clock::now());
+    // A run that ends however it ends leaves no line behind.
+    ~Progress() { clear(); }
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
 

@@ -222,9 +222,14 @@ TEST(CalcReport, IsKeptOffATerminal) {
     EXPECT_EQ(alone.status, 0) << alone.err;
     EXPECT_EQ(alone.out, "");
     EXPECT_EQ(alone.err, "tavlor-calc: the report went to tavlor-alone as job 1\n");
-    const std::vector<std::string> jobs = printer.jobs(1);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_TRUE(jobs[0].starts_with("%PDF-"));
+    // Standard output as --output names it, not a terminal, gets the report and the queue its PDF.
+    const CalcRun named = run_calc(with(SteamTable, {"--report", "--print", "tavlor-alone", "--output", "-"}));
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.out, run_calc(with(SteamTable, {"--report"})).out);
+    EXPECT_EQ(named.err, "tavlor-calc: the report went to tavlor-alone as job 2\n");
+    const std::vector<std::string> jobs = printer.jobs(2);
+    ASSERT_EQ(jobs.size(), 2u);
+    for (const std::string& job : jobs) EXPECT_TRUE(job.starts_with("%PDF-"));
 }
 
 }  // namespace
