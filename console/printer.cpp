@@ -10,6 +10,7 @@
 #include "console/platform.h"
 #include "console/print_queue.h"
 #include "console/screen.h"
+#include "console/shown_text.h"
 
 namespace tavlor {
 namespace {
@@ -30,6 +31,14 @@ void tell_pdf_failure() {
 // and the screen comes back as it was under the box, for the rest of the report. Before that
 // the printer preparation is still under way, and its next message lands on the box's status
 // row, as the trap intends.
+// The finished report is named as a print queue's job is: the user can find it.
+void tell_report_place(const WrittenReport& report) {
+    const std::string said = report.spooled ? "The report is in " : "The report went to ";
+    const std::size_t room = ScreenColumns - 2 - said.size();
+    show_report_message({said + (report.spooled && report.with_pdf ? name_within(report.path, " and .pdf", room)
+                                                                   : name_within(report.path, "", room))});
+}
+
 template <class Operation>
 void print_through_errors(Operation&& operation) {
     std::optional<ScreenState> printing;
@@ -51,6 +60,23 @@ void send(std::string_view piece) {
 }
 
 }  // namespace
+
+std::string name_within(const std::string& name, const std::string& said, std::size_t width) {
+    std::string shown = shown_text(name);
+    const std::size_t room = width > said.size() ? width - said.size() : 0;
+    if (shown.size() > room) shown = room > 3 ? "..." + shown.substr(shown.size() - (room - 3)) : "";
+    return shown + said;
+}
+
+std::string written_report_line(const WrittenReport& report) {
+    const std::string path = shown_text(report.path);
+    const std::string stopped = report.finished ? "" : "stopped before its end";
+    if (report.spooled) {
+        if (!report.finished) return path + " (" + stopped + ")";
+        return path + (report.with_pdf ? " and .pdf" : " (its PDF could not be written)");
+    }
+    return path + " (a report of " + report.program + (report.finished ? "" : ", " + stopped) + ")";
+}
 
 std::string spool_file_name(std::string_view program_name, std::time_t started, int copy) {
     std::tm local{};
@@ -77,9 +103,11 @@ void begin_report(std::string_view program_name, std::time_t started) {
 void end_report() {
     if (!Printer.in_report) return;
     Printer.pdf_failure.clear();
+    const std::size_t written_before = Printer.written.size();
     print_through_errors([] { platform_finish_report(); });
     Printer.in_report = false;
     if (!Printer.pdf_failure.empty()) tell_pdf_failure();
+    if (Printer.written.size() > written_before) tell_report_place(Printer.written.back());
     send_report_to_queue(Printer.path);
 }
 

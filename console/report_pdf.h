@@ -6,7 +6,7 @@
 
 namespace tavlor {
 
-// Writes the spool file as a PDF at pdf_path, on the paper TAVLOR_PAPER names. Returns an
+// Writes the spool file as a PDF at pdf_path, on the paper the paper setting names. Returns an
 // empty text, or a short reason when the PDF could not be made. The PDF is written through a
 // temporary of its own beside pdf_path that no other name reaches, and put in place only when
 // complete, so a failure leaves no partial PDF behind; the spool file is only read, a piece at

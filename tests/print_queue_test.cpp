@@ -21,6 +21,7 @@
 #include "console/printer.h"
 #include "console/report_pdf.h"
 #include "console/screen.h"
+#include "console/settings.h"
 #include "rules/fields.h"
 #include "tests/cups_scheduler.h"
 #include "tests/scenario.h"
@@ -111,14 +112,26 @@ class PrintQueueDelivery : public PrintQueueTest, public ::testing::WithParamInt
 TEST_P(PrintQueueDelivery, PrinterGetsTheReportFileByteForByte) {
     if (GetParam().user_default) scheduler->set_user_default(Queue);
     setenv("TAVLOR_PRINTER", GetParam().setting, 1);
+    std::vector<std::string> told_in_turn;  // the row as the terminal gets it, and as it is left
+    const auto look = [&] {
+        const std::string row = trimmed(screen_text(HintRow));
+        if (told_in_turn.empty() || told_in_turn.back() != row) told_in_turn.push_back(row);
+    };
+    Headless.on_flush = look;
     print_report();
+    Headless.on_flush = nullptr;
+    look();
     expect_files_kept();
     const fs::path sent = GetParam().raw ? spool : fs::path(pdf_path_for(spool.string()));
     std::vector<std::string> jobs = printer.jobs(1);
     ASSERT_EQ(jobs.size(), 1u) << scheduler->log();
     EXPECT_EQ(jobs[0], read_file(sent));
     EXPECT_EQ(trimmed(screen_text(HintRow)), std::string("The report went to ") + Queue + " as job 1");
-    EXPECT_DOUBLE_EQ(Headless.clock_seconds, DeviceTimes{}.queue_taken_milliseconds / 1000.0);  // shown long enough to read
+    // Where the report is, then the queue's job, each shown long enough to read.
+    ASSERT_GE(told_in_turn.size(), 2u);
+    EXPECT_EQ(told_in_turn[told_in_turn.size() - 2], "The report is in printout/" + spool.filename().string() + " and .pdf");
+    EXPECT_EQ(told_in_turn.back(), std::string("The report went to ") + Queue + " as job 1");
+    EXPECT_DOUBLE_EQ(Headless.clock_seconds, 2 * DeviceTimes{}.queue_taken_milliseconds / 1000.0);
     EXPECT_EQ(scheduler->job_count(Queue), 1);
 }
 
@@ -363,11 +376,17 @@ TEST(PrintQueueChoice, NamesTheQueuesAndNothingElse) {
     for (const char* other : {"printout", "/dev/lp0", "cups", "./cups:office", "CUPS:office", ""})
         EXPECT_FALSE(print_queue_choice(other)) << other;
     // Without the colon, "cups" names no queue: refused with the settings that would.
-    EXPECT_EQ(print_setting_refusal("cups"), "TAVLOR_PRINTER=cups names no print queue: write cups:QUEUE, or cups: "
-                                             "for the default one (./cups is a file of that name)");
-    EXPECT_NE(print_setting_refusal("cups-raw").value_or("").find("write cups-raw:QUEUE"), std::string::npos);
+    const auto refusal = [](const char* setting) {
+        setenv("TAVLOR_PRINTER", setting, 1);
+        std::optional<std::string> refused = setting_refusal(Setting::Printer);
+        unsetenv("TAVLOR_PRINTER");
+        return refused;
+    };
+    EXPECT_EQ(refusal("cups"), "TAVLOR_PRINTER=cups names no print queue: write cups:QUEUE, or cups: "
+                               "for the default one (./cups is a file of that name)");
+    EXPECT_NE(refusal("cups-raw").value_or("").find("write cups-raw:QUEUE"), std::string::npos);
     for (const char* taken : {"cups:", "cups:office", "cups-raw:", "printout", "./cups", "CUPS", "cupsy", ""})
-        EXPECT_FALSE(print_setting_refusal(taken)) << taken;
+        EXPECT_FALSE(refusal(taken)) << taken;
 }
 
 }  // namespace

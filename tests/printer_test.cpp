@@ -38,6 +38,7 @@
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
+#include "rules/fields.h"
 #include "tests/data_fixture.h"
 #include "tests/scenario.h"
 #include "tests/support/headless.h"
@@ -530,7 +531,11 @@ TEST_F(PrinterTest, NamedFileHeldByAnotherReportIsWaitedFor) {
     if (holder >= 0) close(holder);
     EXPECT_EQ(holder, -1) << "the wait was never shown";
     EXPECT_EQ(Headless.bells, 0);
-    EXPECT_TRUE(Screen.cells == before.cells) << "row 19 shows: " << screen_text(19);
+    // The row names where the report went, in place of the wait; the rest is as it was.
+    EXPECT_EQ(trimmed(screen_text(19)), "The report went to lpt1.txt");
+    const auto row_19 = Screen.cells.begin() + 18 * ScreenColumns;
+    EXPECT_TRUE(std::equal(Screen.cells.begin(), row_19, before.cells.begin()));
+    EXPECT_TRUE(std::equal(row_19 + ScreenColumns, Screen.cells.end(), before.cells.begin() + 19 * ScreenColumns));
     EXPECT_EQ(read_file("lpt1.txt"), "THE OTHER REPORT" + expected + expected);
 }
 
@@ -673,13 +678,23 @@ TEST_F(PrinterTest, PdfThatCannotBeWrittenLeavesTheReportAndSaysSo) {
     const fs::path spool = folder / DefaultSpoolFolder;
     headless_start({"k"});
     HeadlessPrinter.file_size_limit_at_end = 100;
+    std::string told, reason;
+    Headless.before_key[0] = [&] {
+        told = scenario::text_at(19, 1, 80);
+        reason = scenario::text_at(20, 1, 80);
+    };
     print_sample_report();
     lift_file_size_limit();
     EXPECT_EQ(read_file(spool / SpoolName), expected);
     EXPECT_EQ(names_ending(spool, ""), (std::vector<std::string>{SpoolName}));
-    EXPECT_NE(scenario::text_at(19, 1, 80).find("its PDF could not be written"), std::string::npos);
-    EXPECT_FALSE(scenario::text_at(20, 1, 80).find_first_not_of(' ') == std::string::npos);
+    EXPECT_NE(told.find("its PDF could not be written"), std::string::npos) << told;
+    EXPECT_FALSE(reason.find_first_not_of(' ') == std::string::npos);
     EXPECT_TRUE(Headless.keys.empty()) << "the message waits for a key";
+    // Then the report is named without its PDF, and listed so for the closing text.
+    EXPECT_EQ(trimmed(screen_text(19)), "The report is in " + (fs::path(DefaultSpoolFolder) / SpoolName).string());
+    ASSERT_EQ(Printer.written.size(), 1u);
+    EXPECT_EQ(written_report_line(Printer.written[0]),
+              (fs::path(DefaultSpoolFolder) / SpoolName).string() + " (its PDF could not be written)");
 
     // A device or a file named by TAVLOR_PRINTER gets no PDF.
     use_real_spool(folder / "lpt1.txt");
@@ -864,7 +879,8 @@ TEST_F(PrinterTest, EndScreenReachesTheTerminalWithTheReportOnDisk) {
     printer_line_end();
     end_report();
     show_screen_now();  // the end screen's key wait
-    EXPECT_EQ(on_disk_when_shown, std::vector<bool>{true});
+    ASSERT_FALSE(on_disk_when_shown.empty());
+    EXPECT_EQ(std::count(on_disk_when_shown.begin(), on_disk_when_shown.end(), false), 0);
 }
 
 namespace {
