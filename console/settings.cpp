@@ -233,6 +233,20 @@ std::optional<std::string> printer_refusal(const std::string& value) {
            " is a file of that name)";
 }
 
+// The text in lines of at most 78 characters, broken between words.
+std::string wrapped(const std::string& text) {
+    std::string lines, line;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > 78) lines += line + "\n", line.clear();
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return lines + line + "\n";
+}
+
 }  // namespace
 
 const std::vector<SettingRule>& setting_rules() {
@@ -340,10 +354,11 @@ std::string settings_report() {
         setting.resize(width, ' ');
         report += setting + "  " + source + "\n";
     }
-    std::string variables;
+    std::string closing = "The environment variables";
     for (const SettingRule& rule : setting_rules())
-        variables += (variables.empty() ? "" : &rule == &setting_rules().back() ? " and " : ", ") + rule.variable;
-    return report + "The environment variables " + variables + " override the file.\n";
+        closing += (&rule == &setting_rules().front() ? " " : &rule == &setting_rules().back() ? " and " : ", ") +
+                   rule.variable;
+    return report + wrapped(closing + " override the file.");
 }
 
 Paper paper_in_force() { return paper_named(setting_value(Setting::Paper)).value_or(letter_paper()); }

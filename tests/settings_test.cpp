@@ -256,8 +256,8 @@ TEST_F(SettingsTest, ReportShowsEachSettingAndItsSource) {
                                      "steam   = if97                 from TAVLOR_STEAM\n"
                                      "sound   = off                  from " + file + ", line 2\n" +
                                      "charts  = on                   the default\n"
-                                     "The environment variables TAVLOR_PRINTER, TAVLOR_PAPER, TAVLOR_STEAM, TAVLOR_SOUND "
-                                     "and TAVLOR_CHARTS override the file.\n");
+                                     "The environment variables TAVLOR_PRINTER, TAVLOR_PAPER, TAVLOR_STEAM,\n"
+                                     "TAVLOR_SOUND and TAVLOR_CHARTS override the file.\n");
     read_settings_file((folder / "none").string());
     unsetenv("TAVLOR_STEAM");
     const std::string report = settings_report();
