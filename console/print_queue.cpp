@@ -471,8 +471,7 @@ ReportForQueue::ReportForQueue(std::string_view command, std::string queue, std:
     : command_(command), queue_(std::move(queue)), job_name_(std::move(job_name)) {}
 
 void ReportForQueue::prepare(bool keep_copy) {
-    if (const std::vector<std::string> refusals = settings_refusals({Setting::Paper, Setting::Charts});
-        !refusals.empty()) {
+    if (const std::vector<std::string> refusals = settings_refusals({Setting::Paper}); !refusals.empty()) {
         failure_ = "the report was not sent to " + queue_words(queue_) + ": its PDF cannot be made: " + refusals.front();
         return;
     }

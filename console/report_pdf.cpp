@@ -332,7 +332,7 @@ std::optional<ChartFileKind> chart_file_kind(const std::string& path) {
 // PNG in pixels of the scale given.
 std::string draw_chart_file(Sink& sink, ChartFileKind kind, const ChartPage& chart, const ReportFont& font,
                             double dots_per_point, ChartLayout& layout) {
-    const Paper paper = paper_from_environment();
+    const Paper paper = paper_in_force();
     cairo_surface_t* surface = nullptr;
     if (kind == ChartFileKind::Pdf) {
         surface = cairo_pdf_surface_create_for_stream(write_to_sink, &sink, paper.width, paper.height);
@@ -390,10 +390,7 @@ std::string pdf_path_for(const std::string& spool_path) {
     return spool_path + ".pdf";
 }
 
-bool charts_wanted() {
-    const char* setting = std::getenv("TAVLOR_CHARTS");
-    return !(setting && ::strcasecmp(setting, "off") == 0);
-}
+bool charts_wanted() { return setting_value(Setting::Charts) != "off"; }
 
 std::string write_chart_file(const ChartPage& chart, const std::string& path, double dots_per_point,
                              ChartLayout* layout) {

@@ -20,10 +20,10 @@ namespace tavlor {
 std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path,
                              const ChartPage* chart = nullptr);
 
-// Whether a report's PDF gets its chart page: yes unless TAVLOR_CHARTS is "off" (either case).
+// Whether a report's PDF gets its chart page: yes unless the charts setting is "off".
 bool charts_wanted();
 
-// Writes the chart alone on a page of the paper TAVLOR_PAPER names: a PDF, an SVG or a PNG
+// Writes the chart alone on a page of the paper the paper setting names: a PDF, an SVG or a PNG
 // by the path's extension (in either case), the PNG at `dots_per_point` pixels a point. Put
 // in place only when complete, as the report's PDF; an empty text, or why it could not be.
 // `layout`, when given, receives where the drawing put everything, in points.

@@ -78,7 +78,7 @@ int run(int argc, char** argv) {
     if (files.size() > 2) return bad_usage("too many arguments");
     if (files[0].empty() || (files.size() == 2 && files[1].empty())) return bad_usage("an empty file name");
     const std::vector<std::string> refusals =
-        tavlor::settings_refusals({tavlor::Setting::Paper, tavlor::Setting::Charts});
+        tavlor::settings_refusals({tavlor::Setting::Paper});
     for (const std::string& refusal : refusals) tell(refusal);
     if (!refusals.empty()) return 2;
     const std::string pdf = files.size() == 2 ? files[1] : tavlor::pdf_path_for(files[0]);
