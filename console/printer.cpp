@@ -26,11 +26,6 @@ void tell_pdf_failure() {
     read_key();
 }
 
-// A printer operation, run again after the error box until it goes through. Once the printer
-// has taken bytes of the report, the report's printing screen is up: the box goes with its key
-// and the screen comes back as it was under the box, for the rest of the report. Before that
-// the printer preparation is still under way, and its next message lands on the box's status
-// row, as the trap intends.
 // The finished report is named as a print queue's job is: the user can find it.
 void tell_report_place(const WrittenReport& report) {
     const std::string said = report.spooled ? "The report is in " : "The report went to ";
@@ -39,6 +34,11 @@ void tell_report_place(const WrittenReport& report) {
                                                                    : name_within(report.path, "", room))});
 }
 
+// A printer operation, run again after the error box until it goes through. Once the printer
+// has taken bytes of the report, the report's printing screen is up: the box goes with its key
+// and the screen comes back as it was under the box, for the rest of the report. Before that
+// the printer preparation is still under way, and its next message lands on the box's status
+// row, as the trap intends.
 template <class Operation>
 void print_through_errors(Operation&& operation) {
     std::optional<ScreenState> printing;
