@@ -4,6 +4,7 @@
 # make accuracy - docs/accuracy.md and its plots: the suite's steam properties and friction
 #   factor against today's standards, through tavlor-calc
 # make deb  - build the Debian package build-deb/tavlor_VERSION_ARCH.deb and check it
+# make python - build the Python module tavlor in $(BUILD)/python and say how to import it
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 DEB_BUILD ?= build-deb
@@ -14,7 +15,7 @@ PREFIX ?= /usr/local
 TESTS ?=
 TESTS_OPTION = $(if $(TESTS),-DTAVLOR_TESTS=$(TESTS))
 
-.PHONY: all setup build build-asan run test bench accuracy install uninstall deb clean
+.PHONY: all setup build build-asan run test bench accuracy install uninstall deb clean python
 
 all: build
 
@@ -60,6 +61,16 @@ test:
 bench:
 	@env -u MAKEFLAGS $(MAKE) --no-print-directory BUILD=$(BUILD) JOBS=$(JOBS) TESTS=ON build
 	$(BUILD)/bench/tavlor_bench
+
+# The module alone, in the build folder as it is configured (TAVLOR_PYTHON is switched on, and
+# refused with the packages it needs where they are missing); its output as the build's.
+python:
+	@bash tools/setup.sh python
+	@mkdir -p $(BUILD); \
+	(unset MAKEFLAGS MFLAGS MAKELEVEL; cmake -S . -B $(BUILD) -DTAVLOR_PYTHON=ON $(TESTS_OPTION) && \
+	  cmake --build $(BUILD) -j $(JOBS) --target tavlor_python) >$(BUILD)/build.log 2>&1 || \
+	  { cat $(BUILD)/build.log; exit 1; }
+	@echo "The module tavlor is in $(BUILD)/python: PYTHONPATH=$(BUILD)/python /usr/bin/python3 -c 'import tavlor'"
 
 # The Debian interpreter, for which the Debian modules are installed. ACCURACY_OUT writes the
 # page and plots elsewhere (CI compares the page made there with the committed one).
