@@ -41,7 +41,8 @@ std::string fault_words(std::int16_t code) {
     return "the calculation cannot handle these values: " + fault + " (error " + std::to_string(code) + ")";
 }
 
-// A refusal is a ValueError and a fault an ArithmeticError, each with tavlor-calc's message.
+// A refusal is a ValueError and a fault an ArithmeticError (a missing data file a
+// FileNotFoundError), each with tavlor-calc's message.
 void raise_as_python(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -52,7 +53,9 @@ void raise_as_python(std::exception_ptr error) {
     } catch (const CalcFailure& e) {
         PyErr_SetString(PyExc_ArithmeticError, e.message.c_str());
     } catch (const RunTimeError& e) {
-        PyErr_SetString(PyExc_ArithmeticError, fault_words(e.code).c_str());
+        // A data file that is missing is no fault of the values.
+        PyErr_SetString(e.code == FileNotFound ? PyExc_FileNotFoundError : PyExc_ArithmeticError,
+                        fault_words(e.code).c_str());
     }
 }
 

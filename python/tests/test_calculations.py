@@ -4,7 +4,11 @@ byte, refusals and faults with its words."""
 import ast
 import datetime
 import inspect
+import os
 import pathlib
+import shutil
+import subprocess
+import sys
 import threading
 
 import numpy as np
@@ -223,3 +227,33 @@ def test_stub_names_every_option():
         runtime = list(inspect.signature(getattr(tavlor, name)).parameters)
         overloads = [f for f in stub.body if isinstance(f, ast.FunctionDef) and f.name == name]
         assert overloads and all([a.arg for a in f.args.args] == runtime for f in overloads)
+
+
+def test_installed_package_reads_the_installed_data(tmp_path):
+    # The package as an install lays it out: the data files come from the prefix, never from
+    # the build the module was made in; with none there the steam line has no pipe list.
+    package = pathlib.Path(tavlor.__file__).parent
+    installed = tmp_path / os.environ["TAVLOR_PYTHON_FOLDER"] / "tavlor"
+    shutil.copytree(package, installed)
+    script = ("import tavlor; print(tavlor.__version__); "
+              "print(tavlor.steam_line(pressure=125, temperature=400, flow=20000, length=1000, points=10, "
+              "min_end_pressure=100).report(date='12-22-2026').hex())")
+    empty = tmp_path / "elsewhere"
+    empty.mkdir()
+
+    def run_installed():
+        environment = {**os.environ, "PYTHONPATH": str(installed.parent)}
+        return subprocess.run([sys.executable, "-c", script], cwd=empty, env=environment, capture_output=True,
+                              text=True)
+
+    missing = run_installed()
+    assert "FileNotFoundError: the calculation cannot handle these values: SPEC1.DAT is in none of the data " \
+           "folders (error 53)" in missing.stderr
+    (tmp_path / "share" / "tavlor").mkdir(parents=True)
+    shutil.copy(pathlib.Path(os.environ["TAVLOR_DATA"]) / "SPEC1.DAT", tmp_path / "share" / "tavlor")
+    done = run_installed()
+    assert done.returncode == 0, done.stderr
+    version, report = done.stdout.split()
+    expected = tavlor.steam_line(pressure=125, temperature=400, flow=20000, length=1000, points=10,
+                                 min_end_pressure=100).report(date="12-22-2026")
+    assert version == tavlor.__version__ == "3.00" and bytes.fromhex(report) == expected
