@@ -130,4 +130,5 @@ deb:
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(DEB_BUILD) debian/tavlor debian/.debhelper debian/files \
-	  debian/tavlor.substvars debian/tavlor.debhelper.log debian/debhelper-build-stamp
+	  debian/tavlor.substvars debian/tavlor.debhelper.log debian/debhelper-build-stamp \
+	  debian/tmp debian/python3-tavlor debian/python3-tavlor.substvars debian/python3-tavlor.*.debhelper

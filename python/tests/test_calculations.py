@@ -231,10 +231,12 @@ def test_stub_names_every_option():
 
 def test_installed_package_reads_the_installed_data(tmp_path):
     # The package as an install lays it out: the data files come from the prefix, never from
-    # the build the module was made in; with none there the steam line has no pipe list.
+    # the build the module was made in; with none there the steam line has no pipe list. An
+    # import writes nothing beside it: its byte code comes with it.
     package = pathlib.Path(tavlor.__file__).parent
     installed = tmp_path / os.environ["TAVLOR_PYTHON_FOLDER"] / "tavlor"
     shutil.copytree(package, installed)
+    files = sorted(installed.rglob("*"))
     script = ("import tavlor; print(tavlor.__version__); "
               "print(tavlor.steam_line(pressure=125, temperature=400, flow=20000, length=1000, points=10, "
               "min_end_pressure=100).report(date='12-22-2026').hex())")
@@ -243,6 +245,7 @@ def test_installed_package_reads_the_installed_data(tmp_path):
 
     def run_installed():
         environment = {**os.environ, "PYTHONPATH": str(installed.parent)}
+        environment.pop("PYTHONDONTWRITEBYTECODE", None)
         return subprocess.run([sys.executable, "-c", script], cwd=empty, env=environment, capture_output=True,
                               text=True)
 
@@ -257,3 +260,4 @@ def test_installed_package_reads_the_installed_data(tmp_path):
     expected = tavlor.steam_line(pressure=125, temperature=400, flow=20000, length=1000, points=10,
                                  min_end_pressure=100).report(date="12-22-2026")
     assert version == tavlor.__version__ == "3.00" and bytes.fromhex(report) == expected
+    assert sorted(installed.rglob("*")) == files
