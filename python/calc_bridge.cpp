@@ -151,8 +151,8 @@ py::tuple case_result(const std::string& name, const CaseInputs& inputs) {
     return py::make_tuple(values, r.columns, kinds, rows, r.notes, run.warnings);
 }
 
-// Each calculation with a report: its name, summary and options (name, value with its unit,
-// what it is, whether it may be repeated).
+// Every calculation: its name, summary and options (name, value with its unit, what it is,
+// whether it may be repeated), and whether it has a report.
 py::list calculation_table() {
     py::list table;
     for (const Calculation& calculation : calculations()) {

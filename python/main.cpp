@@ -9,5 +9,5 @@
 PYBIND11_MODULE(_tavlor, module) {
     module.attr("__version__") = tavlor::SuiteVersion;
     tavlor::add_calculations(module);
-    tavlor::add_property_arrays(module);
+    tavlor::add_property_functions(module);
 }

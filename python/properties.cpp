@@ -1,8 +1,9 @@
-// The property functions element by element, each element taken, checked and worked as the
-// single-value functions of the module take, check and work one value.
+// The property functions for one value, taken, checked and refused as tavlor-calc takes, checks
+// and refuses it, and element by element, each element as one value.
 #include "python/properties.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -37,18 +38,16 @@ std::optional<float> single(double value) {
     return number;
 }
 
-// Two single-precision inputs per element, two results; nan for both where the element is
-// refused or its calculation faults, as the single value raises for both.
+// work(k) for every element k, whose results start as nan and are nan again when its
+// calculation faults, as the single value raises for both.
 template <class Work>
-void for_each_pair(const double* a, const double* b, std::size_t count, float* x, float* y, const Work& work) {
+void for_each_element(std::size_t count, std::initializer_list<float*> results, const Work& work) {
     for (std::size_t k = 0; k < count; ++k) {
-        x[k] = y[k] = NotANumber;
-        const std::optional<float> first = single(a[k]), second = single(b[k]);
-        if (!first || !second) continue;
+        for (float* r : results) r[k] = NotANumber;
         try {
-            work(*first, *second, x[k], y[k]);
+            work(k);
         } catch (const RunTimeError&) {
-            x[k] = y[k] = NotANumber;
+            for (float* r : results) r[k] = NotANumber;
         }
     }
 }
@@ -64,8 +63,9 @@ bool steam_state_taken(float P, float t, SteamModel model) {
     return model == SteamModel::Classic || (!steam_pressure_refusal(P) && !steam_temperature_refusal(P, t));
 }
 
-// The classic formulas are pure and run on any number of threads at once; the IF97 states go
-// through the model in use, which is process-wide, one call at a time.
+// The classic formulas are pure and run on any number of threads at once; IF97 states go
+// through the model in use, which is process-wide, one call at a time. Each element is taken
+// and checked as steam_state takes and checks one.
 py::tuple steam_states(const Elements& P, const Elements& t, const std::string& model_text) {
     require_same_length(P, t);
     const SteamModel model = steam_model_argument(model_text);
@@ -73,21 +73,25 @@ py::tuple steam_states(const Elements& P, const Elements& t, const std::string& 
     Results volume(P.size()), viscosity(P.size());
     const double *p = P.data(), *T = t.data();
     float *v = volume.mutable_data(), *mu = viscosity.mutable_data();
+    const auto work = [&](std::size_t k) {
+        const std::optional<float> pressure = single(p[k]), temperature = single(T[k]);
+        if (!pressure || !temperature || !steam_state_taken(*pressure, *temperature, model)) return;
+        // The classic formulas are called as they are, not through the process-wide model.
+        if (model == SteamModel::Classic) {
+            v[k] = steam_specific_volume(*pressure, *temperature);
+            mu[k] = steam_viscosity(*pressure, *temperature);
+        } else {
+            v[k] = model_specific_volume(*pressure, *temperature);
+            mu[k] = model_viscosity(*pressure, *temperature);
+        }
+    };
     if (model == SteamModel::Classic) {
         const py::gil_scoped_release released;
-        for_each_pair(p, T, count, v, mu, [](float P, float t, float& v, float& mu) {
-            if (!steam_state_taken(P, t, SteamModel::Classic)) return;
-            v = steam_specific_volume(P, t);
-            mu = steam_viscosity(P, t);
-        });
+        for_each_element(count, {v, mu}, work);
     } else {
         with_suite_state([&] {
             const ScopedSteamModel in_use(model);
-            for_each_pair(p, T, count, v, mu, [model](float P, float t, float& v, float& mu) {
-                if (!steam_state_taken(P, t, model)) return;
-                v = model_specific_volume(P, t);
-                mu = model_viscosity(P, t);
-            });
+            for_each_element(count, {v, mu}, work);
         });
     }
     return py::make_tuple(volume, viscosity);
@@ -121,19 +125,21 @@ float friction(float Re, float relative_roughness, bool bounded) {
                    : friction_factor_unbounded(Re, relative_roughness, InchesPerFoot);
 }
 
-float friction_one(double Re, double relative_roughness, bool bounded) {
+float friction_value(double Re, double relative_roughness, bool bounded) {
     if (std::isnan(Re) || std::isnan(relative_roughness)) return NotANumber;
     return friction(number_argument("reynolds", Re), number_argument("roughness", relative_roughness), bounded);
 }
 
-Results friction_factors(const Elements& Re, const Elements& relative_roughness, bool bounded) {
+Results friction_values(const Elements& Re, const Elements& relative_roughness, bool bounded) {
     require_same_length(Re, relative_roughness);
-    const auto count = static_cast<std::size_t>(Re.size());
-    Results f(Re.size()), unused(Re.size());
+    Results f(Re.size());
     const double *R = Re.data(), *e = relative_roughness.data();
-    float *out = f.mutable_data(), *scratch = unused.mutable_data();
+    float* out = f.mutable_data();
     const py::gil_scoped_release released;
-    for_each_pair(R, e, count, out, scratch, [bounded](float Re, float e, float& f, float&) { f = friction(Re, e, bounded); });
+    for_each_element(static_cast<std::size_t>(Re.size()), {out}, [&](std::size_t k) {
+        const std::optional<float> number = single(R[k]), roughness = single(e[k]);
+        if (number && roughness) out[k] = friction(*number, *roughness, bounded);
+    });
     return f;
 }
 
@@ -150,34 +156,31 @@ py::tuple water_state(double t) {
 }
 
 py::tuple water_states(const Elements& t) {
-    const auto count = static_cast<std::size_t>(t.size());
     Results gravity(t.size()), viscosity(t.size());
     const double* T = t.data();
     float *sg = gravity.mutable_data(), *mu = viscosity.mutable_data();
     {
         const py::gil_scoped_release released;
-        for (std::size_t k = 0; k < count; ++k) {
-            sg[k] = mu[k] = NotANumber;
+        for_each_element(static_cast<std::size_t>(t.size()), {sg, mu}, [&](std::size_t k) {
             const std::optional<float> temperature = single(T[k]);
-            if (!temperature) continue;
-            if (!number_accepted(LiquidTableFieldChecks.water_temperature, *temperature)) continue;
+            if (!temperature || !number_accepted(LiquidTableFieldChecks.water_temperature, *temperature)) return;
             if (const std::optional<WaterProperties> w = water_properties(*temperature)) {
                 sg[k] = w->specific_gravity;
                 mu[k] = w->viscosity;
             }
-        }
+        });
     }
     return py::make_tuple(gravity, viscosity);
 }
 
 }  // namespace
 
-void add_property_arrays(py::module_& module) {
+void add_property_functions(py::module_& module) {
     module.def("steam_state", steam_state, py::arg("pressure"), py::arg("temperature"), py::arg("model"));
-    module.def("friction_one", friction_one, py::arg("re"), py::arg("relative_roughness"), py::arg("bounded"));
+    module.def("friction_value", friction_value, py::arg("re"), py::arg("relative_roughness"), py::arg("bounded"));
     module.def("water_state", water_state, py::arg("temperature"));
     module.def("steam_states", steam_states, py::arg("pressure"), py::arg("temperature"), py::arg("model"));
-    module.def("friction_factors", friction_factors, py::arg("re"), py::arg("relative_roughness"),
+    module.def("friction_values", friction_values, py::arg("re"), py::arg("relative_roughness"),
                py::arg("bounded"));
     module.def("water_states", water_states, py::arg("temperature"));
 }

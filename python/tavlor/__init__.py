@@ -46,26 +46,16 @@ def _with_elements(function):
 
 
 def _vectorised(one, many, arguments, *options):
-    """one(*scalars, *options) for scalars, many(*flat arrays, *options) for arrays, which
-    are broadcast together; the results have the arguments' shape."""
+    """one(*scalars, *options) for scalars, as float32; for arrays, broadcast together,
+    many(*flat arrays, *options) in the arguments' shape."""
     arrays = [np.asarray(a, dtype=np.float64) for a in arguments]
-    results = (
-        one(*(float(a) for a in arrays), *options)
-        if all(a.ndim == 0 for a in arrays)
-        else _over_arrays(many, arrays, options)
-    )
-    if not isinstance(results, tuple):
-        return np.float32(results) if np.ndim(results) == 0 else results
-    return tuple(np.float32(r) if np.ndim(r) == 0 else r for r in results)
-
-
-def _over_arrays(many, arrays, options):
+    if all(a.ndim == 0 for a in arrays):
+        results = one(*(float(a) for a in arrays), *options)
+        return tuple(map(np.float32, results)) if isinstance(results, tuple) else np.float32(results)
     shape = np.broadcast_shapes(*(a.shape for a in arrays))
     flat = [np.ascontiguousarray(np.broadcast_to(a, shape)).reshape(-1) for a in arrays]
     results = many(*flat, *options)
-    if isinstance(results, tuple):
-        return tuple(r.reshape(shape) for r in results)
-    return results.reshape(shape)
+    return tuple(r.reshape(shape) for r in results) if isinstance(results, tuple) else results.reshape(shape)
 
 
 _ELEMENTS = """
@@ -99,7 +89,8 @@ def steam_properties(pressure, temperature, model="classic"):
 {elements}
     Returns SteamProperties(specific_volume, viscosity).
     """
-    return SteamProperties(*_vectorised(_tavlor.steam_state, _tavlor.steam_states, (pressure, temperature), model))
+    return SteamProperties(*_vectorised(_tavlor.steam_state, _tavlor.steam_states, (pressure, temperature),
+                                        _given_or_default("steam-model", model)))
 
 
 @_with_elements
@@ -117,7 +108,7 @@ def friction_factor(re, relative_roughness, bounded=True):
 {elements}
     Returns the friction factor (dimensionless).
     """
-    return _vectorised(_tavlor.friction_one, _tavlor.friction_factors, (re, relative_roughness), bool(bounded))
+    return _vectorised(_tavlor.friction_value, _tavlor.friction_values, (re, relative_roughness), bool(bounded))
 
 
 @_with_elements
@@ -188,7 +179,9 @@ Every keyword is the option of `tavlor-calc {name}` of the same name with _ for 
 checked as that option is: a number (int or float, taken in single precision) or a str, taken
 as typed; None leaves the option out. Units are US customary; SI units are to come with
 tavlor-calc's unit conversion table. A value tavlor-calc refuses raises ValueError with its
-words, and a case the calculation cannot handle ArithmeticError with its words.
+words, a case the calculation cannot handle ArithmeticError with its words (and a data file
+that is in none of the data folders FileNotFoundError). What tavlor-calc warns of on standard
+error is a RuntimeWarning.
 
 Returns a Result: the case's values, its rows as a NumPy structured array, its notes, and
 its report (Result.report).
@@ -197,6 +190,14 @@ its report (Result.report).
 # The option a Python caller need not give: the steam model is the suite's own formulas
 # unless asked otherwise, whatever TAVLOR_STEAM says.
 _DEFAULTS = {"steam-model": "classic"}
+
+
+def _given_or_default(option, value):
+    """The value; an option with a default has it for none or a blank text, which tavlor-calc
+    takes as the option not given."""
+    if option in _DEFAULTS and (value is None or (isinstance(value, str) and not value.strip())):
+        return _DEFAULTS[option]
+    return value
 
 
 def _keyword(option):
@@ -265,7 +266,7 @@ def _calculation_function(name, summary, options):
         bound.apply_defaults()
         texts = {}
         for o, *_ in options:
-            value = bound.arguments[_keyword(o)]
+            value = _given_or_default(o, bound.arguments[_keyword(o)])
             if value is not None:
                 texts[o] = _repeated_text(o, value) if o in repeated else _option_text(o, value)
         return _case(name, texts)
