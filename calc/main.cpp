@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/command.h"
+#include "console/settings.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ std::size_t terminal_columns(int descriptor) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    tavlor::read_settings_file(tavlor::settings_file_path());
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const tavlor::CommandOutputs outputs{::isatty(STDOUT_FILENO) == 1, terminal_columns(STDOUT_FILENO),
                                          ::isatty(STDERR_FILENO) == 1, terminal_columns(STDERR_FILENO)};

@@ -5,7 +5,6 @@
 #include <alsa/asoundlib.h>
 #include <pthread.h>
 #include <signal.h>
-#include <strings.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +17,8 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+
+#include "console/settings.h"
 
 namespace tavlor {
 namespace {
@@ -78,10 +79,7 @@ AudioState Audio;
 // ALSA writes its complaints to stderr, which would scribble over the full screen.
 void ignore_alsa_message(const char*, int, const char*, int, const char*, ...) {}
 
-bool sound_switched_off() {
-    const char* setting = std::getenv("TAVLOR_SOUND");
-    return setting && strcasecmp(setting, "off") == 0;
-}
+bool sound_switched_off() { return setting_value(Setting::Sound) == "off"; }
 
 // 16-bit samples at about 48 kHz; the channel count is whatever the device takes nearest to
 // one, each channel getting the same wave.

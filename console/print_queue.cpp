@@ -31,6 +31,7 @@
 #include "console/platform.h"
 #include "console/report_pdf.h"
 #include "console/screen.h"
+#include "console/settings.h"
 #include "console/shown_text.h"
 
 namespace tavlor {
@@ -229,6 +230,72 @@ bool send_job(Submission& s, QueueJob& job, const std::string& job_name, const c
     return true;
 }
 
+// ---- Why a job the queue has taken waits there ----
+
+// The texts of an attribute of the answer, joined by ", "; empty when it has none.
+std::string texts_of(ipp_t* answer, const char* name, std::string_view left_out = {}) {
+    std::string joined;
+    ipp_attribute_t* attribute = ippFindAttribute(answer, name, IPP_TAG_ZERO);
+    for (int k = 0; attribute && k < ippGetCount(attribute); ++k) {
+        const char* text = ippGetString(attribute, k, nullptr);
+        if (!text || !*text || text == left_out || std::string_view(text) == "none") continue;
+        joined += (joined.empty() ? "" : ", ") + std::string(text);
+    }
+    return joined;
+}
+
+// The scheduler's answer about the queue, or the job on it (job > 0); nothing when it gives
+// none, which leaves the job as taken as it was.
+ipp_t* ask_about(Submission& s, const char* uri, int job, const std::vector<const char*>& attributes) {
+    ipp_t* request = ippNewRequest(job > 0 ? IPP_OP_GET_JOB_ATTRIBUTES : IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    if (job > 0) ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  static_cast<int>(attributes.size()), nullptr, attributes.data());
+    ipp_t* answer = cupsDoRequest(s.http, request, "/");
+    if (answer && failed(ippGetStatusCode(answer))) {
+        ippDelete(answer);
+        return nullptr;
+    }
+    return answer;
+}
+
+int enum_of(ipp_t* answer, const char* name) {
+    ipp_attribute_t* attribute = ippFindAttribute(answer, name, IPP_TAG_ENUM);
+    return attribute ? ippGetInteger(attribute, 0) : 0;
+}
+
+// Asks once more, now that the queue has the job: a stopped queue ("office is stopped: paper
+// jam; job 7 waits there") and a held job are told with the queue's own words.
+void ask_why_waiting(Submission& s, QueueJob& job) {
+    char built[HTTP_MAX_URI];
+    const char* uri = cupsGetOption("printer-uri-supported", s.dest->num_options, s.dest->options);
+    if (!uri) {
+        httpAssembleURIf(HTTP_URI_CODING_ALL, built, sizeof built, "ipp", nullptr, "localhost", ippPort(),
+                         "/printers/%s", s.dest->name);
+        uri = built;
+    }
+    const std::string number = std::to_string(job.number);
+    if (ipp_t* queue = ask_about(s, uri, 0, {"printer-state", "printer-state-message", "printer-state-reasons"})) {
+        if (enum_of(queue, "printer-state") == IPP_PSTATE_STOPPED) {
+            std::string reason = texts_of(queue, "printer-state-message");
+            if (reason.empty()) reason = texts_of(queue, "printer-state-reasons", "paused");
+            job.waiting.push_back(job.queue + " is stopped" + (reason.empty() ? "" : ": " + reason) + "; job " +
+                                  number + " waits there");
+        }
+        ippDelete(queue);
+    }
+    if (ipp_t* held = ask_about(s, uri, job.number, {"job-state", "job-state-message", "job-state-reasons"})) {
+        if (enum_of(held, "job-state") == IPP_JSTATE_HELD) {
+            std::string reason = texts_of(held, "job-state-message");
+            if (reason.empty()) reason = texts_of(held, "job-state-reasons");
+            job.waiting.push_back("job " + number + " is held on " + job.queue +
+                                  (reason.empty() ? "" : ": " + reason) + "; it waits there");
+        }
+        ippDelete(held);
+    }
+}
+
 // ---- The screen ----
 
 // The rows the queue's messages use: the printing messages' row and those below it, moved up
@@ -287,7 +354,7 @@ QueueJob submit_in_view(const PrintQueueChoice& choice, const std::string& file,
     try {
         pending = std::async(std::launch::async, submit_print_job, choice, file, job_name);
     } catch (const std::system_error& error) {
-        return {false, choice.name, 0, std::string("no thread for the job: ") + error.what()};
+        return {false, choice.name, 0, std::string("no thread for the job: ") + error.what(), {}};
     }
     auto started = Clock::now();
     bool told = false;
@@ -348,12 +415,21 @@ QueueJob submit_print_job(const PrintQueueChoice& queue, const std::string& file
     cupsSetServer(nullptr);  // the settings as they are now, not as this thread last read them
     if (!connect_scheduler(s, job.reason) || !find_queue(s, job)) return job;
     job.taken = send_job(s, job, job_name, queue.raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_PDF);
+    if (job.taken) ask_why_waiting(s, job);
     return job;
 }
 
+void show_report_message(const std::vector<std::string>& lines) {
+    std::vector<std::string> shown;
+    for (const std::string& line : lines)
+        for (std::string& part : wrapped(line)) shown.push_back(std::move(part));
+    shown.resize(std::min<std::size_t>(shown.size(), MessageRows));
+    show_lines(shown);
+    platform_wait(platform_device_times().queue_taken_milliseconds);
+}
+
 void send_report_to_queue(const std::string& report) {
-    const char* setting = std::getenv("TAVLOR_PRINTER");
-    std::optional<PrintQueueChoice> choice = setting ? print_queue_choice(setting) : std::nullopt;
+    std::optional<PrintQueueChoice> choice = print_queue_choice(setting_value(Setting::Printer));
     if (!choice || report.empty()) return;
     const std::string file = choice->raw ? report : pdf_path_for(report);
     const SavedRows saved;
@@ -366,8 +442,9 @@ void send_report_to_queue(const std::string& report) {
         if (sent) job = submit_in_view(*choice, file, file_name(file));
         if (job.taken) {
             saved.restore();  // the waiting message, if there was one, is over too
-            show_lines({"The report went to " + job.queue + " as job " + std::to_string(job.number)});
-            platform_wait(platform_device_times().queue_taken_milliseconds);
+            std::vector<std::string> lines{"The report went to " + job.queue + " as job " + std::to_string(job.number)};
+            lines.insert(lines.end(), job.waiting.begin(), job.waiting.end());
+            show_report_message(lines);
             return;
         }
         show_lines(refusal_lines(job, sent, report, choice->raw));
@@ -379,13 +456,6 @@ void send_report_to_queue(const std::string& report) {
     }
 }
 
-std::optional<std::string> print_setting_refusal(std::string_view setting) {
-    if (setting != "cups" && setting != "cups-raw") return std::nullopt;
-    const std::string name(setting);
-    return "TAVLOR_PRINTER=" + name + " names no print queue: write " + name + ":QUEUE, or " + name +
-           ": for the default one (./" + name + " is a file of that name)";
-}
-
 int print_pdf_for_command(std::string_view command, const std::string& queue, const std::string& pdf,
                           std::ostream& err) {
     const QueueJob job = submit_print_job({queue, false}, pdf, file_name(pdf));
@@ -393,6 +463,7 @@ int print_pdf_for_command(std::string_view command, const std::string& queue, co
         << shown_text(job.taken ? file_name(pdf) + " went to " + job.queue + " as job " + std::to_string(job.number)
                                 : queue_label(job.queue) + " did not take " + file_name(pdf) + ": " + job.reason)
         << "\n";
+    for (const std::string& line : job.waiting) err << command << ": " << shown_text(line) << "\n";
     return job.taken ? 0 : 1;
 }
 
@@ -400,6 +471,10 @@ ReportForQueue::ReportForQueue(std::string_view command, std::string queue, std:
     : command_(command), queue_(std::move(queue)), job_name_(std::move(job_name)) {}
 
 void ReportForQueue::prepare(bool keep_copy) {
+    if (const std::vector<std::string> refusals = settings_refusals({Setting::Paper}); !refusals.empty()) {
+        failure_ = "the report was not sent to " + queue_words(queue_) + ": its PDF cannot be made: " + refusals.front();
+        return;
+    }
     failure_ = folder_.make();
     if (!failure_.empty() || !keep_copy) return;
     copy_.emplace();
@@ -422,8 +497,10 @@ int ReportForQueue::send(const std::string& output, std::ostream& err) {
     if (const std::string reason = write_report_pdf(spool, pdf); !reason.empty())
         return tell(err, not_sent + "its PDF could not be made: " + reason, 1);
     const QueueJob job = submit_print_job({queue_, false}, pdf, file_name(pdf));
-    if (job.taken) return tell(err, "the report went to " + job.queue + " as job " + std::to_string(job.number), 0);
-    return tell(err, queue_label(job.queue) + " did not take the report: " + job.reason, 1);
+    if (!job.taken) return tell(err, queue_label(job.queue) + " did not take the report: " + job.reason, 1);
+    tell(err, "the report went to " + job.queue + " as job " + std::to_string(job.number), 0);
+    for (const std::string& line : job.waiting) tell(err, line, 0);
+    return 0;
 }
 
 // The folder's files go with it: a message names them by where they were made.

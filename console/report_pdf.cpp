@@ -25,6 +25,7 @@
 
 #include "console/output_file.h"
 #include "console/print_sheets.h"
+#include "console/settings.h"
 #include "rules/cp437.h"
 
 namespace tavlor {
@@ -192,13 +193,13 @@ struct RunBuffers {
     int pitch = 0;  // the pitch the context's font matrix is set to, 0 before the first run
 };
 
-void set_pitch(cairo_t* cr, const ReportFont& font, RunBuffers& buffers, bool condensed) {
+void set_pitch(cairo_t* cr, const Paper& paper, const ReportFont& font, RunBuffers& buffers, bool condensed) {
     int units = condensed ? CondensedPitch : PicaPitch;
     if (buffers.pitch == units) return;
     buffers.pitch = units;
-    double pitch = units * PointsPerUnit;
+    double pitch = units * PointsPerUnit * paper.scale;
     cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, pitch / font.advance, font.size);
+    cairo_matrix_init_scale(&matrix, pitch / font.advance, font.size * paper.scale);
     cairo_set_font_matrix(cr, &matrix);
 }
 
@@ -207,15 +208,15 @@ void set_pitch(cairo_t* cr, const ReportFont& font, RunBuffers& buffers, bool co
 // position, so the blanks between words need no glyphs.
 cairo_status_t draw_run(cairo_t* cr, const Paper& paper, const ReportFont& font, RunBuffers& buffers,
                         const PrintedChar* first, std::size_t count) {
-    set_pitch(cr, font, buffers, first->condensed);
-    double baseline = paper.top + first->line * LineHeight + font.ascent;
+    set_pitch(cr, paper, font, buffers, first->condensed);
+    double baseline = paper.top + first->line * LineHeight * paper.scale + font.ascent * paper.scale;
     buffers.glyphs.clear();
     buffers.clusters.clear();
     buffers.text.clear();
     for (const PrintedChar* c = first; c != first + count; ++c) {
         const std::string& text = font.text[c->code];
         buffers.text += text;
-        buffers.glyphs.push_back({font.glyph[c->code], paper.left + c->x * PointsPerUnit, baseline});
+        buffers.glyphs.push_back({font.glyph[c->code], paper.left + c->x * PointsPerUnit * paper.scale, baseline});
         buffers.clusters.push_back({static_cast<int>(text.size()), 1});
     }
     cairo_show_text_glyphs(cr, buffers.text.data(), static_cast<int>(buffers.text.size()), buffers.glyphs.data(),
@@ -244,7 +245,7 @@ cairo_status_t draw_sheet(cairo_t* cr, const Paper& paper, const ReportFont& fon
 
 // A PDF being drawn into the sink, a sheet at a time.
 struct PdfDrawing {
-    Paper paper = paper_from_environment();
+    Paper paper = paper_in_force();
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
     RunBuffers buffers;
@@ -331,7 +332,7 @@ std::optional<ChartFileKind> chart_file_kind(const std::string& path) {
 // PNG in pixels of the scale given.
 std::string draw_chart_file(Sink& sink, ChartFileKind kind, const ChartPage& chart, const ReportFont& font,
                             double dots_per_point, ChartLayout& layout) {
-    const Paper paper = paper_from_environment();
+    const Paper paper = paper_in_force();
     cairo_surface_t* surface = nullptr;
     if (kind == ChartFileKind::Pdf) {
         surface = cairo_pdf_surface_create_for_stream(write_to_sink, &sink, paper.width, paper.height);
@@ -389,10 +390,7 @@ std::string pdf_path_for(const std::string& spool_path) {
     return spool_path + ".pdf";
 }
 
-bool charts_wanted() {
-    const char* setting = std::getenv("TAVLOR_CHARTS");
-    return !(setting && ::strcasecmp(setting, "off") == 0);
-}
+bool charts_wanted() { return setting_value(Setting::Charts) != "off"; }
 
 std::string write_chart_file(const ChartPage& chart, const std::string& path, double dots_per_point,
                              ChartLayout* layout) {

@@ -13,6 +13,7 @@
 
 #include "console/print_queue.h"
 #include "console/report_pdf.h"
+#include "console/settings.h"
 #include "console/shown_text.h"
 #include "kit/program.h"
 #include "rules/nearest_names.h"
@@ -29,10 +30,12 @@ constexpr const char* Usage =
     "sheet. PDFFILE defaults to SPOOLFILE with .pdf in place of .prn (or .pdf\n"
     "appended). A SPOOLFILE of - is standard input, a PDFFILE of - standard output,\n"
     "where a spool file from standard input also goes when no PDFFILE is named.\n"
-    "The paper is US Letter, or A4 when TAVLOR_PAPER=a4.\n"
+    "The paper is the paper setting's: TAVLOR_PAPER, else paper in the settings\n"
+    "file, else the system's paper size, else US Letter; tavlor-pdf(1) lists them.\n"
     "--print QUEUE also sends the PDF to that CUPS queue (\"\": the default one).\n"
     "Exit status: 0 done, 1 the spool file cannot be read, the PDF cannot be\n"
-    "written or the queue did not take it, 2 bad usage.\n";
+    "written or the queue did not take it, 2 bad usage or a setting the command\n"
+    "cannot take.\n";
 
 // A message with the user's own texts in it (file names, arguments) shown escaped.
 void tell(const std::string& message) { std::fprintf(stderr, "tavlor-pdf: %s\n", tavlor::shown_text(message).c_str()); }
@@ -99,6 +102,9 @@ int run(int argc, char** argv) {
     if (to_standard_output && ::isatty(STDOUT_FILENO))
         return bad_usage("standard output is a terminal, which takes a PDF's bytes for commands: name a PDF file, "
                          "or send it through a pipe");
+    const std::vector<std::string> refusals = tavlor::settings_refusals({tavlor::Setting::Paper});
+    for (const std::string& refusal : refusals) tell(refusal);
+    if (!refusals.empty()) return 2;
     const std::string spool = files[0] == "-" ? "/dev/stdin" : files[0];
     const std::string pdf = to_standard_output ? "/dev/stdout" : files.size() == 2 ? files[1] : tavlor::pdf_path_for(spool);
     if (const int status = make_pdf(spool, pdf); status != 0) return status;
@@ -110,6 +116,7 @@ int run(int argc, char** argv) {
 int main(int argc, char** argv) {
     // No failure ends the command unexplained.
     try {
+        tavlor::read_settings_file(tavlor::settings_file_path());
         return run(argc, argv);
     } catch (const std::bad_alloc&) {
         tell("out of memory");

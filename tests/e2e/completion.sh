@@ -42,7 +42,7 @@ for command in tavlor tavlor-calc tavlor-pdf; do
   grep -qE -- "-F _[a-z_]+ $command\$" "$OUT/complete" || fail "no completion function for $command: $(cat "$OUT/complete")"
 done
 
-expect "--help --version " tavlor ""
+expect "--help --settings --version " tavlor ""
 expect "" tavlor --help ""
 expect "steam-line steam-properties steam-table " tavlor-calc steam
 expect "--help --version " tavlor-calc --
