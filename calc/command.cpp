@@ -336,11 +336,9 @@ int run_tavlor_calc(const std::vector<std::string>& arguments, std::ostream& out
         err << try_help(given.calculation) << "\n";
         return 2;
     };
+    // A usage error of the run points to the help; a case's refused value says what it takes.
     try {
-        const int status = run_given({given, outputs, err}, out);
-        // A case of the command line refused is bad usage too; those of a cases file are each told.
-        if (status == 2 && given.cases.empty()) err << try_help(given.calculation) << "\n";
-        return status;
+        return run_given({given, outputs, err}, out);
     } catch (const UsageError& e) {
         return usage(e.message);
     } catch (const RunRefused& e) {

@@ -77,9 +77,11 @@ TEST(CalcCommandLine, AMistakeIsNamedWithTheHelpThatTellsMore) {
         {with(SteamTable, {"--columns", "flow_lb_per_h", "--csv"}),
          "tavlor-calc: steam-table: --columns chooses the columns of the text table; CSV and JSON hold them all\n" + table},
         {with(SteamTable, {"--print", "q"}), "tavlor-calc: steam-table: --print sends the report: give --report too\n" + table},
-        // A case of the command line that its checks refuse is bad usage too.
-        {{"steam-table", "--pressure", "125", "--temperature", "345"},
-         "tavlor-calc: steam-table: --max-drop is required\n" + table},
+        // A value the case's checks refuse says what it takes, with no pointer.
+        {{"steam-table", "--pressure", "125", "--temperature", "345"}, "tavlor-calc: steam-table: --max-drop is required\n"},
+        {with(SteamLine, {"--columns", "segment,end_presure_psig"}),
+         "tavlor-calc: steam-line: --columns: steam-line has no column end_presure_psig; did you mean "
+         "end_pressure_psig?\nTry 'tavlor-calc steam-line --help' for its options.\n"},
     };
     for (const auto& c : cases) {
         const CalcRun calc = run_calc(c.arguments);
