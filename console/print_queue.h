@@ -1,5 +1,6 @@
 // Print queues of CUPS: the TAVLOR_PRINTER values that name one, the job that carries a
-// finished report there through libcups, and what the screen says about it.
+// finished report there (through libcups, in a module loaded at the first job), and what the
+// screen and the commands say about it.
 #pragma once
 #include <iosfwd>
 #include <optional>
@@ -8,31 +9,20 @@
 
 #include "console/output_file.h"
 #include "console/print_folder.h"
+#include "console/queue_module.h"
 
 namespace tavlor {
 
-// A queue a report goes to: cups:QUEUE takes the report's PDF, cups-raw:QUEUE its printer
-// bytes as they are. An empty name is the user's default destination (lpstat -d, lpoptions).
-struct PrintQueueChoice {
-    std::string name;
-    bool raw = false;
-};
 // The queue a TAVLOR_PRINTER value names; nothing for a folder, device or file.
 std::optional<PrintQueueChoice> print_queue_choice(std::string_view setting);
 // Why a TAVLOR_PRINTER value is refused, with a hint: "cups" or "cups-raw" without its colon
 // names no queue, and would print into a file of that name. Nothing for any other value.
 std::optional<std::string> print_setting_refusal(std::string_view setting);
 
-// What came of one submission.
-struct QueueJob {
-    bool taken = false;
-    std::string queue;   // the queue's name; the default destination's own once it is found
-    int number = 0;      // the job's number on the queue
-    std::string reason;  // why the queue did not take it, in CUPS's words where it gave some
-};
-
 // Sends the file as one job named job_name to the scheduler CUPS's own settings name
 // (CUPS_SERVER, client.conf) and waits for its answer, for up to the back end's give-up time (DeviceTimes).
+// libcups is loaded with the print queue's module at the first job; when it cannot be, the
+// job is not taken and the reason says so.
 QueueJob submit_print_job(const PrintQueueChoice& queue, const std::string& file, const std::string& job_name);
 
 // The report that has just ended (its spool file; empty for one printed to memory) goes to
