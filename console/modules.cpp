@@ -31,12 +31,13 @@ std::string default_module_folder() {
 
 const void* load_module(std::string_view name, std::string& reason) {
     std::lock_guard guard(Lock);
+    const std::string folder = ModuleFolder.empty() ? default_module_folder() : ModuleFolder;
     // A bare name would be looked for along the library path: only the module folder will do.
-    if (ModuleFolder.empty()) {
+    if (folder.empty()) {
         reason = "the program cannot tell where it is, so it cannot find its module " + std::string(name) + ".so";
         return nullptr;
     }
-    const std::string path = (std::filesystem::path(ModuleFolder) / (std::string(name) + ".so")).string();
+    const std::string path = (std::filesystem::path(folder) / (std::string(name) + ".so")).string();
     if (const auto found = Loaded.find(path); found != Loaded.end()) return found->second;
     // Every name bound now: a library that lacks one fails here, not at a later call.
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -9,9 +9,11 @@ namespace tavlor {
 
 // The folder the running program's modules are in: its build's "modules" for a program of a
 // build folder, lib/tavlor beside the bin/ folder of an installed one (as the data folder is
-// found). Empty when the program cannot tell where it is. The tests point it elsewhere.
+// found). Empty when the program cannot tell where it is.
 std::string default_module_folder();
-inline std::string ModuleFolder = default_module_folder();
+// The folder modules are loaded from; empty, as at start, for the default one, which is found
+// only when a module is first needed. The tests point it elsewhere.
+inline std::string ModuleFolder;
 
 // The entry table of the module `name` (NAME.so in ModuleFolder, which defines it as
 // extern "C" tavlor_module), loaded with every library it
