@@ -1,14 +1,17 @@
 // The PDF writer's module: the sheets of a spool file drawn with cairo in DejaVu Sans Mono,
-// each run of characters of one line and pitch in one call, every glyph at its head position.
+// each run of characters of one line and pitch in one call, every glyph at its head position;
+// and a report's chart, on a page after them or in a file of its own.
 #include "console/pdf_module.h"
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
+#include <cairo-svg.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "rules/cp437.h"
@@ -223,20 +226,62 @@ bool draw_sheet(PdfDocument* pdf, const Sheet& sheet) {
     return pdf->status == CAIRO_STATUS_SUCCESS;
 }
 
+bool draw_chart_page(PdfDocument* pdf, const ChartPage& chart) {
+    if (pdf->status != CAIRO_STATUS_SUCCESS) return false;
+    tavlor::draw_chart(pdf->cr, chart, pdf->paper.width, pdf->paper.height);
+    cairo_show_page(pdf->cr);
+    pdf->status = cairo_status(pdf->cr);
+    return pdf->status == CAIRO_STATUS_SUCCESS;
+}
+
+// Finishes and frees the surface drawn with this status, the sink's last piece written: an
+// empty text, or why cairo or the sink failed.
+std::string finish_surface(cairo_surface_t* surface, cairo_status_t status, Sink& sink) {
+    cairo_surface_finish(surface);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status == CAIRO_STATUS_SUCCESS && !sink.put_buffer()) status = CAIRO_STATUS_WRITE_ERROR;
+    return status == CAIRO_STATUS_SUCCESS ? std::string() : cairo_status_to_string(status);
+}
+
 std::string finish(PdfDocument* pdf) {
     cairo_destroy(pdf->cr);
-    cairo_surface_finish(pdf->surface);
-    cairo_status_t status = pdf->status;
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(pdf->surface);
-    cairo_surface_destroy(pdf->surface);
-    if (status == CAIRO_STATUS_SUCCESS && !pdf->sink.put_buffer()) status = CAIRO_STATUS_WRITE_ERROR;
+    const std::string reason = finish_surface(pdf->surface, pdf->status, pdf->sink);
     delete pdf;
-    return status == CAIRO_STATUS_SUCCESS ? std::string() : cairo_status_to_string(status);
+    return reason;
+}
+
+// The chart drawn on a surface of its kind into the sink: the vector ones in points, the
+// PNG in pixels of the scale given.
+std::string draw_chart_file(ChartFileKind kind, const ChartPage& chart, const Paper& paper, double dots_per_point,
+                            PdfOutput output, ChartLayout& layout) {
+    Sink sink(output);
+    cairo_surface_t* surface = nullptr;
+    if (kind == ChartFileKind::Pdf) {
+        surface = cairo_pdf_surface_create_for_stream(write_to_sink, &sink, paper.width, paper.height);
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "TAVLOR");
+    } else if (kind == ChartFileKind::Svg) {
+        surface = cairo_svg_surface_create_for_stream(write_to_sink, &sink, paper.width, paper.height);
+    } else {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(paper.width * dots_per_point)),
+                                             static_cast<int>(std::ceil(paper.height * dots_per_point)));
+    }
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, kind == ChartFileKind::Png ? dots_per_point : 1, kind == ChartFileKind::Png ? dots_per_point : 1);
+    cairo_set_font_face(cr, Font.face);
+    set_unhinted(cr);
+    layout = tavlor::draw_chart(cr, chart, paper.width, paper.height);
+    if (kind != ChartFileKind::Png) cairo_show_page(cr);
+    cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (kind == ChartFileKind::Png && status == CAIRO_STATUS_SUCCESS)
+        status = cairo_surface_write_to_png_stream(surface, write_to_sink, &sink);
+    return finish_surface(surface, status, sink);
 }
 
 }  // namespace
 }  // namespace tavlor
 
 // The table the suite's module loader looks up (console/modules.h).
-extern "C" [[gnu::visibility("default")]] const tavlor::PdfModule tavlor_module{tavlor::find_font, tavlor::begin,
-                                                                              tavlor::draw_sheet, tavlor::finish};
+extern "C" [[gnu::visibility("default")]] const tavlor::PdfModule tavlor_module{
+    tavlor::find_font, tavlor::begin, tavlor::draw_sheet, tavlor::draw_chart_page, tavlor::finish, tavlor::draw_chart_file};

@@ -1,5 +1,6 @@
 // The PDF writer: the spool file read a piece at a time and laid out on sheets, which the PDF
-// module draws into a file put in place when done.
+// module draws, with the report's chart, into a file put in place when done; and a chart's
+// file of its own.
 #include "console/report_pdf.h"
 
 #include <fcntl.h>
@@ -8,8 +9,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <strings.h>
 #include <utility>
 #include <vector>
@@ -74,6 +77,7 @@ public:
     PdfDrawing(const PdfDrawing&) = delete;
     PdfDrawing& operator=(const PdfDrawing&) = delete;
     bool draw(const Sheet& sheet) { return drawing_ = drawing_ && module_.draw_sheet(pdf_, sheet); }
+    bool draw(const ChartPage& chart) { return drawing_ = drawing_ && module_.draw_chart(pdf_, chart); }
     bool drawing() const { return drawing_; }
     // An empty text, or why cairo could not make the PDF.
     std::string finish() { return module_.finish(std::exchange(pdf_, nullptr)); }
@@ -86,11 +90,12 @@ private:
 
 // Reads the spool file a piece at a time and draws each sheet as it comes out of the
 // printer, until the end or the first failure to draw; an empty text, or why the file could
-// not be read.
+// not be read. A piece is small, so that the sheets it pushes out, held until they are drawn
+// and freed, are one or two rather than the dozen a piece of 64 KiB would hold.
 std::string draw_spool(const SpoolFile& spool, const std::string& path, PdfDrawing& pdf) {
     SheetFeed feed;
     std::vector<Sheet> sheets;
-    std::array<char, 65536> buffer;
+    std::array<char, 4096> buffer;
     std::size_t total = 0;
     for (bool end = false; !end && pdf.drawing();) {
         const ssize_t got = ::read(spool.descriptor, buffer.data(), buffer.size());
@@ -113,17 +118,30 @@ bool same_file(const std::string& a, const std::string& b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+std::optional<ChartFileKind> chart_file_kind(const std::string& path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    if (::strcasecmp(extension.c_str(), ".pdf") == 0) return ChartFileKind::Pdf;
+    if (::strcasecmp(extension.c_str(), ".svg") == 0) return ChartFileKind::Svg;
+    if (::strcasecmp(extension.c_str(), ".png") == 0) return ChartFileKind::Png;
+    return std::nullopt;
+}
+
+// The module with its font found; nothing, and `reason` saying why, when it cannot be had.
+const PdfModule* pdf_module_with_font(std::string& reason) {
+    const PdfModule* module = pdf_module(reason);
+    if (module) reason = module->find_font();
+    return reason.empty() ? module : nullptr;
+}
+
 }  // namespace
 
-std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path) {
+std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path, const ChartPage* chart) {
     SpoolFile spool;
     std::string reason = open_spool(spool_path, spool);
     if (!reason.empty()) return reason;
     if (same_file(spool_path, pdf_path)) return "the PDF " + pdf_path + " would replace the spool file";
-    const PdfModule* module = pdf_module(reason);
+    const PdfModule* module = pdf_module_with_font(reason);
     if (!module) return reason;
-    reason = module->find_font();
-    if (!reason.empty()) return reason;
     // Written whole under a temporary that has no name until it is complete, so that neither
     // a failure nor a signal leaves a partial PDF; a device given as the PDF is written in place.
     OutputFile file;
@@ -131,6 +149,7 @@ std::string write_report_pdf(const std::string& spool_path, const std::string& p
     if (!reason.empty()) return reason;
     PdfDrawing pdf(*module, std::filesystem::path(spool_path).filename().string(), file);
     reason = draw_spool(spool, spool_path, pdf);
+    if (reason.empty() && chart && charts_wanted()) pdf.draw(*chart);
     const std::string drawn = pdf.finish();
     if (!reason.empty()) return reason;
     if (const std::string failure = file.failure(); !failure.empty()) return "cannot write " + pdf_path + ": " + failure;
@@ -143,6 +162,30 @@ std::string pdf_path_for(const std::string& spool_path) {
     if (size > 4 && ::strcasecmp(spool_path.c_str() + size - 4, ".prn") == 0)
         return spool_path.substr(0, size - 4) + ".pdf";
     return spool_path + ".pdf";
+}
+
+bool charts_wanted() {
+    const char* setting = std::getenv("TAVLOR_CHARTS");
+    return !(setting && ::strcasecmp(setting, "off") == 0);
+}
+
+std::string write_chart_file(const ChartPage& chart, const std::string& path, double dots_per_point,
+                             ChartLayout* layout) {
+    const std::optional<ChartFileKind> kind = chart_file_kind(path);
+    if (!kind) return "cannot write " + path + ": a chart is written as .pdf, .svg or .png";
+    if (!(dots_per_point > 0 && dots_per_point <= 16)) return "cannot write " + path + ": a scale of 0 to 16 dots a point";
+    std::string reason;
+    const PdfModule* module = pdf_module_with_font(reason);
+    if (!module) return reason;
+    OutputFile file;
+    reason = file.open(path);
+    if (!reason.empty()) return reason;
+    ChartLayout drawn;
+    reason = module->draw_chart_file(*kind, chart, paper_from_environment(), dots_per_point, {&file, write_to_file}, drawn);
+    if (const std::string failure = file.failure(); !failure.empty()) reason = failure;
+    if (!reason.empty()) return "cannot write " + path + ": " + reason;
+    if (layout) *layout = std::move(drawn);
+    return file.commit();
 }
 
 }  // namespace tavlor
