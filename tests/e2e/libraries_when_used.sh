@@ -20,12 +20,7 @@ expect_loaded() {
 }
 expect_loaded "at the menu"
 
-kelviran_to_temperature
-keys -l "345"; keys Enter
-wait_for "Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE"
-keys -l ".75"; keys Enter
-wait_for "If your printer is ready, press <ENTER>"
-keys Enter
+print_kelviran
 wait_for "My data sets go no higher than 1,000,000 #/HR. Table is complete"
 spool_files KELVIRAN 1
 [ -s "${spools[0]%.prn}.pdf" ] || fail "no PDF beside the report"
