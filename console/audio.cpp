@@ -2,12 +2,10 @@
 // to be heard, so that a run without one never loads ALSA.
 #include "console/audio.h"
 
-#include <strings.h>
-
-#include <cstdlib>
 #include <string>
 
 #include "console/modules.h"
+#include "console/settings.h"
 #include "console/sound_module.h"
 
 namespace tavlor {
@@ -18,10 +16,7 @@ enum class Player { Closed, Loaded, Silent };
 Player State = Player::Closed;
 const SoundModule* Sound = nullptr;
 
-bool sound_switched_off() {
-    const char* setting = std::getenv("TAVLOR_SOUND");
-    return setting && strcasecmp(setting, "off") == 0;
-}
+bool sound_switched_off() { return setting_value(Setting::Sound) == "off"; }
 
 // A module that cannot be loaded (ALSA missing) is as a machine without a sound device: silent,
 // without a message.

@@ -148,13 +148,13 @@ struct RunBuffers {
     int pitch = 0;  // the pitch the context's font matrix is set to, 0 before the first run
 };
 
-void set_pitch(cairo_t* cr, const ReportFont& font, RunBuffers& buffers, bool condensed) {
+void set_pitch(cairo_t* cr, const Paper& paper, const ReportFont& font, RunBuffers& buffers, bool condensed) {
     int units = condensed ? CondensedPitch : PicaPitch;
     if (buffers.pitch == units) return;
     buffers.pitch = units;
-    double pitch = units * PointsPerUnit;
+    double pitch = units * PointsPerUnit * paper.scale;
     cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, pitch / font.advance, font.size);
+    cairo_matrix_init_scale(&matrix, pitch / font.advance, font.size * paper.scale);
     cairo_set_font_matrix(cr, &matrix);
 }
 
@@ -163,15 +163,15 @@ void set_pitch(cairo_t* cr, const ReportFont& font, RunBuffers& buffers, bool co
 // position, so the blanks between words need no glyphs.
 cairo_status_t draw_run(cairo_t* cr, const Paper& paper, const ReportFont& font, RunBuffers& buffers,
                         const PrintedChar* first, std::size_t count) {
-    set_pitch(cr, font, buffers, first->condensed);
-    double baseline = paper.top + first->line * LineHeight + font.ascent;
+    set_pitch(cr, paper, font, buffers, first->condensed);
+    double baseline = paper.top + first->line * LineHeight * paper.scale + font.ascent * paper.scale;
     buffers.glyphs.clear();
     buffers.clusters.clear();
     buffers.text.clear();
     for (const PrintedChar* c = first; c != first + count; ++c) {
         const std::string& text = font.text[c->code];
         buffers.text += text;
-        buffers.glyphs.push_back({font.glyph[c->code], paper.left + c->x * PointsPerUnit, baseline});
+        buffers.glyphs.push_back({font.glyph[c->code], paper.left + c->x * PointsPerUnit * paper.scale, baseline});
         buffers.clusters.push_back({static_cast<int>(text.size()), 1});
     }
     cairo_show_text_glyphs(cr, buffers.text.data(), static_cast<int>(buffers.text.size()), buffers.glyphs.data(),

@@ -20,6 +20,7 @@
 #include "console/queue_module.h"
 #include "console/report_pdf.h"
 #include "console/screen.h"
+#include "console/settings.h"
 #include "console/shown_text.h"
 
 namespace tavlor {
@@ -102,7 +103,7 @@ QueueJob submit_in_view(const PrintQueueChoice& choice, const std::string& file,
     try {
         pending = std::async(std::launch::async, submit_print_job, choice, file, job_name);
     } catch (const std::system_error& error) {
-        return {false, choice.name, 0, std::string("no thread for the job: ") + error.what()};
+        return {false, choice.name, 0, std::string("no thread for the job: ") + error.what(), {}};
     }
     auto started = Clock::now();
     bool told = false;
@@ -152,13 +153,21 @@ std::optional<PrintQueueChoice> print_queue_choice(std::string_view setting) {
 QueueJob submit_print_job(const PrintQueueChoice& queue, const std::string& file, const std::string& job_name) {
     std::string reason;
     const QueueModule* module = queue_module(reason);
-    if (!module) return {false, queue.name, 0, reason};
+    if (!module) return {false, queue.name, 0, reason, {}};
     return module->submit(queue, file, job_name, platform_device_times().queue_give_up_seconds);
 }
 
+void show_report_message(const std::vector<std::string>& lines) {
+    std::vector<std::string> shown;
+    for (const std::string& line : lines)
+        for (std::string& part : wrapped(line)) shown.push_back(std::move(part));
+    shown.resize(std::min<std::size_t>(shown.size(), MessageRows));
+    show_lines(shown);
+    platform_wait(platform_device_times().queue_taken_milliseconds);
+}
+
 void send_report_to_queue(const std::string& report) {
-    const char* setting = std::getenv("TAVLOR_PRINTER");
-    std::optional<PrintQueueChoice> choice = setting ? print_queue_choice(setting) : std::nullopt;
+    std::optional<PrintQueueChoice> choice = print_queue_choice(setting_value(Setting::Printer));
     if (!choice || report.empty()) return;
     const std::string file = choice->raw ? report : pdf_path_for(report);
     const SavedRows saved;
@@ -172,8 +181,9 @@ void send_report_to_queue(const std::string& report) {
         if (sent) job = submit_in_view(*choice, file, file_name(file));
         if (job.taken) {
             saved.restore();  // the waiting message, if there was one, is over too
-            show_lines({"The report went to " + job.queue + " as job " + std::to_string(job.number)});
-            platform_wait(platform_device_times().queue_taken_milliseconds);
+            std::vector<std::string> lines{"The report went to " + job.queue + " as job " + std::to_string(job.number)};
+            lines.insert(lines.end(), job.waiting.begin(), job.waiting.end());
+            show_report_message(lines);
             return;
         }
         show_lines(refusal_lines(job, sent, report, choice->raw));
@@ -183,13 +193,6 @@ void send_report_to_queue(const std::string& report) {
             return;
         }
     }
-}
-
-std::optional<std::string> print_setting_refusal(std::string_view setting) {
-    if (setting != "cups" && setting != "cups-raw") return std::nullopt;
-    const std::string name(setting);
-    return "TAVLOR_PRINTER=" + name + " names no print queue: write " + name + ":QUEUE, or " + name +
-           ": for the default one (./" + name + " is a file of that name)";
 }
 
 int print_pdf_for_command(std::string_view command, const std::string& queue, const std::string& pdf,
@@ -203,6 +206,7 @@ int print_pdf_for_command(std::string_view command, const std::string& queue, co
         << shown_text(job.taken ? file_name(pdf) + " went to " + job.queue + " as job " + std::to_string(job.number)
                                 : queue_label(job.queue) + " did not take " + file_name(pdf) + ": " + job.reason)
         << "\n";
+    for (const std::string& line : job.waiting) err << command << ": " << shown_text(line) << "\n";
     return job.taken ? 0 : 1;
 }
 
@@ -210,6 +214,10 @@ ReportForQueue::ReportForQueue(std::string_view command, std::string queue, std:
     : command_(command), queue_(std::move(queue)), job_name_(std::move(job_name)) {}
 
 void ReportForQueue::prepare(bool keep_copy) {
+    if (const std::vector<std::string> refusals = settings_refusals({Setting::Paper}); !refusals.empty()) {
+        failure_ = "the report was not sent to " + queue_words(queue_) + ": its PDF cannot be made: " + refusals.front();
+        return;
+    }
     failure_ = folder_.make();
     if (!failure_.empty() || !keep_copy) return;
     copy_.emplace();
@@ -233,8 +241,10 @@ int ReportForQueue::send(const std::string& output, std::ostream& err) {
     if (const std::string reason = write_report_pdf(spool, pdf); !reason.empty())
         return tell(err, not_sent + "its PDF could not be made: " + reason, 1);
     const QueueJob job = submit_print_job({queue_, false}, pdf, file_name(pdf));
-    if (job.taken) return tell(err, "the report went to " + job.queue + " as job " + std::to_string(job.number), 0);
-    return tell(err, queue_label(job.queue) + " did not take the report: " + job.reason, 1);
+    if (!job.taken) return tell(err, queue_label(job.queue) + " did not take the report: " + job.reason, 1);
+    tell(err, "the report went to " + job.queue + " as job " + std::to_string(job.number), 0);
+    for (const std::string& line : job.waiting) tell(err, line, 0);
+    return 0;
 }
 
 // The folder's files go with it: a message names them by where they were made.

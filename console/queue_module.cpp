@@ -17,6 +17,8 @@
 #include <chrono>
 #include <cstring>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace tavlor {
 namespace {
@@ -210,6 +212,70 @@ bool send_job(Submission& s, QueueJob& job, const std::string& job_name, const c
     return true;
 }
 
+// The texts of an attribute of the answer, joined by ", "; empty when it has none.
+std::string texts_of(ipp_t* answer, const char* name, std::string_view left_out = {}) {
+    std::string joined;
+    ipp_attribute_t* attribute = ippFindAttribute(answer, name, IPP_TAG_ZERO);
+    for (int k = 0; attribute && k < ippGetCount(attribute); ++k) {
+        const char* text = ippGetString(attribute, k, nullptr);
+        if (!text || !*text || text == left_out || std::string_view(text) == "none") continue;
+        joined += (joined.empty() ? "" : ", ") + std::string(text);
+    }
+    return joined;
+}
+
+// The scheduler's answer about the queue, or the job on it (job > 0); nothing when it gives
+// none, which leaves the job as taken as it was.
+ipp_t* ask_about(Submission& s, const char* uri, int job, const std::vector<const char*>& attributes) {
+    ipp_t* request = ippNewRequest(job > 0 ? IPP_OP_GET_JOB_ATTRIBUTES : IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    if (job > 0) ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  static_cast<int>(attributes.size()), nullptr, attributes.data());
+    ipp_t* answer = cupsDoRequest(s.http, request, "/");
+    if (answer && failed(ippGetStatusCode(answer))) {
+        ippDelete(answer);
+        return nullptr;
+    }
+    return answer;
+}
+
+int enum_of(ipp_t* answer, const char* name) {
+    ipp_attribute_t* attribute = ippFindAttribute(answer, name, IPP_TAG_ENUM);
+    return attribute ? ippGetInteger(attribute, 0) : 0;
+}
+
+// Asks once more, now that the queue has the job: a stopped queue ("office is stopped: paper
+// jam; job 7 waits there") and a held job are told with the queue's own words.
+void ask_why_waiting(Submission& s, QueueJob& job) {
+    char built[HTTP_MAX_URI];
+    const char* uri = cupsGetOption("printer-uri-supported", s.dest->num_options, s.dest->options);
+    if (!uri) {
+        httpAssembleURIf(HTTP_URI_CODING_ALL, built, sizeof built, "ipp", nullptr, "localhost", ippPort(),
+                         "/printers/%s", s.dest->name);
+        uri = built;
+    }
+    const std::string number = std::to_string(job.number);
+    if (ipp_t* queue = ask_about(s, uri, 0, {"printer-state", "printer-state-message", "printer-state-reasons"})) {
+        if (enum_of(queue, "printer-state") == IPP_PSTATE_STOPPED) {
+            std::string reason = texts_of(queue, "printer-state-message");
+            if (reason.empty()) reason = texts_of(queue, "printer-state-reasons", "paused");
+            job.waiting.push_back(job.queue + " is stopped" + (reason.empty() ? "" : ": " + reason) + "; job " +
+                                  number + " waits there");
+        }
+        ippDelete(queue);
+    }
+    if (ipp_t* held = ask_about(s, uri, job.number, {"job-state", "job-state-message", "job-state-reasons"})) {
+        if (enum_of(held, "job-state") == IPP_JSTATE_HELD) {
+            std::string reason = texts_of(held, "job-state-message");
+            if (reason.empty()) reason = texts_of(held, "job-state-reasons");
+            job.waiting.push_back("job " + number + " is held on " + job.queue +
+                                  (reason.empty() ? "" : ": " + reason) + "; it waits there");
+        }
+        ippDelete(held);
+    }
+}
+
 QueueJob submit(const PrintQueueChoice& queue, const std::string& file, const std::string& job_name, double give_up_seconds) {
     QueueJob job;
     job.queue = queue.name;
@@ -225,6 +291,7 @@ QueueJob submit(const PrintQueueChoice& queue, const std::string& file, const st
     cupsSetServer(nullptr);  // the settings as they are now, not as this thread last read them
     if (!connect_scheduler(s, job.reason) || !find_queue(s, job)) return job;
     job.taken = send_job(s, job, job_name, queue.raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_PDF);
+    if (job.taken) ask_why_waiting(s, job);
     return job;
 }
 

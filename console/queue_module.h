@@ -2,6 +2,7 @@
 // Loaded at the first job.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace tavlor {
 
@@ -18,6 +19,9 @@ struct QueueJob {
     std::string queue;   // the queue's name; the default destination's own once it is found
     int number = 0;      // the job's number on the queue
     std::string reason;  // why the queue did not take it, in CUPS's words where it gave some
+    // Asked once the queue has the job: why it will not print yet, a line for a stopped
+    // queue and one for a held job, each with the queue's own reason; none while it prints.
+    std::vector<std::string> waiting;
 };
 
 struct QueueModule {

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -21,6 +20,7 @@
 #include "console/output_file.h"
 #include "console/pdf_module.h"
 #include "console/print_sheets.h"
+#include "console/settings.h"
 
 namespace tavlor {
 namespace {
@@ -70,7 +70,7 @@ bool write_to_file(void* file, const void* data, std::size_t size) { return stat
 class PdfDrawing {
 public:
     PdfDrawing(const PdfModule& module, const std::string& title, OutputFile& file)
-        : module_(module), pdf_(module.begin(paper_from_environment(), title, {&file, write_to_file})) {}
+        : module_(module), pdf_(module.begin(paper_in_force(), title, {&file, write_to_file})) {}
     ~PdfDrawing() {
         if (pdf_) module_.finish(pdf_);
     }
@@ -164,10 +164,7 @@ std::string pdf_path_for(const std::string& spool_path) {
     return spool_path + ".pdf";
 }
 
-bool charts_wanted() {
-    const char* setting = std::getenv("TAVLOR_CHARTS");
-    return !(setting && ::strcasecmp(setting, "off") == 0);
-}
+bool charts_wanted() { return setting_value(Setting::Charts) != "off"; }
 
 std::string write_chart_file(const ChartPage& chart, const std::string& path, double dots_per_point,
                              ChartLayout* layout) {
@@ -181,7 +178,7 @@ std::string write_chart_file(const ChartPage& chart, const std::string& path, do
     reason = file.open(path);
     if (!reason.empty()) return reason;
     ChartLayout drawn;
-    reason = module->draw_chart_file(*kind, chart, paper_from_environment(), dots_per_point, {&file, write_to_file}, drawn);
+    reason = module->draw_chart_file(*kind, chart, paper_in_force(), dots_per_point, {&file, write_to_file}, drawn);
     if (const std::string failure = file.failure(); !failure.empty()) reason = failure;
     if (!reason.empty()) return "cannot write " + path + ": " + reason;
     if (layout) *layout = std::move(drawn);
