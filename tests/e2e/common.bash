@@ -156,6 +156,16 @@ kelviran_to_temperature() {
   wait_for "Enter STEAM TEMPERATURE in DEGREES F."
 }
 
+# KELVIRAN from the menu to its printed table.
+print_kelviran() {
+  kelviran_to_temperature
+  keys -l "345"; keys Enter
+  wait_for "Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE"
+  keys -l ".75"; keys Enter
+  wait_for "If your printer is ready, press <ENTER>"
+  keys Enter
+}
+
 # Esc at the main menu ends the run with status 0 and the terminal as it was.
 exit_from_menu() {
   wait_for "1 - K E L S U M O   - A"
