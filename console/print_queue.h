@@ -1,6 +1,6 @@
 // Print queues of CUPS: the printer settings that name one, the job that carries a finished
-// report there through libcups, and what the screen says about it on the printing messages'
-// rows.
+// report there (through libcups, in a module loaded at the first job), and what the screen
+// and the commands say about it on the printing messages' rows and standard error.
 #pragma once
 #include <iosfwd>
 #include <optional>
@@ -10,31 +10,17 @@
 
 #include "console/output_file.h"
 #include "console/print_folder.h"
+#include "console/queue_module.h"
 
 namespace tavlor {
 
-// A queue a report goes to: cups:QUEUE takes the report's PDF, cups-raw:QUEUE its printer
-// bytes as they are. An empty name is the user's default destination (lpstat -d, lpoptions).
-struct PrintQueueChoice {
-    std::string name;
-    bool raw = false;
-};
 // The queue a printer setting names; nothing for a folder, device or file.
 std::optional<PrintQueueChoice> print_queue_choice(std::string_view setting);
 
-// What came of one submission.
-struct QueueJob {
-    bool taken = false;
-    std::string queue;   // the queue's name; the default destination's own once it is found
-    int number = 0;      // the job's number on the queue
-    std::string reason;  // why the queue did not take it, in CUPS's words where it gave some
-    // Asked once the queue has the job: why it will not print yet, a line for a stopped
-    // queue and one for a held job, each with the queue's own reason; none while it prints.
-    std::vector<std::string> waiting;
-};
-
 // Sends the file as one job named job_name to the scheduler CUPS's own settings name
 // (CUPS_SERVER, client.conf) and waits for its answer, for up to the back end's give-up time (DeviceTimes).
+// libcups is loaded with the print queue's module at the first job; when it cannot be, the
+// job is not taken and the reason says so.
 QueueJob submit_print_job(const PrintQueueChoice& queue, const std::string& file, const std::string& job_name);
 
 // Lines on the printing messages' row and those below it, each over the whole width, for as

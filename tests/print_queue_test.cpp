@@ -17,6 +17,7 @@
 
 #include "calc/command.h"
 #include "console/error_box.h"
+#include "console/modules.h"
 #include "console/print_queue.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"
@@ -230,6 +231,36 @@ TEST_F(PrintQueueTest, MissingPdfIsMadeAgainBeforeItIsSent) {
         << told;
     std::vector<std::string> jobs = printer.jobs(1);
     ASSERT_EQ(jobs.size(), 1u);
+    expect_files_kept();
+    EXPECT_EQ(jobs[0], read_file(pdf_path_for(spool.string())));
+}
+
+// Without the modules (cairo and CUPS not to be had) the report is printed and kept all the
+// same: the PDF's failure is told, then the queue's message says that CUPS cannot be loaded;
+// once the modules are back a key makes the PDF and sends it.
+TEST_F(PrintQueueTest, WithoutTheModulesTheReportIsKeptAndSentByAKeyOnceTheyAreBack) {
+    setenv("TAVLOR_PRINTER", "cups:tavlor-test", 1);
+    struct UsualModules {
+        const std::string folder = ModuleFolder;
+        ~UsualModules() { ModuleFolder = folder; }
+    } usual;
+    ModuleFolder = (scheduler->folder() / "no-modules").string();
+    headless_add_keys({" ", " "});  // the PDF's message, then the queue's
+    std::string pdf_told, queue_told;
+    Headless.before_key[0] = [&] { pdf_told = message_rows(); };
+    Headless.before_key[1] = [&] {
+        queue_told = message_rows();
+        ModuleFolder = usual.folder;
+    };
+    print_report();
+    EXPECT_NE(pdf_told.find("The report is printed, but its PDF could not be written."), std::string::npos) << pdf_told;
+    EXPECT_NE(pdf_told.find("the PDF writer cannot be loaded: "), std::string::npos) << pdf_told;
+    EXPECT_NE(queue_told.find("The report was not sent to tavlor-test: the print queue client (CUPS) cannot be loaded: "),
+              std::string::npos)
+        << queue_told;
+    EXPECT_NE(queue_told.find("It is kept in printout/ as " + spool.filename().string()), std::string::npos) << queue_told;
+    std::vector<std::string> jobs = printer.jobs(1);
+    ASSERT_EQ(jobs.size(), 1u) << scheduler->log();
     expect_files_kept();
     EXPECT_EQ(jobs[0], read_file(pdf_path_for(spool.string())));
 }

@@ -8,13 +8,8 @@ mkdir -p "$WORKDIR/config/tavlor" "$WORKDIR/reports"
 printf '# where this office keeps its reports\nprinter = reports\n' > "$WORKDIR/config/tavlor/settings"
 
 # KELVIRAN's worked example, printed; its report's name, from reports/, in $report.
-print_kelviran() {
-  kelviran_to_temperature
-  keys -l "345"; keys Enter
-  wait_for "Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE"
-  keys -l ".75"; keys Enter
-  wait_for "If your printer is ready, press <ENTER>"
-  keys Enter
+print_named_kelviran() {
+  print_kelviran
   wait_for "My data sets go no higher than 1,000,000 #/HR. Table is complete"
   wait_for "The report is in reports/KELVIRAN-"
   report=$(screen | grep -oE 'reports/KELVIRAN-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.prn' | head -1)
@@ -25,12 +20,12 @@ print_kelviran() {
 
 start
 to_main_menu
-print_kelviran
+print_named_kelviran
 first=$report
 keys x
 wait_for "1 - K E L S U M O   - A"
 sleep 1  # the second report starts in another second, under a name of its own
-print_kelviran
+print_named_kelviran
 second=$report
 [ "$first" != "$second" ] || fail "both reports are named $first"
 keys x
