@@ -68,7 +68,7 @@ std::pair<int, std::string> centred(const std::string& first, const std::string&
     return {(81 - static_cast<int>(text.size())) / 2, text};
 }
 
-class LiquidTable : public TableProgramTest<run_liquid_table> {
+class KeldaponTest : public TableProgramTest<run_liquid_table> {
 protected:
     void SetUp() override {
         TableProgramTest::SetUp();
@@ -77,7 +77,7 @@ protected:
 };
 
 // The selection screen as drawn; the selections refused are in the dialogs' refusal table.
-TEST_F(LiquidTable, MaterialSelectionAsDrawn) {
+TEST_F(KeldaponTest, MaterialSelectionAsDrawn) {
     const auto keys = script({job_header(), typed("4"), {Enter}});
     headless_start(keys);
     const std::size_t first = job_header().size();
@@ -122,7 +122,7 @@ TEST_F(LiquidTable, MaterialSelectionAsDrawn) {
 // The selection is rounded, halves to the even number. Entries that a two-cell field cannot
 // take typed are offered as the field's last text. The selections that do not come to 1 to 8
 // are in the dialogs' refusal table.
-TEST_F(LiquidTable, SelectionIsRoundedToTheEvenNumber) {
+TEST_F(KeldaponTest, SelectionIsRoundedToTheEvenNumber) {
     const struct {
         const char* text;
         int material;
@@ -142,7 +142,7 @@ TEST_F(LiquidTable, SelectionIsRoundedToTheEvenNumber) {
 
 // The prompts run down the box as the answers call for them: every body row of the dialog
 // as it stands when the key screen waits.
-TEST_F(LiquidTable, DialogRowsForEachKindOfAnswer) {
+TEST_F(KeldaponTest, DialogRowsForEachKindOfAnswer) {
     const std::string viscosity = "Enter VISCOSITY, at PROCESS TEMPERATURE, in CPS, of";
     const std::string gravity = "Enter SPECIFIC GRAVITY, at PROCESS TEMPERATURE, of";
     const std::string velocity = "Enter the MAXIMUM ALLOWABLE VELOCITY in FEET PER SECOND";
@@ -223,7 +223,7 @@ TEST_F(LiquidTable, DialogRowsForEachKindOfAnswer) {
 
 // With the water tables a temperature within 40 to 700 °F clears the message that one outside
 // them left below the field (the dialogs' refusal table has those). Other liquids are not bound.
-TEST_F(LiquidTable, WaterTemperatureWithinTheTablesClearsTheirMessage) {
+TEST_F(KeldaponTest, WaterTemperatureWithinTheTablesClearsTheirMessage) {
     std::vector<std::string> keys =
         script({job_header(), {"1", Enter, "N"}, typed("water"), {Enter}, typed("39.9"), {Enter}});
     const std::size_t asked_again = keys.size();
@@ -256,7 +256,7 @@ TEST_F(LiquidTable, WaterTemperatureWithinTheTablesClearsTheirMessage) {
 
 // The dialog stays; the hint, with its tone, is drawn again for every key until P. Nothing is
 // printed before P, which counts in either case.
-TEST_F(LiquidTable, KeyScreenWaitsForP) {
+TEST_F(KeldaponTest, KeyScreenWaitsForP) {
     std::vector<std::string> keys = resin();
     keys.insert(keys.end() - 2, {"x", F2});
     keys[keys.size() - 2] = "p";
@@ -289,7 +289,7 @@ TEST_F(LiquidTable, KeyScreenWaitsForP) {
 
 // F1 on the key screen is the way back to the menu without printing; the menu empties
 // FluidKind, so the next program asks the pipe spec name and roughness again.
-TEST_F(LiquidTable, F1OnTheKeyScreenReturnsToTheMenu) {
+TEST_F(KeldaponTest, F1OnTheKeyScreenReturnsToTheMenu) {
     DataFolder data;
     data.write_standard_files();
     std::vector<std::string> keys = script({{"x", "x", "x", "3"}, resin()});
@@ -309,7 +309,7 @@ TEST_F(LiquidTable, F1OnTheKeyScreenReturnsToTheMenu) {
 
 // RESIN: 78 rows, 40 on page 1 and 38 under a second header, the first 5 GPM in the 3/4 in.
 // pipe (laminar), the last 10,000 GPM in the 36 in. pipe; 15,000 GPM ends the table.
-TEST_F(LiquidTable, ResinReport) {
+TEST_F(KeldaponTest, ResinReport) {
     headless_start(resin());
     Headless.before_key[Headless.keys.size() - 1] = [] {
         EXPECT_EQ(cell_at(7, 6).ch, 0xC9) << "a box of width 69 from column 6";
@@ -354,7 +354,7 @@ TEST_F(LiquidTable, ResinReport) {
 // Water from its tables, the name printed as typed: at 185 °F all 80 flow rates, 40 to a
 // page, and the 25,000 GPM end; at exactly 40 and 700 °F the tables' end values. The sizes
 // follow from the velocity alone, the losses from the water's properties.
-TEST_F(LiquidTable, WaterReports) {
+TEST_F(KeldaponTest, WaterReports) {
     const struct {
         const char* t;
         const char* gravity_and_viscosity;
@@ -392,7 +392,7 @@ TEST_F(LiquidTable, WaterReports) {
 
 // A material name of 30 characters is printed whole although the pipe spec name holds 17 of it;
 // a head loss beyond "####.#" is printed in full behind the overflow mark.
-TEST_F(LiquidTable, LongMaterialNameAndHeadLossOverflow) {
+TEST_F(KeldaponTest, LongMaterialNameAndHeadLossOverflow) {
     EXPECT_TRUE(run(run_keys("4", own_liquid("tar", "50000", "1.2", "300", "3.5"))));
     const PrintedTable table = printed();
     EXPECT_EQ(PipeSpec.spec_name, "Brass-Plastic-Lea");
@@ -407,7 +407,7 @@ TEST_F(LiquidTable, LongMaterialNameAndHeadLossOverflow) {
 
 // A liquid name carried past its 24 cells by blanks typed inside it is held to them, so the
 // prompts that repeat it stay centred on their rows and inside the box.
-TEST_F(LiquidTable, LiquidNameIsHeldToItsField) {
+TEST_F(KeldaponTest, LiquidNameIsHeldToItsField) {
     // After a point only the cells behind it count, so this entry of 26 ends by itself.
     EXPECT_FALSE(run(script({job_header(), {"1", Enter, "N"}, typed("A." + std::string(21, 'B') + "  X"), {"N", Enter}})));
     const std::string held = "A." + std::string(21, 'B') + " ";
@@ -420,7 +420,7 @@ TEST_F(LiquidTable, LiquidNameIsHeldToItsField) {
 
 // The printer fails twice in the middle of the table; the finished report is the undisturbed
 // one.
-TEST_F(LiquidTable, PrinterFaultInTheMiddleOfTheTable) {
+TEST_F(KeldaponTest, PrinterFaultInTheMiddleOfTheTable) {
     expect_printer_fault_mended(resin(), DeviceIoError, 2, "PRINTER NOT AVAILABLE");
 }
 
@@ -428,7 +428,7 @@ TEST_F(LiquidTable, PrinterFaultInTheMiddleOfTheTable) {
 // the value error box, then the program starts again with its job header. The diameters
 // carry over (the pipe spec name is the material's, not the standard one), and the screen shows
 // the roughness of the material chosen in the new run.
-TEST_F(LiquidTable, ValueErrorRestartsTheProgram) {
+TEST_F(KeldaponTest, ValueErrorRestartsTheProgram) {
     const std::size_t restarted = start_into_value_error(
         script({job_header(), {"2", Enter, "Y"}, typed("0"), {Enter}, std::vector<std::string>(20, Enter), {"Y"},
                 own_liquid("RESIN", "1225", ".96", "185", "3.5"), {"P"}}),

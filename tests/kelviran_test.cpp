@@ -70,7 +70,7 @@ std::vector<std::string> worked_example(const std::string& max_drop) {
                    dialog_keys("125", "345", max_drop), {Enter, "k"}});
 }
 
-class SteamTable : public TableProgramTest<run_steam_table> {
+class KelviranTest : public TableProgramTest<run_steam_table> {
 protected:
     void SetUp() override {
         TableProgramTest::SetUp();
@@ -80,7 +80,7 @@ protected:
 
 // The three fields under their prompts, each edited in its turn; the values refused are in the
 // dialogs' refusal table.
-TEST_F(SteamTable, DialogAsDrawn) {
+TEST_F(KelviranTest, DialogAsDrawn) {
     std::vector<std::string> keys = script({{"N", Enter, Enter, Enter}, typed("0"), {Enter}});
     const std::size_t temperature = keys.size();
     keys = script({keys, typed("345"), {Enter}});
@@ -123,14 +123,14 @@ TEST_F(SteamTable, DialogAsDrawn) {
 }
 
 // Each field offers the entry last accepted in it: a second run takes Enter for all three.
-TEST_F(SteamTable, FieldsOfferThePreviousRunsEntries) {
+TEST_F(KelviranTest, FieldsOfferThePreviousRunsEntries) {
     EXPECT_TRUE(run(worked_example(".75")));
     reset_printer();
     EXPECT_TRUE(run({"N", Enter, Enter, Enter, Enter, Enter, Enter, Enter, "k"}));
     EXPECT_EQ(PrintedTable(report()).pages.size(), 4u) << "the same complete table";
 }
 
-TEST_F(SteamTable, PropertiesScreenWaitsForEnter) {
+TEST_F(KelviranTest, PropertiesScreenWaitsForEnter) {
     std::vector<std::string> keys = script({worked_example(".75")});
     keys.insert(keys.end() - 2, {"x", "P", F2, " "});
     const std::size_t enter = keys.size() - 2;
@@ -157,7 +157,7 @@ TEST_F(SteamTable, PropertiesScreenWaitsForEnter) {
 // With IF97 the worked example's 345 °F is refused, naming 353 °F on the row below the field,
 // and 500 °F is taken; the properties screen and the report name the model, the report on a
 // line of its own below the criteria.
-TEST_F(SteamTable, If97RefusesSteamBelowSaturationAndNamesTheModel) {
+TEST_F(KelviranTest, If97RefusesSteamBelowSaturationAndNamesTheModel) {
     const ScopedSteamModel model(SteamModel::If97);
     std::vector<std::string> keys = script({{"N"}, typed("Acme Pulp"), {Enter}, typed("88-1042"), {Enter},
                                             typed("MAIN HEADER"), {Enter}, typed("125"), {Enter}, typed("345"), {Enter}});
@@ -195,7 +195,7 @@ TEST_F(SteamTable, If97RefusesSteamBelowSaturationAndNamesTheModel) {
 
 // 125 psig, 345 °F and 0.75 psi per 100 ft: all 88 flow rates, 45 on page 1 and 43 under a
 // second header, and the 1,000,000 #/HR end message.
-TEST_F(SteamTable, CompleteSeriesOnTwoPages) {
+TEST_F(KelviranTest, CompleteSeriesOnTwoPages) {
     headless_start(worked_example(".75"));
     Headless.before_key[Headless.keys.size() - 1] = [] {
         EXPECT_EQ(cell_at(7, 6).ch, 0xC9) << "a box of width 69 from column 6";
@@ -235,7 +235,7 @@ TEST_F(SteamTable, CompleteSeriesOnTwoPages) {
 
 // The same steam with 0.05 psi per 100 ft: 82 rows, the last 700,000 lb/h in the 42 in. pipe,
 // and the 42 INCH end message.
-TEST_F(SteamTable, LargestSizeExceeded) {
+TEST_F(KelviranTest, LargestSizeExceeded) {
     headless_start(worked_example(".05"));
     Headless.before_key[Headless.keys.size() - 1] = [] {
         EXPECT_EQ(text_at(11, 8, 64), " My data sets go no larger than 42 INCH pipe. Table is complete ");
@@ -255,7 +255,7 @@ TEST_F(SteamTable, LargestSizeExceeded) {
 // A client and a contract number of 32 characters are cut to 26 and 18; the pipe spec name and
 // the roughness the line specification screen gave are printed in full, and the roughness is
 // the one the rows are computed with.
-TEST_F(SteamTable, HeaderCutsTheClientAndContractNumber) {
+TEST_F(KelviranTest, HeaderCutsTheClientAndContractNumber) {
     const auto keys = script({{"Y"}, typed("MILL SPEC"), {Enter}, typed(".0002"), {Enter},
                               std::vector<std::string>(21, Enter), {"Y"},
                               typed("NORTHERN KRAFT PULP AND PAPER CO"), typed("CONTRACT-2026-0001-ABCDEFGHIJKLMN"),
@@ -270,14 +270,14 @@ TEST_F(SteamTable, HeaderCutsTheClientAndContractNumber) {
 
 // The printer fails twice in the middle of the table: the box each time, and after the keys
 // the finished report is byte for byte the undisturbed one.
-TEST_F(SteamTable, PrinterFaultInTheMiddleOfTheTable) {
+TEST_F(KelviranTest, PrinterFaultInTheMiddleOfTheTable) {
     expect_printer_fault_mended(worked_example(".75"), DeviceUnavailable, 2, "PRINTER NOT AVAILABLE");
 }
 
 // A diameter of 0 typed on the line specification screen divides by zero in the first row:
 // the value error box, then the program starts again with its spec name, roughness text and
 // diameters (the name is not the standard one, so the table is not loaded again).
-TEST_F(SteamTable, ValueErrorRestartsTheProgramKeepingTheSpecification) {
+TEST_F(KelviranTest, ValueErrorRestartsTheProgramKeepingTheSpecification) {
     start_into_value_error(script({{"Y"}, typed("MILL SPEC"), {Enter}, typed(".0002"), {Enter}, typed("0"), {Enter},
                                    std::vector<std::string>(20, Enter), {"Y"}, {Enter, Enter, Enter},
                                    dialog_keys("125", "345", ".75"), {Enter}}),
@@ -292,7 +292,7 @@ TEST_F(SteamTable, ValueErrorRestartsTheProgramKeepingTheSpecification) {
 
 // From the main menu: a diameter changed on the line specification screen is used for that
 // run only; the next run of program 2 starts from the standard sizes and spec name again.
-TEST_F(SteamTable, FromTheMenuAChangedDiameterLastsOneRun) {
+TEST_F(KelviranTest, FromTheMenuAChangedDiameterLastsOneRun) {
     DataFolder data;
     data.write_standard_files();
     std::filesystem::copy_file(std::filesystem::path(TAVLOR_DATA_DIR) / "SPECSCRN.BSV",
