@@ -130,7 +130,7 @@ void take_table_pipe_spec(const CaseInputs& inputs) {
 
 void take_liquid_pipe_spec(const CaseInputs& inputs, const Material& material) {
     PipeSpec = {};
-    PipeSpec.FluidKind = "Liq";
+    PipeSpec.FluidKind = Fluid::Liquid;
     load_standard_pipe_table();
     take_material(material);
     change_table_sizes(inputs);

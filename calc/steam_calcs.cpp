@@ -57,18 +57,18 @@ SteamLineResult steam_line_run(const CaseInputs& in) {
     if (sizing == has_input(in, "inside-diameter"))
         throw UsageError{"give --min-end-pressure to size the line (capability 1) or --inside-diameter for a "
                          "pre-sized line (capability 2), one of the two"};
-    const SteamLineChecks& c = SteamLineFieldChecks;
+    const SteamLineChecks& checks = SteamLineFieldChecks;
     SteamLineResult r;
     SteamLineRun& line = r.input.line;
     line.capability = sizing ? 1 : 2;
-    line.P0 = checked_input(in, "pressure", c.pressure);
-    line.t = checked_input(in, "temperature", c.temperature);
-    line.W = checked_input(in, "flow", c.flow_rate);
+    line.P0 = checked_input(in, "pressure", checks.pressure);
+    line.t = checked_input(in, "temperature", checks.temperature);
+    line.W = checked_input(in, "flow", checks.flow_rate);
     check_steam_state(line.P0, line.t);
-    line.L = checked_input(in, "length", c.length);
-    line.N = round_to_integer(checked_input(in, "points", c.data_points));
+    line.L = checked_input(in, "length", checks.length);
+    line.N = round_to_integer(checked_input(in, "points", checks.data_points));
     if (sizing) {
-        line.Pmin = checked_input(in, "min-end-pressure", c.end_pressure);
+        line.Pmin = checked_input(in, "min-end-pressure", checks.end_pressure);
         // The program takes it and then fails in the sizing with the words of its error box:
         // a minimum at or above the initial pressure leaves no pressure drop to size for.
         if (!(line.Pmin < line.P0))
@@ -76,7 +76,7 @@ SteamLineResult steam_line_run(const CaseInputs& in) {
                              "\" is refused: You have entered a value which this program cannot handle (it takes "
                              "a pressure below the initial pressure, " + number_text(line.P0) + " psig)"};
     } else {
-        r.input.D = checked_input(in, "inside-diameter", c.diameter);
+        r.input.D = checked_input(in, "inside-diameter", checks.diameter);
         // The report repeats the diameter as its field kept it.
         const std::string typed = required_text(in, "inside-diameter");
         const std::optional<std::string> kept = number_field_text(typed);

@@ -31,7 +31,7 @@ struct StockSizingCase {
 // as the program takes them; then the scan and the head losses of the listed sizes. A scan
 // that lists no size ends with the screen's message and status 1.
 StockSizingCase stock_sizing_case(const CaseInputs& in) {
-    const StockSizingChecks& c = StockSizingFieldChecks;
+    const StockSizingChecks& checks = StockSizingFieldChecks;
     take_job_header(in);
     StockFactorTable factors = load_stock_factor_table();
     StockSizingCase s;
@@ -47,10 +47,10 @@ StockSizingCase stock_sizing_case(const CaseInputs& in) {
     }
     run.K = stock.K;
     s.stock_name = stock.name;
-    run.Q = checked_input(in, "flow", c.flow);
-    run.C = checked_input(in, "consistency", c.consistency);
-    run.Vmax = checked_input(in, "max-velocity", c.max_velocity);
-    run.Vmin = checked_input(in, "min-velocity", c.min_velocity);
+    run.Q = checked_input(in, "flow", checks.flow);
+    run.C = checked_input(in, "consistency", checks.consistency);
+    run.Vmax = checked_input(in, "max-velocity", checks.max_velocity);
+    run.Vmin = checked_input(in, "min-velocity", checks.min_velocity);
     if (!velocity_band_valid(run.Vmax, run.Vmin))
         throw UsageError{"--max-velocity and --min-velocity: " + std::string(VelocityBandText)};
     begin_program(Kelmosa1);
@@ -89,16 +89,16 @@ std::string stock_sizing_printed(const CaseInputs& in) {
 // ---- KELMOSA2 ----
 
 StockFrictionRun stock_friction_case(const CaseInputs& in) {
-    const StockFrictionChecks& c = StockFrictionFieldChecks;
+    const StockFrictionChecks& checks = StockFrictionFieldChecks;
     take_job_header(in);
     StockFrictionRun run;
     select_stock(run, choice_input(in, "stock", StockCoefficientCount));
     select_material(run, choice_input(in, "material", StockMaterialCount));
-    set_operating_temperature(run, checked_input(in, "temperature", c.temperature));
-    run.Q = checked_input(in, "flow", c.flow);
-    run.D = checked_input(in, "inside-diameter", c.diameter);
-    run.C = checked_input(in, "consistency", c.consistency);
-    run.L = checked_input(in, "length", c.length);
+    set_operating_temperature(run, checked_input(in, "temperature", checks.temperature));
+    run.Q = checked_input(in, "flow", checks.flow);
+    run.D = checked_input(in, "inside-diameter", checks.diameter);
+    run.C = checked_input(in, "consistency", checks.consistency);
+    run.L = checked_input(in, "length", checks.length);
     begin_program(Kelmosa2);
     compute_stock_friction(run);
     return run;

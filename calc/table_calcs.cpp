@@ -62,14 +62,15 @@ struct SteamTableCase {
 };
 
 SteamTableCase steam_table_case(const CaseInputs& in) {
-    const SteamTableChecks& c = SteamTableFieldChecks;
+    const SteamTableChecks& checks = SteamTableFieldChecks;
     take_table_pipe_spec(in);
     take_job_header(in);
-    const SteamTableInput k{checked_input(in, "pressure", c.pressure), checked_input(in, "temperature", c.temperature),
-                               checked_input(in, "max-drop", c.max_pressure_drop)};
-    check_steam_state(k.pressure, k.temperature);
+    const SteamTableInput input{checked_input(in, "pressure", checks.pressure),
+                                checked_input(in, "temperature", checks.temperature),
+                                checked_input(in, "max-drop", checks.max_pressure_drop)};
+    check_steam_state(input.pressure, input.temperature);
     begin_program(Kelviran);
-    return {k, start_model_steam_table(k, PipeSpec.Roughness)};
+    return {input, start_model_steam_table(input, PipeSpec.Roughness)};
 }
 
 CaseResult steam_table_result(const CaseInputs& in) {
@@ -109,41 +110,41 @@ struct LiquidTableCase {
 // and its properties from the water tables; any other liquid is given them. The answer is Y or
 // N, as an option says it; not given, it is N.
 LiquidTableCase liquid_table_case(const CaseInputs& in) {
-    const LiquidTableChecks& c = LiquidTableFieldChecks;
+    const LiquidTableChecks& checks = LiquidTableFieldChecks;
     take_job_header(in);
     const Material& material =
         MaterialTable[static_cast<std::size_t>(choice_input(in, "material", static_cast<int>(MaterialTable.size())) - 1)];
     take_liquid_pipe_spec(in, material);
-    LiquidTableInput k{text_input(in, "liquid", LiquidNameWidth), 0, 0, 0, 0};
-    if (!liquid_name_taken(k.name)) throw UsageError{"--liquid is required: the name of the liquid"};
-    const bool named_water = is_water_name(k.name);
+    LiquidTableInput input{text_input(in, "liquid", LiquidNameWidth), 0, 0, 0, 0};
+    if (!liquid_name_taken(input.name)) throw UsageError{"--liquid is required: the name of the liquid"};
+    const bool named_water = is_water_name(input.name);
     const std::string answer = yes_no_input(in, "water-characteristics").value_or("N");
     const bool water = named_water || has_water_characteristics(answer);
     if (named_water && has_input(in, "water-characteristics") && !has_water_characteristics(answer))
-        throw UsageError{"--water-characteristics: " + k.name + " has water characteristics"};
+        throw UsageError{"--water-characteristics: " + input.name + " has water characteristics"};
     if (water) {
         refuse_input(in, "viscosity", "the water tables give the viscosity");
         refuse_input(in, "specific-gravity", "the water tables give the specific gravity");
-        k.temperature = checked_input(in, "temperature", c.water_temperature);
+        input.temperature = checked_input(in, "temperature", checks.water_temperature);
     } else {
-        k.viscosity = checked_input(in, "viscosity", c.viscosity);
-        k.specific_gravity = checked_input(in, "specific-gravity", c.specific_gravity);
-        k.temperature = checked_input(in, "temperature", c.temperature);
+        input.viscosity = checked_input(in, "viscosity", checks.viscosity);
+        input.specific_gravity = checked_input(in, "specific-gravity", checks.specific_gravity);
+        input.temperature = checked_input(in, "temperature", checks.temperature);
     }
-    k.max_velocity = checked_input(in, "max-velocity", c.max_velocity);
-    if (water) take_water_properties(k);
+    input.max_velocity = checked_input(in, "max-velocity", checks.max_velocity);
+    if (water) take_water_properties(input);
     begin_program(Keldapon);
-    return {&material, k, {k.viscosity, k.specific_gravity, k.max_velocity, PipeSpec.Roughness}};
+    return {&material, input, {input.viscosity, input.specific_gravity, input.max_velocity, PipeSpec.Roughness}};
 }
 
 CaseResult liquid_table_result(const CaseInputs& in) {
     LiquidTableCase s = liquid_table_case(in);
-    const LiquidTableInput& k = s.criteria;
+    const LiquidTableInput& input = s.criteria;
     CaseResult r;
     r.values = {value("material", std::string(s.material->name)), value("roughness_ft", PipeSpec.Roughness),
-                value("liquid", k.name), value("viscosity_cp", k.viscosity),
-                value("specific_gravity", k.specific_gravity), value("temperature_f", k.temperature),
-                value("max_velocity_ft_per_s", k.max_velocity)};
+                value("liquid", input.name), value("viscosity_cp", input.viscosity),
+                value("specific_gravity", input.specific_gravity), value("temperature_f", input.temperature),
+                value("max_velocity_ft_per_s", input.max_velocity)};
     end_table(r, collect_rows(s.search, r,
                               {"flow_gpm", "nominal_size_in", "inside_diameter_in", "head_loss_ft_per_100ft",
                                "velocity_ft_per_s"}));
@@ -163,25 +164,27 @@ struct GasTableCase {
 };
 
 GasTableCase gas_table_case(const CaseInputs& in) {
-    const GasTableChecks& c = GasTableFieldChecks;
+    const GasTableChecks& checks = GasTableFieldChecks;
     take_table_pipe_spec(in);
     take_job_header(in);
-    const GasTableInput k{checked_input(in, "pressure", c.pressure), checked_input(in, "temperature", c.temperature),
-                             checked_input(in, "specific-gravity", c.specific_gravity),
-                             checked_input(in, "viscosity", c.viscosity),
-                             checked_input(in, "max-drop", c.max_pressure_drop)};
+    const GasTableInput input{checked_input(in, "pressure", checks.pressure),
+                              checked_input(in, "temperature", checks.temperature),
+                              checked_input(in, "specific-gravity", checks.specific_gravity),
+                              checked_input(in, "viscosity", checks.viscosity),
+                              checked_input(in, "max-drop", checks.max_pressure_drop)};
     begin_program(Kelfirne);
-    return {k, start_gas_table(k.pressure, k.temperature, k.specific_gravity, k.viscosity, k.max_pressure_drop,
-                               PipeSpec.Roughness)};
+    return {input, start_gas_table(input.pressure, input.temperature, input.specific_gravity, input.viscosity,
+                                   input.max_pressure_drop, PipeSpec.Roughness)};
 }
 
 CaseResult gas_table_result(const CaseInputs& in) {
     GasTableCase s = gas_table_case(in);
-    const GasTableInput& k = s.criteria;
+    const GasTableInput& input = s.criteria;
     CaseResult r;
-    r.values = {value("pressure_psig", k.pressure), value("temperature_f", k.temperature),
-                value("specific_gravity", k.specific_gravity), value("viscosity_cp", k.viscosity),
-                value("max_pressure_drop_psi_per_100ft", k.max_pressure_drop), value("spec_name", PipeSpec.spec_name),
+    r.values = {value("pressure_psig", input.pressure), value("temperature_f", input.temperature),
+                value("specific_gravity", input.specific_gravity), value("viscosity_cp", input.viscosity),
+                value("max_pressure_drop_psi_per_100ft", input.max_pressure_drop),
+                value("spec_name", PipeSpec.spec_name),
                 value("roughness_ft", PipeSpec.Roughness)};
     end_table(r, collect_rows(s.search, r,
                               {"flow_scf_per_h", "nominal_size_in", "inside_diameter_in", "pressure_drop_psi_per_100ft",

@@ -19,14 +19,18 @@ struct PipeSizeEntry {
 using PipeSizes = std::array<PipeSizeEntry, 28>;
 inline PipeSizes PipeSizeTable{};
 
-// The run's pipe specification. The menu empties spec_name, roughness_text and FluidKind before
-// every program, so changes on the line specification screen last for one run; a program
-// restarted after an error keeps them.
+// Which fluid's pipe a run specifies: the liquid table's pipe is named after its material and
+// takes the material's roughness, so the line specification screen only shows those two.
+enum class Fluid { Any, Liquid };
+
+// The run's pipe specification. The menu empties spec_name and roughness_text and sets FluidKind
+// back to Any before every program, so changes on the line specification screen last for one
+// run; a program restarted after an error keeps them.
 struct PipeSpecification {
-    std::string spec_name;       // at most 19 characters
-    std::string roughness_text;  // at most 7 characters, as the user sees and edits it
-    float Roughness = 0.0f;      // absolute roughness in feet, the value the calculations use
-    std::string FluidKind;       // "Liq" while the liquid table runs, empty otherwise
+    std::string spec_name;         // at most 19 characters
+    std::string roughness_text;    // at most 7 characters, as the user sees and edits it
+    float Roughness = 0.0f;        // absolute roughness in feet, the value the calculations use
+    Fluid FluidKind = Fluid::Any;  // Liquid while the liquid table runs
 };
 inline PipeSpecification PipeSpec{};
 

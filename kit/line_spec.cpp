@@ -123,7 +123,7 @@ void edit_line_spec(std::string& spec_name, std::string& roughness_text) {
     if (roughness_text.empty()) roughness_text = number_text(PipeSpec.Roughness);
     do {
         draw_picture();
-        if (PipeSpec.FluidKind != "Liq") enter_name_and_roughness(spec_name, roughness_text);
+        if (PipeSpec.FluidKind != Fluid::Liquid) enter_name_and_roughness(spec_name, roughness_text);
         show_summary(spec_name, roughness_text);
         set_colour(StatusColours);
         print_centred("Type in the new ID or Press <ENTER>", "", 22);

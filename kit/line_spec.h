@@ -24,7 +24,7 @@ inline std::string LineSpecAnswer;
 void ask_inside_diameter_options();
 
 // The line specification screen over SPECSCRN.BSV, asked again until confirmed. With FluidKind
-// "Liq" the pipe spec name and roughness are only shown. Diameters change in PipeSizeTable.
+// Liquid the pipe spec name and roughness are only shown. Diameters change in PipeSizeTable.
 void edit_line_spec(std::string& spec_name, std::string& roughness_text);
 
 }  // namespace tavlor

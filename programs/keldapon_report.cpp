@@ -10,7 +10,7 @@
 
 namespace tavlor {
 
-TableReport liquid_table_report(const Material& material, const LiquidTableInput& c) {
+TableReport liquid_table_report(const Material& material, const LiquidTableInput& input) {
     const std::string wide(78, '+'), narrow(50, '+');
     return TableReport{
         "KELDAPON",
@@ -27,12 +27,12 @@ TableReport liquid_table_report(const Material& material, const LiquidTableInput
             // The material's whole name, which the pipe spec name holds only 17 characters of.
             {centred_item("PIPE = " + std::string(material.name) + "      ABS ROUGHNESS = " +
                           number_text(PipeSpec.Roughness))},
-            {{15, "LIQUID = " + c.name}},
-            {{15, "LIQUID CHARACTERISTICS AT TEMPERATURE OF" + format_free(c.temperature) + "DEG F"}},
-            {{15, "SPECIFIC GRAVITY = " + format_picture("#.##", c.specific_gravity)},
-             {42, "VISCOSITY = " + format_picture("####.##", c.viscosity) + " CPS"}},
+            {{15, "LIQUID = " + input.name}},
+            {{15, "LIQUID CHARACTERISTICS AT TEMPERATURE OF" + format_free(input.temperature) + "DEG F"}},
+            {{15, "SPECIFIC GRAVITY = " + format_picture("#.##", input.specific_gravity)},
+             {42, "VISCOSITY = " + format_picture("####.##", input.viscosity) + " CPS"}},
             {{15, narrow}},
-            {{23, "MAXIMUM VELOCITY ALLOWED = " + format_free(c.max_velocity) + "FPS"}},
+            {{23, "MAXIMUM VELOCITY ALLOWED = " + format_free(input.max_velocity) + "FPS"}},
             {{15, narrow}},
             {},
             {{24, "NOMINAL"}, {39, "INSIDE"}},

@@ -17,7 +17,7 @@ namespace tavlor {
 
 void run_liquid_table() {
     start_table_run(Keldapon);
-    PipeSpec.FluidKind = "Liq";  // the line specification screen then leaves name and roughness alone
+    PipeSpec.FluidKind = Fluid::Liquid;  // the line specification screen then leaves name and roughness alone
     enter_job_header("DESCRIBE SYSTEM");
     load_message_list(true);
     load_run_pipe_sizes();

@@ -13,11 +13,11 @@ namespace tavlor {
 
 void run_gas_table() {
     start_pipe_table_run(Kelfirne, "DESCRIBE GAS SYSTEM");
-    const GasTableInput c = ask_gas_table_input();
-    GasTableSearch search = start_gas_table(c.pressure, c.temperature, c.specific_gravity, c.viscosity,
-                                            c.max_pressure_drop, PipeSpec.Roughness);
+    const GasTableInput input = ask_gas_table_input();
+    GasTableSearch search = start_gas_table(input.pressure, input.temperature, input.specific_gravity, input.viscosity,
+                                            input.max_pressure_drop, PipeSpec.Roughness);
     offer_gas_table_printing();
-    show_gas_table_end(print_table(search, gas_table_report(c)));
+    show_gas_table_end(print_table(search, gas_table_report(input)));
 }
 
 }  // namespace tavlor

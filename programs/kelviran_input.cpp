@@ -10,23 +10,24 @@ namespace tavlor {
 SteamTableInput ask_steam_table_input() {
     draw_dialog(TechnicalDataTitle, 2, 22, 76, 21);
     const SteamTableChecks& checks = SteamTableFieldChecks;
-    SteamTableFieldTexts& f = SteamTableFields;
-    SteamTableInput c{};
+    SteamTableFieldTexts& fields = SteamTableFields;
+    SteamTableInput input{};
     // The temperature's refusal reads the pressure, stored as soon as it is taken.
     ask_number_entries(8, {
-        {"Enter INITIAL STEAM PRESSURE in PSIG.", f.pressure, checks.pressure, c.pressure, steam_pressure_refusal},
-        {"Enter STEAM TEMPERATURE in DEGREES F.", f.temperature, checks.temperature, c.temperature,
-         [&c](float t) { return steam_temperature_refusal(c.pressure, t); }},
-        {"Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE", f.max_pressure_drop, checks.max_pressure_drop,
-         c.max_pressure_drop},
+        {"Enter INITIAL STEAM PRESSURE in PSIG.", fields.pressure, checks.pressure, input.pressure,
+         steam_pressure_refusal},
+        {"Enter STEAM TEMPERATURE in DEGREES F.", fields.temperature, checks.temperature, input.temperature,
+         [&input](float t) { return steam_temperature_refusal(input.pressure, t); }},
+        {"Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE", fields.max_pressure_drop,
+         checks.max_pressure_drop, input.max_pressure_drop},
     });
     pause_seconds();
-    return c;
+    return input;
 }
 
-SteamTableSearch start_model_steam_table(const SteamTableInput& c, float roughness) {
-    return SteamTableSearch{model_specific_volume(c.pressure, c.temperature),
-                            model_viscosity(c.pressure, c.temperature), c.max_pressure_drop, roughness};
+SteamTableSearch start_model_steam_table(const SteamTableInput& input, float roughness) {
+    return SteamTableSearch{model_specific_volume(input.pressure, input.temperature),
+                            model_viscosity(input.pressure, input.temperature), input.max_pressure_drop, roughness};
 }
 
 }  // namespace tavlor

@@ -38,6 +38,6 @@ SteamTableInput ask_steam_table_input();
 
 // The search for the input's steam state, its properties from the steam model in use
 // (engineering/steam_model.h).
-SteamTableSearch start_model_steam_table(const SteamTableInput& c, float roughness);
+SteamTableSearch start_model_steam_table(const SteamTableInput& input, float roughness);
 
 }  // namespace tavlor

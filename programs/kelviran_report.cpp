@@ -14,14 +14,14 @@
 
 namespace tavlor {
 
-TableReport steam_table_report(const SteamTableInput& c, const SteamTableSearch& steam) {
+TableReport steam_table_report(const SteamTableInput& input, const SteamTableSearch& steam) {
     std::vector<ReportLine> criteria = {
         {{4, "CLIENT - " + JobHeader.client.substr(0, 26)},
          {46, "CONTRACT NO. - " + JobHeader.contract_number.substr(0, 18)}},
         {{4, "PIPE = " + PipeSpec.spec_name}, {46, "ABS ROUGHNESS = " + PipeSpec.roughness_text}},
-        {{4, "PRESS =" + format_picture("####.##", c.pressure) + " PSIG" + "  TEMP =" +
-                 format_picture("####.##", c.temperature) + " DEG F" +
-                 "  MAX ALL PRESS DROP/100' =" + format_free(c.max_pressure_drop) + "PSI"}},
+        {{4, "PRESS =" + format_picture("####.##", input.pressure) + " PSIG" + "  TEMP =" +
+                 format_picture("####.##", input.temperature) + " DEG F" +
+                 "  MAX ALL PRESS DROP/100' =" + format_free(input.max_pressure_drop) + "PSI"}},
         {{4, "CALCULATED VALUES    SPEC VOL =" + format_picture("##.####", steam.specific_volume) +
                  " CF/LB"},
          {49, "   VISC =" + format_picture("##.####", steam.viscosity) + " CPS"}},

@@ -9,6 +9,6 @@ namespace tavlor {
 
 // The report of a run from its input, the steam state of its search and the run's JobHeader,
 // PipeSpec and VersionText.
-TableReport steam_table_report(const SteamTableInput& c, const SteamTableSearch& steam);
+TableReport steam_table_report(const SteamTableInput& input, const SteamTableSearch& steam);
 
 }  // namespace tavlor

@@ -14,10 +14,10 @@ namespace tavlor {
 
 void run_steam_table() {
     start_pipe_table_run(Kelviran, "DESCRIBE STEAM SYSTEM");
-    const SteamTableInput c = ask_steam_table_input();
-    SteamTableSearch search = start_model_steam_table(c, PipeSpec.Roughness);
+    const SteamTableInput input = ask_steam_table_input();
+    SteamTableSearch search = start_model_steam_table(input, PipeSpec.Roughness);
     offer_steam_table_printing(search);
-    show_steam_table_end(print_table(search, steam_table_report(c, search)));
+    show_steam_table_end(print_table(search, steam_table_report(input, search)));
 }
 
 }  // namespace tavlor

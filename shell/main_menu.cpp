@@ -46,7 +46,7 @@ void act_on_key() {
 
 void run_menu_once() {
     empty_line_spec();
-    PipeSpec.FluidKind.clear();
+    PipeSpec.FluidKind = Fluid::Any;
     draw_main_menu();
     read_key();
     set_colour(StatusColours);

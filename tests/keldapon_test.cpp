@@ -116,7 +116,7 @@ TEST_F(KeldaponTest, MaterialSelectionAsDrawn) {
     EXPECT_EQ(PipeSpec.spec_name, "Brass-Plastic-Lea");
     EXPECT_EQ(PipeSpec.Roughness, 0.000005f);
     EXPECT_EQ(PipeSpec.roughness_text, ".000005");
-    EXPECT_EQ(PipeSpec.FluidKind, "Liq");
+    EXPECT_EQ(PipeSpec.FluidKind, Fluid::Liquid);
 }
 
 // The selection is rounded, halves to the even number. Entries that a two-cell field cannot
@@ -297,11 +297,11 @@ TEST_F(KeldaponTest, F1OnTheKeyScreenReturnsToTheMenu) {
     const std::size_t f1 = keys.size();
     keys.push_back(F1);
     headless_start(keys);
-    Headless.before_key[f1] = [] { EXPECT_EQ(PipeSpec.FluidKind, "Liq"); };
+    Headless.before_key[f1] = [] { EXPECT_EQ(PipeSpec.FluidKind, Fluid::Liquid); };
     EXPECT_THROW(run_shell(), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(text_at(13, 28, 23), "3 - K E L D A P O N - C") << "the main menu";
-    EXPECT_EQ(PipeSpec.FluidKind, "");
+    EXPECT_EQ(PipeSpec.FluidKind, Fluid::Any);
     EXPECT_EQ(HeadlessPrinter.writes, 0);
     EXPECT_TRUE(MemoryPrinter.finished.empty() && MemoryPrinter.abandoned.empty());
     EXPECT_EQ(RunningTrap, TrapKind::Shell);

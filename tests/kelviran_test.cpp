@@ -301,11 +301,11 @@ TEST_F(KelviranTest, FromTheMenuAChangedDiameterLastsOneRun) {
                               std::vector<std::string>(20, Enter), {"Y", Enter, Enter, Enter},
                               dialog_keys("125", "345", ".75"), {Enter, "k"}, {"2", "Y", Enter, Enter}});
     headless_start(keys);
-    PipeSpec = {"OLD SPEC", ".9", 0.9f, "Liq"};
+    PipeSpec = {"OLD SPEC", ".9", 0.9f, Fluid::Liquid};
     Headless.before_key[4] = [] {
         EXPECT_EQ(PipeSpec.spec_name, "CS - STD WT") << "emptied by the menu";
         EXPECT_EQ(PipeSpec.roughness_text, ".00015");
-        EXPECT_EQ(PipeSpec.FluidKind, "");
+        EXPECT_EQ(PipeSpec.FluidKind, Fluid::Any);
     };
     Headless.before_key[keys.size() - 3] = [] {
         EXPECT_EQ(PipeSpec.spec_name, "CS - STD WT") << "the menu emptied it and the program set its default";

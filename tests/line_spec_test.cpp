@@ -256,7 +256,7 @@ TEST_F(LineSpec, NameAndRoughnessPastTheirWidthsAreKeptWhole) {
 }
 
 TEST_F(LineSpec, LiquidFormShowsOnlyTheSummaryLine) {
-    PipeSpec.FluidKind = "Liq";
+    PipeSpec.FluidKind = Fluid::Liquid;
     PipeSpec.spec_name = "Brass-Plastic-Lea";
     PipeSpec.Roughness = 0.000005f;
     const auto keys = script({{"Y"}, KeepDiameters, {"Y"}});
