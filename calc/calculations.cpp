@@ -6,13 +6,10 @@
 
 namespace tavlor {
 
-const std::vector<Calculation>& calculations() {
-    static const std::vector<Calculation> all = [] {
-        std::vector<Calculation> list = steam_calculations();
-        for (auto part : {table_calculations(), stock_calculations()}) list.insert(list.end(), part.begin(), part.end());
-        return list;
-    }();
-    return all;
+std::vector<CalcOption> options_with(std::vector<CalcOption> options,
+                                     const std::vector<std::vector<CalcOption>>& groups) {
+    for (const auto& group : groups) options.insert(options.end(), group.begin(), group.end());
+    return options;
 }
 
 std::vector<CalcOption> job_options() {

@@ -1,5 +1,6 @@
 // The calculations tavlor-calc offers, one per subcommand: their options with units, what a
-// case gives as values and rows, and the report the interactive program prints for it.
+// case gives as values and rows, and the report the interactive program prints for it. Each
+// program's calculations are in calc/<program>_calc.
 #pragma once
 #include <string>
 #include <string_view>
@@ -29,17 +30,14 @@ struct Calculation {
     std::string (*report)(const CaseInputs& inputs);
 };
 
-// Every calculation, in the order --help lists them.
-const std::vector<Calculation>& calculations();
-
 // The options every report takes: the job header and the date.
 std::vector<CalcOption> job_options();
 // The options of the steam and gas tables' line specification screen.
 std::vector<CalcOption> table_pipe_options();
 
-std::vector<Calculation> steam_calculations();
-std::vector<Calculation> table_calculations();
-std::vector<Calculation> stock_calculations();
+// The options, and the options of each group after them, in their order.
+std::vector<CalcOption> options_with(std::vector<CalcOption> options,
+                                     const std::vector<std::vector<CalcOption>>& groups);
 
 // A fresh memory printer, and the bytes of the report it finished last.
 void start_capture();

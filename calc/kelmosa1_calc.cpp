@@ -1,9 +1,8 @@
-// tavlor-calc's paper-stock calculations: KELMOSA1's sizing by stock factor and KELMOSA2's
-// friction loss by correlation coefficients.
+// tavlor-calc's KELMOSA1: the program's own scan, head losses and report.
+#include "calc/kelmosa1_calc.h"
+
 #include <string>
 
-#include "calc/calculations.h"
-#include "console/error_box.h"
 #include "engineering/stock_tables.h"
 #include "kit/program.h"
 #include "programs/kelmosa1_calculation.h"
@@ -11,16 +10,10 @@
 #include "programs/kelmosa1_report.h"
 #include "programs/kelmosa1_run.h"
 #include "programs/kelmosa1_screens.h"
-#include "programs/kelmosa2_calculation.h"
-#include "programs/kelmosa2_input.h"
-#include "programs/kelmosa2_report.h"
-#include "programs/kelmosa2_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
 namespace {
-
-// ---- KELMOSA1 ----
 
 struct StockSizingCase {
     StockSizingRun run;
@@ -86,52 +79,10 @@ std::string stock_sizing_printed(const CaseInputs& in) {
     return captured_report([&] { print_stock_sizing_report(s.run, s.stock_name); });
 }
 
-// ---- KELMOSA2 ----
-
-StockFrictionRun stock_friction_case(const CaseInputs& in) {
-    const StockFrictionChecks& checks = StockFrictionFieldChecks;
-    take_job_header(in);
-    StockFrictionRun run;
-    select_stock(run, choice_input(in, "stock", StockCoefficientCount));
-    select_material(run, choice_input(in, "material", StockMaterialCount));
-    set_operating_temperature(run, checked_input(in, "temperature", checks.temperature));
-    run.Q = checked_input(in, "flow", checks.flow);
-    run.D = checked_input(in, "inside-diameter", checks.diameter);
-    run.C = checked_input(in, "consistency", checks.consistency);
-    run.L = checked_input(in, "length", checks.length);
-    begin_program(Kelmosa2);
-    compute_stock_friction(run);
-    return run;
-}
-
-CaseResult stock_friction_result(const CaseInputs& in) {
-    const StockFrictionRun run = stock_friction_case(in);
-    CaseResult r;
-    r.values = {value("stock", static_cast<float>(run.stock)),
-                value("stock_description", std::string(run.coefficients.description)),
-                value("material", std::string(run.material_name)), value("temperature_f", run.T),
-                value("flow_gpm", run.Q), value("inside_diameter_in", run.D), value("consistency_percent", run.C),
-                value("length_ft", run.L), value("f1", run.F1), value("f2", run.F2), value("f4", run.F4),
-                value("f5", run.F5), value("f", run.F), value("v_max_ft_per_s", run.VMAX),
-                value("velocity_ft_per_s", run.V), value("v_water_ft_per_s", run.VW),
-                value("friction_velocity_ft_per_s", run.Vf), value("head_loss_ft_per_100ft", run.HL),
-                value("total_friction_head_ft", run.total_head), value("velocity_head_ft", run.velocity_head),
-                value("velocity_below_v_max", velocity_below_v_max(run))};
-    if (velocity_below_v_max(run))
-        r.notes.push_back("the actual velocity is less than V MAX: any increase in flow rate will produce a "
-                          "substantial increase in friction losses");
-    return r;
-}
-
-std::string stock_friction_printed(const CaseInputs& in) {
-    const StockFrictionRun run = stock_friction_case(in);
-    return captured_report([&] { print_stock_friction_report(run); });
-}
-
 }  // namespace
 
-std::vector<Calculation> stock_calculations() {
-    std::vector<CalcOption> sizing = {
+Calculation stock_sizing_calculation() {
+    const std::vector<CalcOption> sizing = {
         {"stock", "N", "stock 1 to 10 of the stock factor table; 10 is the user's own"},
         {"stock-factor", "K", "the stock factor of stock 10 (0 when not given)"},
         {"stock-name", "NAME", "the name of stock 10, at most 20 characters (User's Special Stock)"},
@@ -140,25 +91,8 @@ std::vector<Calculation> stock_calculations() {
         {"max-velocity", "FPS", "maximum velocity, not 0, above the minimum"},
         {"min-velocity", "FPS", "minimum velocity, not 0"},
     };
-    std::vector<CalcOption> friction = {
-        {"stock", "N", "stock 1 to 14 of the correlation coefficient table"},
-        {"material", "N", "piping material: 1 stainless steel, 2 PVC"},
-        {"temperature", "F", "operating temperature, not 0"},
-        {"flow", "GPM", "flow rate, not 0"},
-        {"inside-diameter", "IN", "inside diameter of the pipe, not 0"},
-        {"consistency", "PERCENT", "consistency, not 0"},
-        {"length", "FT", "number of equivalent feet of pipe, not 0"},
-    };
-    for (auto* options : {&sizing, &friction}) {
-        const std::vector<CalcOption> job = job_options();
-        options->insert(options->end(), job.begin(), job.end());
-    }
-    return {
-        {"stock-sizing", "KELMOSA1: stainless Schedule 10 sizes for a stock flow within a velocity band", sizing,
-         stock_sizing_result, stock_sizing_printed},
-        {"stock-friction", "KELMOSA2: friction loss of a stock by correlation coefficients", friction,
-         stock_friction_result, stock_friction_printed},
-    };
+    return {"stock-sizing", "KELMOSA1: stainless Schedule 10 sizes for a stock flow within a velocity band",
+            options_with(sizing, {job_options()}), stock_sizing_result, stock_sizing_printed};
 }
 
 }  // namespace tavlor

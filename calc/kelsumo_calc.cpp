@@ -1,53 +1,22 @@
-// tavlor-calc's steam calculations: the steam properties, the friction factor and KELSUMO's
-// steam line, both capabilities.
+// tavlor-calc's KELSUMO, both capabilities: the program's own calculation and report.
+#include "calc/kelsumo_calc.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "calc/calculations.h"
 #include "calc/pipe_inputs.h"
 #include "calc/steam_model_input.h"
 #include "console/error_box.h"
-#include "engineering/friction.h"
-#include "engineering/spec_file.h"
 #include "kit/number_text.h"
 #include "kit/program.h"
 #include "programs/kelsumo_calculation.h"
 #include "programs/kelsumo_report.h"
 #include "programs/kelsumo_run.h"
-#include "programs/kelviran_input.h"
 #include "rules/errors.h"
 
 namespace tavlor {
 namespace {
-
-// The properties as KELVIRAN computes and shows them, for a state its dialog takes.
-CaseResult steam_properties_case(const CaseInputs& in) {
-    const ScopedSteamModel model(steam_model_input(in));
-    const SteamTableChecks& checks = SteamTableFieldChecks;
-    const float P = checked_input(in, "pressure", checks.pressure);
-    const float t = checked_input(in, "temperature", checks.temperature);
-    check_steam_state(P, t);
-    CaseResult r;
-    r.values = {value("pressure_psig", P), value("temperature_f", t),
-                value("specific_volume_ft3_per_lb", model_specific_volume(P, t)),
-                value("viscosity_cp", model_viscosity(P, t))};
-    const std::vector<NamedValue> state = steam_state_values("steam-properties", P, t, r.notes);
-    r.values.insert(r.values.end(), state.begin(), state.end());
-    return r;
-}
-
-CaseResult friction_factor_case(const CaseInputs& in) {
-    const float Re = number_input(in, "reynolds");
-    const float roughness = has_input(in, "roughness") ? number_input(in, "roughness") : DefaultRoughness;
-    const float d = number_input(in, "inside-diameter");
-    CaseResult r;
-    r.values = {value("reynolds_number", Re), value("roughness_ft", roughness), value("inside_diameter_in", d),
-                value("relative_roughness", checked_divide(12.0 * roughness, d)),
-                value("friction_factor", friction_factor(Re, roughness, d)),
-                value("friction_factor_unbounded", friction_factor_unbounded(Re, roughness, d))};
-    return r;
-}
 
 // KELSUMO's run for the case: the line data as its dialog takes them, the pipe list, the
 // sizing for capability 1, and the march. At the oversize warning the march goes on, as
@@ -155,8 +124,8 @@ std::string steam_line_report(const CaseInputs& in) {
 
 }  // namespace
 
-std::vector<Calculation> steam_calculations() {
-    std::vector<CalcOption> line_options = {
+Calculation steam_line_calculation() {
+    const std::vector<CalcOption> line_options = {
         {"pressure", "PSIG", "initial steam pressure, 0 to 3191.5"},
         {"temperature", "F", "steam temperature, above 0 and at most 1600"},
         {"flow", "LB/H", "steam flow rate, above 0"},
@@ -170,22 +139,8 @@ std::vector<Calculation> steam_calculations() {
         {"id", "SIZE=INCHES", "the inside diameter of a size the file lists; may be repeated", true},
         {SteamModelOption, "classic|if97", SteamModelHelp},
     };
-    const std::vector<CalcOption> job = job_options();
-    line_options.insert(line_options.end(), job.begin(), job.end());
-    return {
-        {"steam-properties", "specific volume and viscosity of steam, as KELVIRAN computes them",
-         {{"pressure", "PSIG", "gauge pressure, 0 or above"},
-          {"temperature", "F", "temperature, any value but 0"},
-          {SteamModelOption, "classic|if97", SteamModelHelp}},
-         steam_properties_case, nullptr},
-        {"friction-factor", "Darcy friction factor of the suite, bounded at Re 1e8 and unbounded",
-         {{"reynolds", "RE", "Reynolds number"},
-          {"roughness", "FT", "absolute roughness (0.00015 when not given)"},
-          {"inside-diameter", "IN", "inside diameter"}},
-         friction_factor_case, nullptr},
-        {"steam-line", "KELSUMO: steam line sizing, or the pressures along a pre-sized line", line_options,
-         steam_line_case, steam_line_report},
-    };
+    return {"steam-line", "KELSUMO: steam line sizing, or the pressures along a pre-sized line",
+            options_with(line_options, {job_options()}), steam_line_case, steam_line_report};
 }
 
 }  // namespace tavlor
