@@ -1,6 +1,7 @@
 # make run  - set up, build and start the suite (make build builds it only)
 # make test - set up, build and run every test, in the normal build and in the sanitizer build
-# make install [PREFIX=/usr/local] [DESTDIR=] - build and install; make uninstall removes it
+# make install [PREFIX=/usr/local] [DESTDIR=] [STRIP=] - build and install the programs
+#   stripped (STRIP= keeps their symbols); make uninstall removes it
 # make accuracy - docs/accuracy.md and its plots: the suite's steam properties and friction
 #   factor against today's standards, through tavlor-calc
 # make deb  - build the Debian package build-deb/tavlor_VERSION_ARCH.deb and check it
@@ -8,7 +9,12 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 DEB_BUILD ?= build-deb
 JOBS ?= $(shell nproc)
+# The compilers of one build; make test shares JOBS between its two builds.
+BUILD_JOBS ?= $(JOBS)
+ASAN_JOBS ?= $(JOBS)
 PREFIX ?= /usr/local
+# Not empty: make install strips the programs it installs.
+STRIP ?= yes
 # TESTS=ON builds the tests and benchmarks too (make test and make bench set it); unset, a build
 # folder keeps what it was configured with, and a new one builds the product alone.
 TESTS ?=
@@ -18,16 +24,18 @@ TESTS_OPTION = $(if $(TESTS),-DTAVLOR_TESTS=$(TESTS))
 
 all: build
 
+# The packages' install log goes to the build folder, as the build's own does.
 setup:
-	@bash tools/setup.sh $(if $(filter ON,$(TESTS)),test)
+	@bash tools/setup.sh $(BUILD) $(if $(filter ON,$(TESTS)),test)
 
-# Configures and builds folder $(1) with the CMake options $(2). The output goes to
-# $(1)/build.log and is shown only when the build fails or the compiler or CMake warns, so a
-# clean build leaves the screen as it was. The inner build runs apart from this make: it
+# Configures and builds folder $(1) with the CMake options $(2), $(3) compilers at a time,
+# in one line on the screen. The output goes to $(1)/build.log and is shown only when the
+# build fails or the compiler or CMake warns. The inner build runs apart from this make: it
 # keeps its own job count and prints no directory lines.
 define quiet_build
-mkdir -p $(1); \
-(unset MAKEFLAGS MFLAGS MAKELEVEL; cmake -S . -B $(1) $(2) && cmake --build $(1) -j $(JOBS)) \
+@echo "Building in $(1)/ (log in $(1)/build.log)..."
+@mkdir -p $(1); \
+(unset MAKEFLAGS MFLAGS MAKELEVEL; cmake -S . -B $(1) $(2) && cmake --build $(1) -j $(3)) \
   >$(1)/build.log 2>&1; \
 status=$$?; \
 if [ $$status != 0 ] || grep -qE '(warning|error):|CMake (Warning|Error|Deprecation)' $(1)/build.log; then \
@@ -37,20 +45,27 @@ exit $$status
 endef
 
 build: setup
-	@$(call quiet_build,$(BUILD),$(TESTS_OPTION))
+	$(call quiet_build,$(BUILD),$(TESTS_OPTION),$(BUILD_JOBS))
 
 build-asan: setup
-	@$(call quiet_build,$(ASAN_BUILD),-DTAVLOR_SANITIZE=ON $(TESTS_OPTION))
+	$(call quiet_build,$(ASAN_BUILD),-DTAVLOR_SANITIZE=ON $(TESTS_OPTION),$(ASAN_JOBS))
 
 run: build
 	@$(BUILD)/tavlor
 
 # The two builds go side by side in a make of their own, which keeps what each has to say in
-# one piece (and warns of no forced job count under make -j). The tests run in both builds
-# even when the first set fails, so that one run shows every failure.
+# one piece (and warns of no forced job count under make -j); they share the JOBS compilers,
+# the larger half to the optimised build, which takes longer. With one, they go one after
+# the other. The set-up comes first, on its own, so that its line is on the screen while it
+# installs. The tests run in both builds even when the first set fails, so that one run shows
+# every failure.
 test:
-	@env -u MAKEFLAGS $(MAKE) --no-print-directory -j2 --output-sync \
-	  BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) TESTS=ON build build-asan
+	@bash tools/setup.sh $(BUILD) test
+	@asan_jobs=$$(( $(JOBS) / 2 )); build_jobs=$$(( $(JOBS) - asan_jobs )); side_by_side=2; \
+	if [ $$asan_jobs -lt 1 ]; then asan_jobs=1; side_by_side=1; fi; \
+	env -u MAKEFLAGS $(MAKE) --no-print-directory -j$$side_by_side --output-sync=line \
+	  BUILD=$(BUILD) ASAN_BUILD=$(ASAN_BUILD) JOBS=$(JOBS) TESTS=ON \
+	  BUILD_JOBS=$$build_jobs ASAN_JOBS=$$asan_jobs build build-asan
 	@status=0; \
 	for folder in $(BUILD) $(ASAN_BUILD); do \
 	  ctest --test-dir $$folder --output-on-failure -j $(JOBS) || status=1; \
@@ -65,7 +80,7 @@ bench:
 # page and plots elsewhere (CI compares the page made there with the committed one).
 ACCURACY_OUT ?= docs
 accuracy: build
-	@bash tools/setup.sh accuracy
+	@bash tools/setup.sh $(BUILD) accuracy
 	@mkdir -p $(ACCURACY_OUT)
 	@/usr/bin/python3 tools/accuracy.py $(BUILD)/tavlor-calc $(ACCURACY_OUT)
 
@@ -77,7 +92,7 @@ install:
 	@if [ ! -d $(BUILD) ] || [ -O $(BUILD) ]; then \
 	  env -u MAKEFLAGS $(MAKE) --no-print-directory BUILD=$(BUILD) JOBS=$(JOBS) build; \
 	fi
-	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" $(if $(STRIP),--strip)
 
 uninstall:
 	@bash packaging/uninstall.sh $(BUILD)
@@ -87,7 +102,7 @@ uninstall:
 # its contents and control fields and installs it into a throwaway root, never onto this
 # machine.
 deb:
-	@bash tools/setup.sh deb
+	@bash tools/setup.sh $(DEB_BUILD) deb
 	@mkdir -p $(DEB_BUILD); rm -f debian/debhelper-build-stamp; \
 	(unset MAKEFLAGS MFLAGS MAKELEVEL; \
 	  DEB_BUILD_OPTIONS="nocheck noautodbgsym parallel=$(JOBS)" \
@@ -103,4 +118,4 @@ deb:
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(DEB_BUILD) debian/tavlor debian/.debhelper debian/files \
-	  debian/tavlor.substvars debian/debhelper-build-stamp
+	  debian/tavlor.substvars debian/tavlor.debhelper.log debian/debhelper-build-stamp

@@ -24,13 +24,13 @@
 #include "console/memory_printer.h"
 #include "console/output_file.h"
 #include "console/print_queue.h"
-#include "console/screen.h"
 #include "console/shown_text.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "programs/shared_records.h"
+#include "rules/fields.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -260,37 +260,49 @@ std::string report_job_name(const Given& given) {
     return std::filesystem::path(given.output).stem().string();
 }
 
-// A report for a queue is sent once it is whole, and only when every case made one; the
-// output is written whether the queue takes it or not.
-int print_when_whole(const Given& given, const RunTally& tally, const std::string& report, std::ostream& err) {
-    if (!given.print || tally.status != 0) return 0;
-    return print_report_for_command(CommandName, *given.print, report, report_job_name(given), err);
+// The queue --print names, when it names one: its folder is made before the report is
+// written, so that a copy can be kept as it is, when the output cannot be read back.
+void prepare_print(const Given& given, std::optional<ReportForQueue>& print, OutputSink& sink, bool keep_copy) {
+    if (!given.print) return;
+    print.emplace(CommandName, *given.print, report_job_name(given));
+    print->prepare(keep_copy);
+    if (OutputFile* copy = print->copy()) sink.keep_copy(*copy);
+}
+
+// A report for a queue is sent once it is whole, and only when every case made one: the
+// finished output file, or its copy. The output is written whether the queue takes it or not.
+int print_when_whole(std::optional<ReportForQueue>& print, const RunTally& tally, const std::string& output,
+                     std::ostream& err) {
+    if (!print || tally.status != 0) return 0;
+    return print->send(output, err);
 }
 
 // The results to standard output.
 int run_to_stream(const Given& given, std::ostream& out, std::ostream& err) {
     OutputSink sink(out);
-    std::string report;
-    if (given.print) sink.keep_copy(report);
+    std::optional<ReportForQueue> print;
+    prepare_print(given, print, sink, true);
     const RunTally tally = run_cases(given, sink, err);
     if (sink.failed()) return output_failure("the output could not be written", sink.failure(), err);
-    return std::max(tally.status, print_when_whole(given, tally, report, err));
+    return std::max(tally.status, print_when_whole(print, tally, "", err));
 }
 
 // The results to the --output file, which is replaced only by a complete output: a run that
 // stops for bad usage, fails to write, or has a single case that failed leaves it as it was.
+// A report for a queue is read back from the finished file, or from a copy when the output
+// is a device or FIFO.
 int run_to_file(const Given& given, std::ostream& err) {
     OutputFile file;
     if (const std::string reason = file.open(given.output); !reason.empty())
         return output_failure("--output", reason, err);
     OutputSink sink(file);
-    std::string report;
-    if (given.print) sink.keep_copy(report);
+    std::optional<ReportForQueue> print;
+    prepare_print(given, print, sink, file.direct());
     const RunTally tally = run_cases(given, sink, err);
     if (sink.failed()) return output_failure("--output", "cannot write " + given.output + ": " + sink.failure(), err);
     if (tally.cases == 1 && tally.status != 0) return tally.status;
     if (const std::string reason = file.commit(); !reason.empty()) return output_failure("--output", reason, err);
-    return std::max(tally.status, print_when_whole(given, tally, report, err));
+    return std::max(tally.status, print_when_whole(print, tally, given.output, err));
 }
 
 int run_given(const Given& given, std::ostream& out, std::ostream& err) {
@@ -334,6 +346,10 @@ int run_tavlor_calc(const std::vector<std::string>& arguments, std::ostream& out
         return 1;
     } catch (const std::bad_alloc&) {
         tell(err, prefix + "out of memory");
+        return 1;
+    } catch (const std::exception& e) {
+        // No failure ends the command unexplained.
+        tell(err, prefix + e.what());
         return 1;
     }
 }

@@ -5,8 +5,8 @@
 
 #include "console/error_box.h"
 #include "console/output_file.h"
-#include "console/screen.h"
 #include "kit/job_header.h"
+#include "rules/fields.h"
 #include "rules/format.h"
 
 namespace tavlor {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "kit/dialog.h"
+#include "rules/fields.h"
 
 namespace tavlor {
 

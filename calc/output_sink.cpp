@@ -8,7 +8,7 @@ namespace tavlor {
 
 bool OutputSink::flush() {
     if (failed()) return false;
-    if (copy_) copy_->append(buffer_);
+    if (copy_) copy_->write(buffer_);
     if (file_) {
         if (!file_->write(buffer_)) failure_ = file_->failure();
     } else {

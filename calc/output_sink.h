@@ -30,8 +30,9 @@ public:
     bool failed() const { return !failure_.empty(); }
     // The system's reason of the write that failed.
     const std::string& failure() const { return failure_; }
-    // Every byte handed on from now is also added to `copy` (the report a print queue gets).
-    void keep_copy(std::string& copy) { copy_ = &copy; }
+    // Every byte handed on from now is also written to `copy` (the report a print queue
+    // gets), which keeps the reason should a write of it fail; the output goes on regardless.
+    void keep_copy(OutputFile& copy) { copy_ = &copy; }
 
 private:
     static constexpr std::size_t Capacity = 1 << 16;
@@ -40,7 +41,7 @@ private:
     static constexpr std::size_t Reserve = 2 * Capacity;
     std::ostream* stream_ = nullptr;
     OutputFile* file_ = nullptr;
-    std::string* copy_ = nullptr;
+    OutputFile* copy_ = nullptr;
     std::string buffer_;
     std::string failure_;
 };

@@ -12,9 +12,10 @@
 
 #include "console/error_box.h"
 #include "console/files.h"
-#include "console/screen.h"
 #include "engineering/spec_file.h"
 #include "kit/line_spec.h"
+#include "programs/kelsumo_run.h"
+#include "rules/fields.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -152,9 +153,9 @@ ReadSpecFile read_named_spec_file(const std::string& path) {
     return read;
 }
 
-ReadSpecFile read_data_folder_spec_file() {
+ReadSpecFile read_data_folder_spec() {
     ReadSpecFile read;
-    read.code = error_code_of([&] { read.file = read_pipe_spec_file(); });
+    read.code = error_code_of([&] { read.file = read_pipe_spec_file(read_data_folder_spec_file); });
     return read;
 }
 
@@ -170,7 +171,7 @@ const ReadSpecFile& spec_file_of(const CaseInputs& inputs) {
     if (!DataFolderSpecRead) {
         const std::string path = find_data_file(SpecFileName);
         refuse_output_over(RunOutput, path, "the pipe specification file " + path);
-        DataFolderSpec = read_data_folder_spec_file(), DataFolderSpecRead = true;
+        DataFolderSpec = read_data_folder_spec(), DataFolderSpecRead = true;
     }
     return DataFolderSpec;
 }

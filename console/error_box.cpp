@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "console/keys.h"
 #include "console/prompt_box.h"
@@ -14,6 +16,9 @@ namespace {
 
 // The plain colours the screen is left in when the run ends at an out-of-memory box.
 constexpr ColourPair PlainColours{7, 0};
+
+// The row of the box's body that its message lines leave free, under them.
+constexpr int DetailRow = 14;
 
 struct ErrorMessage {
     std::array<std::int16_t, 4> codes;  // unused places hold 0
@@ -52,6 +57,7 @@ bool trap_repeats(TrapKind trap, std::int16_t code) {
 }
 
 void show_error_box() {
+    const std::string detail = std::exchange(ErrorDetail, {}).substr(0, ErrorDetailWidth);
     MessageList[ScratchEntry].clear();
     const ErrorMessage* message = message_for(ErrorNumber);
     if (message && message->selection_prompt) MessageList[ScratchEntry] = MessageList[EnterSelectionStatus];
@@ -65,8 +71,10 @@ void show_error_box() {
         clear_screen();
         throw EndOfRun{};
     }
+    if (!detail.empty()) print_centred(detail, "", DetailRow);
     sound_beep();
     read_key();
+    if (!detail.empty()) print_centred(std::string(detail.size(), ' '), "", DetailRow);
 }
 
 void trap_error(std::int16_t code) {

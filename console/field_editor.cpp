@@ -6,6 +6,7 @@
 #include "console/keys.h"
 #include "console/screen.h"
 #include "console/speaker.h"
+#include "rules/fields.h"
 #include "rules/format.h"
 
 namespace tavlor {

@@ -6,8 +6,11 @@
 
 #include <cups/cups.h>
 #include <fcntl.h>
-#include <stdlib.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <ostream>
 #include <sstream>
@@ -29,6 +31,7 @@
 #include "console/platform.h"
 #include "console/report_pdf.h"
 #include "console/screen.h"
+#include "console/shown_text.h"
 
 namespace tavlor {
 namespace {
@@ -66,14 +69,25 @@ std::string scheduler_name() {
     return server.starts_with("/") ? server : server + ":" + std::to_string(ippPort());
 }
 
+// CUPS's reason for the request that failed. A failure of the connection itself, or an answer
+// that is no print scheduler's, leaves libcups an internal error whose text is whatever errno
+// last held ("Success"): that is told as what happened, with the address.
 std::string cups_reason(const Submission& submission) {
     if (Clock::now() >= submission.deadline) {
         std::ostringstream text;
         text << "no answer from the print scheduler " << scheduler_name() << " in " << platform_device_times().queue_give_up_seconds << " seconds";
         return text.str();
     }
-    const char* reason = cupsLastErrorString();
-    return reason && *reason ? reason : ippErrorString(cupsLastError());
+    const char* text = cupsLastErrorString();
+    const std::string words = text && *text ? text : ippErrorString(cupsLastError());
+    const http_status_t answer = submission.http ? httpGetStatus(submission.http) : HTTP_STATUS_ERROR;
+    if (cupsLastError() == IPP_STATUS_ERROR_INTERNAL && answer == HTTP_STATUS_ERROR) {
+        if (words == std::strerror(0))
+            return "the print scheduler " + scheduler_name() + " answered with what is not a print scheduler's answer";
+        return "the connection to the print scheduler " + scheduler_name() + " failed: " + words;
+    }
+    if (answer >= HTTP_STATUS_BAD_REQUEST) return "the print scheduler " + scheduler_name() + " answered \"" + words + "\"";
+    return words;
 }
 
 bool failed(ipp_status_t status) { return status > IPP_STATUS_OK_EVENTS_COMPLETE; }
@@ -96,8 +110,66 @@ bool write_document(Submission& s, std::string& reason) {
     }
 }
 
-// Connects to that scheduler. The connection is made in a step of its own so that the reason
-// it failed is still there to be told.
+// Tries a connection to one address until the deadline (or a second, should it be past); 0
+// when it is made, else the system's reason.
+int try_connect(const sockaddr* address, socklen_t size, int family, Clock::time_point deadline) {
+    const int s = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (s < 0) return errno;
+    int error = ::connect(s, address, size) == 0 ? 0 : errno;
+    if (error == EINPROGRESS) {
+        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd ready{s, POLLOUT, 0};
+        int polled;
+        do polled = ::poll(&ready, 1, static_cast<int>(std::max<long long>(wait, 1000)));
+        while (polled < 0 && errno == EINTR);
+        socklen_t length = sizeof error;
+        if (polled == 0) error = ETIMEDOUT;
+        else if (polled < 0 || ::getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = errno;
+    }
+    ::close(s);
+    return error;
+}
+
+// Why the scheduler's local socket takes no connection.
+std::string local_failure(const std::string& path, Clock::time_point deadline) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return "the print scheduler's socket " + path + " cannot be reached: " + std::strerror(ENAMETOOLONG);
+    path.copy(address.sun_path, path.size());
+    const int error = try_connect(reinterpret_cast<const sockaddr*>(&address), sizeof address, AF_UNIX, deadline);
+    if (error == ENOENT) return "no print scheduler is running: there is no socket " + path;
+    if (error == ECONNREFUSED) return "the print scheduler " + path + " refused the connection";
+    return "the print scheduler " + path + " cannot be reached" + (error ? std::string(": ") + std::strerror(error) : "");
+}
+
+// Why no connection to the scheduler was made, found by trying again without libcups, which
+// keeps of its own tries an errno that reads "Host is down" whatever happened.
+std::string connection_failure(Clock::time_point deadline) {
+    std::string host = cupsServer();
+    if (host.starts_with("/")) return local_failure(host, deadline);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const int lookup = ::getaddrinfo(host.c_str(), std::to_string(ippPort()).c_str(), &hints, &found);
+    if (lookup != 0)
+        return "the print scheduler's host " + host + " cannot be found: " +
+               (lookup == EAI_SYSTEM ? std::strerror(errno) : gai_strerror(lookup));
+    int error = ETIMEDOUT;
+    for (const addrinfo* a = found; a; a = a->ai_next) {
+        error = try_connect(a->ai_addr, a->ai_addrlen, a->ai_family, deadline);
+        if (error == 0 || error == ECONNREFUSED) break;
+    }
+    ::freeaddrinfo(found);
+    const std::string scheduler = "the print scheduler " + scheduler_name();
+    if (error == ECONNREFUSED) return scheduler + " refused the connection";
+    if (error == ETIMEDOUT) return scheduler + " cannot be reached: it does not answer";
+    if (error == 0) return scheduler + " did not take the connection";
+    return scheduler + " cannot be reached: " + std::strerror(error);
+}
+
+// Connects to that scheduler, and says why not when it cannot.
 bool connect_scheduler(Submission& s, std::string& reason) {
     int cancel = 0;
     auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(s.deadline - Clock::now()).count();
@@ -106,9 +178,7 @@ bool connect_scheduler(Submission& s, std::string& reason) {
         httpSetTimeout(s.http, 0.25, keep_waiting, &s);
         return true;
     }
-    int error = s.http ? httpError(s.http) : errno;
-    reason = "the print scheduler " + scheduler_name() + " is not running or cannot be reached" +
-             (error ? std::string(" (") + std::strerror(error) + ")" : std::string());
+    reason = connection_failure(s.deadline);
     return false;
 }
 
@@ -174,11 +244,11 @@ struct SavedRows {
     void restore() const { std::copy(cells.begin(), cells.end(), Screen.cells.begin() + (first - 1) * ScreenColumns); }
 };
 
-// A text in lines that fit the screen, broken between words.
+// A text in lines that fit the screen, broken between words, its bytes from outside escaped.
 std::vector<std::string> wrapped(const std::string& text) {
     constexpr std::size_t Width = ScreenColumns - 2;
     std::vector<std::string> lines;
-    std::string rest = text;
+    std::string rest = shown_text(text);
     while (rest.size() > Width) {
         std::size_t cut = rest.rfind(' ', Width);
         if (cut == std::string::npos || cut == 0) cut = Width;
@@ -190,13 +260,14 @@ std::vector<std::string> wrapped(const std::string& text) {
 }
 
 // Shows the lines on as many message rows, each blanked first, in the printing messages'
-// colours; a line too long for the screen is cut.
+// colours; a line too long for the screen is cut. A queue's name and a scheduler's words come
+// from outside: their control bytes are shown escaped (escaping twice changes nothing).
 void show_lines(const std::vector<std::string>& lines) {
     set_colour(StatusColours);
     int row = first_message_row(static_cast<int>(lines.size()));
     for (const std::string& line : lines) {
         print_at(row, 1, std::string(ScreenColumns, ' '));
-        print_centred(line.substr(0, ScreenColumns - 2), "", row++);
+        print_centred(shown_text(line).substr(0, ScreenColumns - 2), "", row++);
     }
 }
 
@@ -308,29 +379,61 @@ void send_report_to_queue(const std::string& report) {
     }
 }
 
+std::optional<std::string> print_setting_refusal(std::string_view setting) {
+    if (setting != "cups" && setting != "cups-raw") return std::nullopt;
+    const std::string name(setting);
+    return "TAVLOR_PRINTER=" + name + " names no print queue: write " + name + ":QUEUE, or " + name +
+           ": for the default one (./" + name + " is a file of that name)";
+}
+
 int print_pdf_for_command(std::string_view command, const std::string& queue, const std::string& pdf,
                           std::ostream& err) {
-    QueueJob job = submit_print_job({queue, false}, pdf, file_name(pdf));
-    if (job.taken) err << command << ": " << file_name(pdf) << " went to " << job.queue << " as job " << job.number << "\n";
-    else err << command << ": " << queue_label(job.queue) << " did not take " << file_name(pdf) << ": " << job.reason << "\n";
+    const QueueJob job = submit_print_job({queue, false}, pdf, file_name(pdf));
+    err << command << ": "
+        << shown_text(job.taken ? file_name(pdf) + " went to " + job.queue + " as job " + std::to_string(job.number)
+                                : queue_label(job.queue) + " did not take " + file_name(pdf) + ": " + job.reason)
+        << "\n";
     return job.taken ? 0 : 1;
 }
 
-int print_report_for_command(std::string_view command, const std::string& queue, const std::string& report,
-                             const std::string& job_name, std::ostream& err) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavlor-print-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        err << command << ": no temporary folder for the report's PDF: " << std::strerror(errno) << "\n";
-        return 1;
+ReportForQueue::ReportForQueue(std::string_view command, std::string queue, std::string job_name)
+    : command_(command), queue_(std::move(queue)), job_name_(std::move(job_name)) {}
+
+void ReportForQueue::prepare(bool keep_copy) {
+    failure_ = folder_.make();
+    if (!failure_.empty() || !keep_copy) return;
+    copy_.emplace();
+    if (const std::string reason = copy_->open(folder_.path(job_name_ + ".prn")); !reason.empty()) {
+        failure_ = "the report was not sent to " + queue_words(queue_) + ": no copy of it can be kept: " + reason;
+        copy_.reset();
     }
-    const std::filesystem::path folder = pattern;
-    const std::string spool = (folder / (job_name + ".prn")).string(), pdf = (folder / (job_name + ".pdf")).string();
-    std::ofstream(spool, std::ios::binary) << report;
-    std::string reason = write_report_pdf(spool, pdf);
-    int status = reason.empty() ? print_pdf_for_command(command, queue, pdf, err) : 1;
-    if (!reason.empty()) err << command << ": the report's PDF could not be made: " << reason << "\n";
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+}
+
+int ReportForQueue::send(const std::string& output, std::ostream& err) {
+    if (!failure_.empty()) return tell(err, failure_, 1);
+    const std::string not_sent = "the report was not sent to " + queue_words(queue_) + ": ";
+    std::string spool = output;
+    if (copy_) {
+        if (const std::string reason = copy_->commit(); !reason.empty())
+            return tell(err, not_sent + "its copy could not be written: " + reason, 1);
+        spool = folder_.path(job_name_ + ".prn");
+    }
+    const std::string pdf = folder_.path(job_name_ + ".pdf");
+    if (const std::string reason = write_report_pdf(spool, pdf); !reason.empty())
+        return tell(err, not_sent + "its PDF could not be made: " + reason, 1);
+    const QueueJob job = submit_print_job({queue_, false}, pdf, file_name(pdf));
+    if (job.taken) return tell(err, "the report went to " + job.queue + " as job " + std::to_string(job.number), 0);
+    return tell(err, queue_label(job.queue) + " did not take the report: " + job.reason, 1);
+}
+
+// The folder's files go with it: a message names them by where they were made.
+int ReportForQueue::tell(std::ostream& err, std::string message, int status) const {
+    for (const auto& [name, words] : {std::pair{job_name_ + ".pdf", "the PDF"}, {job_name_ + ".prn", "the copy"}}) {
+        const std::string path = folder_.path(name);
+        for (std::size_t at; folder_.made() && (at = message.find(path)) != std::string::npos;)
+            message.replace(at, path.size(), std::string(words) + " in " + folder_.parent());
+    }
+    err << command_ << ": " << shown_text(message) << "\n";
     return status;
 }
 

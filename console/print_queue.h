@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "console/output_file.h"
+#include "console/print_folder.h"
+
 namespace tavlor {
 
 // A queue a report goes to: cups:QUEUE takes the report's PDF, cups-raw:QUEUE its printer
@@ -16,6 +19,9 @@ struct PrintQueueChoice {
 };
 // The queue a TAVLOR_PRINTER value names; nothing for a folder, device or file.
 std::optional<PrintQueueChoice> print_queue_choice(std::string_view setting);
+// Why a TAVLOR_PRINTER value is refused, with a hint: "cups" or "cups-raw" without its colon
+// names no queue, and would print into a file of that name. Nothing for any other value.
+std::optional<std::string> print_setting_refusal(std::string_view setting);
 
 // What came of one submission.
 struct QueueJob {
@@ -35,12 +41,33 @@ QueueJob submit_print_job(const PrintQueueChoice& queue, const std::string& file
 // without it). Nothing is sent from a report that stopped short, or one printed to memory.
 void send_report_to_queue(const std::string& report);
 
-// tavlor-pdf --print and tavlor-calc --print: sends a PDF, or the PDF of a report's printer
-// bytes, to the queue and says so on err under the command's name. Returns the exit status:
-// 0 taken, 1 not taken (with CUPS's reason).
+// tavlor-pdf --print: sends the PDF it wrote to the queue and says so on err under the
+// command's name. Returns the exit status: 0 taken, 1 not taken (with the reason).
 int print_pdf_for_command(std::string_view command, const std::string& queue, const std::string& pdf,
                           std::ostream& err);
-int print_report_for_command(std::string_view command, const std::string& queue, const std::string& report,
-                             const std::string& job_name, std::ostream& err);
+
+// tavlor-calc --print: a report that goes to a queue once it is whole. Its PDF is made in a
+// private temporary folder (PrintFolder) from the finished output file or, for a report
+// written where it cannot be read back (standard output, a device), from a copy of its bytes
+// kept there as they are written; the folder goes however the command ends.
+class ReportForQueue {
+public:
+    ReportForQueue(std::string_view command, std::string queue, std::string job_name);
+    // Makes the folder and, when asked, the file of the copy; a failure is told by send().
+    void prepare(bool keep_copy);
+    // The file the copy is written to, or nothing when none is kept.
+    OutputFile* copy() { return copy_ ? &*copy_ : nullptr; }
+    // Sends the report, the copy when one is kept, else the finished output file, and says
+    // on err what came of it. Returns the exit status: 0 taken, 1 not sent or not taken.
+    int send(const std::string& output, std::ostream& err);
+
+private:
+    int tell(std::ostream& err, std::string message, int status) const;
+
+    std::string command_, queue_, job_name_;
+    PrintFolder folder_;
+    std::string failure_;  // why there is no folder or no copy
+    std::optional<OutputFile> copy_;
+};
 
 }  // namespace tavlor

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <strings.h>
+#include <utility>
 
 namespace tavlor {
 namespace {
@@ -10,53 +11,67 @@ namespace {
 constexpr unsigned char CarriageReturn = 13, LineFeed = 10, FormFeed = 12;
 constexpr unsigned char CondensedOn = 15, CondensedOff = 18;
 
-struct Head {
-    std::vector<Sheet> sheets{1};
-    int line = 0;
-    int x = 0;
-    bool condensed = false;
-};
-
-void next_sheet(Head& head) {
-    head.sheets.emplace_back();
-    head.line = 0;
+// A sheet comes out: a printed one takes the blank ones held back before it along.
+void eject(SheetFeed& feed, std::vector<Sheet>& out) {
+    if (feed.sheet.chars.empty()) {
+        ++feed.blank_sheets;
+    } else {
+        out.resize(out.size() + feed.blank_sheets);
+        out.push_back(std::move(feed.sheet));
+        feed.blank_sheets = 0;
+        feed.any_out = true;
+    }
+    feed.sheet = Sheet{};
+    feed.line = 0;
 }
 
-void feed_line(Head& head) {
-    if (++head.line == LinesPerSheet) next_sheet(head);
+void feed_line(SheetFeed& feed, std::vector<Sheet>& out) {
+    if (++feed.line == LinesPerSheet) eject(feed, out);
 }
 
-void strike(Head& head, unsigned char byte) {
-    int pitch = head.condensed ? CondensedPitch : PicaPitch;
+void strike(SheetFeed& feed, unsigned char byte, std::vector<Sheet>& out) {
+    int pitch = feed.condensed ? CondensedPitch : PicaPitch;
     // 255 is code page 437's no-break space: a blank like 32.
     if (byte != ' ' && byte != 255) {
-        if (head.x + pitch > PrintWidth) {
-            feed_line(head);
-            head.x = 0;
+        if (feed.x + pitch > PrintWidth) {
+            feed_line(feed, out);
+            feed.x = 0;
         }
-        head.sheets.back().chars.push_back({head.line, head.x, head.condensed, byte});
+        feed.sheet.chars.push_back({feed.line, feed.x, feed.condensed, byte});
     }
-    head.x += pitch;
+    feed.x += pitch;
 }
 
 }  // namespace
 
-std::vector<Sheet> print_sheets(std::string_view spool_bytes) {
-    Head head;
-    for (char c : spool_bytes) {
+void feed_sheets(SheetFeed& feed, std::string_view bytes, std::vector<Sheet>& out) {
+    for (char c : bytes) {
         auto byte = static_cast<unsigned char>(c);
         switch (byte) {
-            case CarriageReturn: head.x = 0; break;
-            case LineFeed: feed_line(head); break;
-            case FormFeed: next_sheet(head); head.x = 0; break;
-            case CondensedOn: head.condensed = true; break;
-            case CondensedOff: head.condensed = false; break;
+            case CarriageReturn: feed.x = 0; break;
+            case LineFeed: feed_line(feed, out); break;
+            case FormFeed: eject(feed, out); feed.x = 0; break;
+            case CondensedOn: feed.condensed = true; break;
+            case CondensedOff: feed.condensed = false; break;
             default:
-                if (byte >= 32) strike(head, byte);
+                if (byte >= 32) strike(feed, byte, out);
         }
     }
-    std::vector<Sheet>& sheets = head.sheets;
-    while (sheets.size() > 1 && sheets.back().chars.empty()) sheets.pop_back();
+}
+
+void finish_sheets(SheetFeed& feed, std::vector<Sheet>& out) {
+    // The blank sheets the closing form feeds eject are left out; a report that printed
+    // nothing is one blank sheet.
+    if (!feed.sheet.chars.empty()) eject(feed, out);
+    else if (!feed.any_out) out.emplace_back();
+    feed = SheetFeed{};
+}
+
+std::vector<Sheet> print_sheets(std::string_view spool_bytes) {
+    SheetFeed feed;
+    std::vector<Sheet> sheets;
+    feed_sheets(feed, spool_bytes, sheets);
+    finish_sheets(feed, sheets);
     return sheets;
 }
 

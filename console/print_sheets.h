@@ -1,6 +1,7 @@
 // The line printer's paper: lays the bytes of a spool file out on sheets, each character at
 // the line and head position where a printer would strike it. Pure, for the PDF writer.
 #pragma once
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,23 @@ struct Sheet {
 // - The blank sheets the report's closing form feeds eject are left out; blank sheets
 //   between printed ones are kept. A report that prints nothing gives one blank sheet.
 std::vector<Sheet> print_sheets(std::string_view spool_bytes);
+
+// The same printer fed a piece of the bytes at a time, so that a spool file of any length is
+// laid out in the memory of the sheets one piece pushes out: the sheet in the printer and
+// where its head stands, with the blank sheets that came out before it held back as a count
+// until a printed one follows them.
+struct SheetFeed {
+    Sheet sheet;
+    int line = 0;
+    int x = 0;
+    bool condensed = false;
+    std::size_t blank_sheets = 0;
+    bool any_out = false;  // a sheet has been handed out
+};
+// Feeds the bytes; the sheets that came out of the printer are appended to `out`.
+void feed_sheets(SheetFeed& feed, std::string_view bytes, std::vector<Sheet>& out);
+// The end of the bytes: the last printed sheet, with the blank ones before it, to `out`.
+void finish_sheets(SheetFeed& feed, std::vector<Sheet>& out);
 
 // A sheet of paper in points (1/72 inch) and where the carriage's printing area lies on it:
 // the print width centred across the sheet, the 66 lines centred down it.

@@ -3,6 +3,7 @@
 #include "console/printer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "console/error_box.h"
 #include "console/keys.h"
@@ -24,11 +25,29 @@ void tell_pdf_failure() {
     read_key();
 }
 
+// A printer operation, run again after the error box until it goes through. Once the printer
+// has taken bytes of the report, the report's printing screen is up: the box goes with its key
+// and the screen comes back as it was under the box, for the rest of the report. Before that
+// the printer preparation is still under way, and its next message lands on the box's status
+// row, as the trap intends.
+template <class Operation>
+void print_through_errors(Operation&& operation) {
+    std::optional<ScreenState> printing;
+    for (std::int16_t code; (code = error_code_of(operation)) != 0;) {
+        if (!printing) printing = Screen;
+        repeat_or_unwind(code);
+        if (Printer.taken == 0) continue;
+        Screen = *printing;
+        platform_flush();  // the box is gone as soon as its key is read
+    }
+}
+
 void send(std::string_view piece) {
     if (piece.empty()) return;
     if (!Printer.in_report) begin_report(UnnamedProgram);
     std::size_t through = 0;
-    repeat_on_error([&] { platform_print(piece, through); });
+    print_through_errors([&] { platform_print(piece, through); });
+    Printer.taken += piece.size();
 }
 
 }  // namespace
@@ -52,12 +71,13 @@ void begin_report(std::string_view program_name, std::time_t started) {
     Printer.started = started;
     Printer.path.clear();
     Printer.column = 1;
+    Printer.taken = 0;
 }
 
 void end_report() {
     if (!Printer.in_report) return;
     Printer.pdf_failure.clear();
-    repeat_on_error([] { platform_finish_report(); });
+    print_through_errors([] { platform_finish_report(); });
     Printer.in_report = false;
     if (!Printer.pdf_failure.empty()) tell_pdf_failure();
     send_report_to_queue(Printer.path);
@@ -98,6 +118,12 @@ void printer_byte(int code) {
 void set_printer_width(int characters) {
     if (characters < 1 || characters > 255) throw RunTimeError{IllegalFunctionCall};
     Printer.width = characters;
+}
+
+void show_printer_message(std::string_view message) {
+    set_colour(StatusColours);
+    print_centred(std::string(PrinterMessageWidth, ' '), "", KeyHintRow);
+    print_centred(message, "", KeyHintRow);
 }
 
 }  // namespace tavlor

@@ -1,6 +1,7 @@
 // The line printer: reports go to it as code page 437 bytes placed by print column. Each
 // report is one new spool file, or goes to the device or file that TAVLOR_PRINTER names.
 #pragma once
+#include <cstddef>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ struct PrinterState {
     bool in_report = false;   // a report has begun and not ended yet
     std::string program;      // the program printing, which names the spool file
     std::time_t started = 0;  // when the report started printing, which names it too
+    std::size_t taken = 0;    // bytes of the current report the printer has taken
     std::string path;         // where the current or last report went (empty in memory)
     std::string pdf_failure;  // why the last report's PDF could not be written, if it could not
 };
@@ -52,6 +54,11 @@ struct PrinterControl {
 void printer_byte(int code);
 // The report layouts keep their lines within the width; a longer line is sent unbroken.
 void set_printer_width(int characters);
+
+// A printing message centred on KeyHintRow in StatusColours, over 60 blanks that clear the
+// last one; a message is at most 60 characters.
+inline constexpr std::size_t PrinterMessageWidth = 60;
+void show_printer_message(std::string_view message);
 
 // The spool file name of a report: KELVIRAN-20261222-153000.prn in local time, and for the
 // copies after the first (names already taken) KELVIRAN-20261222-153000-2.prn and so on.

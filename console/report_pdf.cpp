@@ -35,29 +35,30 @@ std::string system_reason(const std::string& what, const std::string& path, int 
 }
 
 // No report comes near this: the longest, a steam line of 50 segments, is some 20 KiB. A
-// larger spool file (a device, an endless stream) is refused before it exhausts the memory.
+// larger spool file (a device, an endless stream) is refused, not made into an endless PDF.
 constexpr std::size_t LongestSpoolFile = 64 * 1024 * 1024;
 
-std::string read_spool(const std::string& path, std::string& bytes) {
-    int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0) return system_reason("cannot read", path, errno);
-    char buffer[65536];
-    for (;;) {
-        ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-        if (got > 0 && bytes.size() + static_cast<std::size_t>(got) > LongestSpoolFile) {
-            ::close(descriptor);
-            return "cannot read " + path + ": larger than any report (" + std::to_string(LongestSpoolFile >> 20) +
-                   " MiB)";
-        }
-        if (got > 0) bytes.append(buffer, static_cast<std::size_t>(got));
-        else if (got == 0) break;
-        else if (errno != EINTR) {
-            int error = errno;
-            ::close(descriptor);
-            return system_reason("cannot read", path, error);
-        }
+std::string too_large(const std::string& path) {
+    return "cannot read " + path + ": larger than any report (" + std::to_string(LongestSpoolFile >> 20) + " MiB)";
+}
+
+// The spool file open for reading, closed at the end.
+struct SpoolFile {
+    int descriptor = -1;
+    ~SpoolFile() {
+        if (descriptor >= 0) ::close(descriptor);
     }
-    ::close(descriptor);
+};
+
+// Opens the spool file; an empty text, or why it cannot be read. A folder, and a regular file
+// larger than any report, are refused at once; a device is measured as it is read.
+std::string open_spool(const std::string& path, SpoolFile& spool) {
+    spool.descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (spool.descriptor < 0) return system_reason("cannot read", path, errno);
+    struct stat status {};
+    if (::fstat(spool.descriptor, &status) != 0) return system_reason("cannot read", path, errno);
+    if (S_ISDIR(status.st_mode)) return system_reason("cannot read", path, EISDIR);
+    if (S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) > LongestSpoolFile) return too_large(path);
     return {};
 }
 
@@ -156,25 +157,26 @@ std::string report_font(ReportFont& font) {
     return {};
 }
 
-// Where cairo's bytes go: the temporary file, with the injected fault of the tests.
+// Where cairo's bytes go: the PDF's file, in pieces of 64 KiB rather than the many small
+// ones cairo hands over, so that a PDF takes few writes. The buffer is reserved beforehand:
+// nothing is allocated in cairo's callback, which no exception may cross.
 struct Sink {
-    int descriptor = -1;
-    int error = 0;
+    static constexpr std::size_t Piece = 1 << 16;
+    OutputFile* file = nullptr;
+    std::string buffer;
+    explicit Sink(OutputFile& to) : file(&to) { buffer.reserve(Piece); }
+    bool put_buffer() {
+        const bool written = file->write(buffer);
+        buffer.clear();
+        return written;
+    }
 };
 
 cairo_status_t write_to_sink(void* closure, const unsigned char* data, unsigned int length) {
     auto& sink = *static_cast<Sink*>(closure);
-    std::size_t count = length;
-    while (count > 0) {
-        ssize_t put = ::write(sink.descriptor, data, count);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            sink.error = put < 0 ? errno : EIO;
-            return CAIRO_STATUS_WRITE_ERROR;
-        }
-        data += put;
-        count -= static_cast<std::size_t>(put);
-    }
+    if (sink.buffer.size() + length > Sink::Piece && !sink.put_buffer()) return CAIRO_STATUS_WRITE_ERROR;
+    if (length >= Sink::Piece) return sink.file->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+    sink.buffer.append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
 }
 
@@ -236,27 +238,59 @@ cairo_status_t draw_sheet(cairo_t* cr, const Paper& paper, const ReportFont& fon
     return cairo_status(cr);
 }
 
-// Draws every sheet into the sink: an empty text, or why cairo or the sink failed.
-std::string draw_pdf(Sink& sink, const std::vector<Sheet>& sheets, const ReportFont& font,
-                     const std::string& title) {
+// A PDF being drawn into the sink, a sheet at a time.
+struct PdfDrawing {
     Paper paper = paper_from_environment();
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(write_to_sink, &sink, paper.width, paper.height);
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "TAVLOR");
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_font_face(cr, font.face);
-    set_unhinted(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
     RunBuffers buffers;
-    for (std::size_t k = 0; k < sheets.size() && status == CAIRO_STATUS_SUCCESS; ++k)
-        status = draw_sheet(cr, paper, font, buffers, sheets[k]);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
-    if (sink.error) return std::strerror(sink.error);
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+};
+
+void begin_pdf(PdfDrawing& pdf, Sink& sink, const ReportFont& font, const std::string& title) {
+    pdf.surface = cairo_pdf_surface_create_for_stream(write_to_sink, &sink, pdf.paper.width, pdf.paper.height);
+    cairo_pdf_surface_set_metadata(pdf.surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo_pdf_surface_set_metadata(pdf.surface, CAIRO_PDF_METADATA_CREATOR, "TAVLOR");
+    pdf.cr = cairo_create(pdf.surface);
+    cairo_set_font_face(pdf.cr, font.face);
+    set_unhinted(pdf.cr);
+    cairo_set_source_rgb(pdf.cr, 0, 0, 0);
+}
+
+// Finishes the PDF and lets it go: an empty text, or why cairo or the sink failed.
+std::string end_pdf(PdfDrawing& pdf, Sink& sink) {
+    cairo_destroy(pdf.cr);
+    cairo_surface_finish(pdf.surface);
+    cairo_status_t status = pdf.status;
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(pdf.surface);
+    cairo_surface_destroy(pdf.surface);
+    if (status == CAIRO_STATUS_SUCCESS) sink.put_buffer();
+    if (const std::string failure = sink.file->failure(); !failure.empty()) return failure;
     if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
+    return {};
+}
+
+// Reads the spool file a piece at a time and draws each sheet as it comes out of the
+// printer, until the end or the first failure to draw; an empty text, or why the file could
+// not be read.
+std::string draw_spool(const SpoolFile& spool, const std::string& path, PdfDrawing& pdf, const ReportFont& font) {
+    SheetFeed feed;
+    std::vector<Sheet> sheets;
+    std::array<char, 65536> buffer;
+    std::size_t total = 0;
+    for (bool end = false; !end && pdf.status == CAIRO_STATUS_SUCCESS;) {
+        const ssize_t got = ::read(spool.descriptor, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return system_reason("cannot read", path, errno);
+        total += static_cast<std::size_t>(got);
+        if (total > LongestSpoolFile) return too_large(path);
+        end = got == 0;
+        if (end) finish_sheets(feed, sheets);
+        else feed_sheets(feed, std::string_view(buffer.data(), static_cast<std::size_t>(got)), sheets);
+        for (const Sheet& sheet : sheets)
+            if (pdf.status == CAIRO_STATUS_SUCCESS) pdf.status = draw_sheet(pdf.cr, pdf.paper, font, pdf.buffers, sheet);
+        sheets.clear();
+    }
     return {};
 }
 
@@ -269,8 +303,8 @@ bool same_file(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path) {
-    std::string bytes;
-    std::string reason = read_spool(spool_path, bytes);
+    SpoolFile spool;
+    std::string reason = open_spool(spool_path, spool);
     if (!reason.empty()) return reason;
     if (same_file(spool_path, pdf_path)) return "the PDF " + pdf_path + " would replace the spool file";
     ReportFont font;
@@ -281,11 +315,13 @@ std::string write_report_pdf(const std::string& spool_path, const std::string& p
     OutputFile file;
     reason = file.open(pdf_path);
     if (!reason.empty()) return reason;
-    Sink sink;
-    sink.descriptor = file.descriptor();
-    std::string title = std::filesystem::path(spool_path).filename().string();
-    reason = draw_pdf(sink, print_sheets(bytes), font, title);
-    if (!reason.empty()) return "cannot write " + pdf_path + ": " + reason;
+    Sink sink(file);
+    PdfDrawing pdf;
+    begin_pdf(pdf, sink, font, std::filesystem::path(spool_path).filename().string());
+    reason = draw_spool(spool, spool_path, pdf, font);
+    const std::string written = end_pdf(pdf, sink);
+    if (!reason.empty()) return reason;
+    if (!written.empty()) return "cannot write " + pdf_path + ": " + written;
     return file.commit();
 }
 
@@ -299,5 +335,8 @@ std::string pdf_path_for(const std::string& spool_path) {
 }  // namespace tavlor
 
 // fontconfig loses a block of its own while it parses its configuration files, once a run.
-// Sanitizer builds are told so, and report only the suite's own leaks.
+// Sanitizer builds are told so, and report only the suite's own leaks; the hook is the leak
+// checker's, so a build without it holds none.
+#if defined(__SANITIZE_ADDRESS__)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
+#endif

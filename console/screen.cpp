@@ -107,12 +107,6 @@ std::string screen_text(int row, int column, int length) {
     return text;
 }
 
-std::string trimmed(std::string_view text) {
-    auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 void load_message_list(bool programs_copy) {
     std::copy(ShellMessages.begin(), ShellMessages.end(), MessageList.begin());
     if (programs_copy) MessageList[KelviranTitle] += ' ';

@@ -51,8 +51,6 @@ void hide_cursor();
 void print_text(std::string_view text);
 void print_at(int row, int column, std::string_view text);
 Cell& cell_at(int row, int column);
-// The text without its leading and trailing blanks, as screens show SoundLabel.
-std::string trimmed(std::string_view text);
 // The characters of a row from a column, for the closing text and for tests.
 std::string screen_text(int row, int column = 1, int length = ScreenColumns);
 

@@ -1,10 +1,13 @@
 // Spool files and printer devices. A spool file is written under a name that says it is
 // incomplete and renamed when the report ends, so a report cut short (F1, Esc, a restart, a
-// crash) can never pass for a finished one; the finished one gets its PDF beside it.
+// crash) can never pass for a finished one; the finished one gets its PDF beside it. A file
+// or device the user named may be shared by several suites: each report holds it locked from
+// its first byte to its end, so reports never interleave there.
 #include "console/spool.h"
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,11 +20,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "console/error_box.h"
 #include "console/platform.h"
 #include "console/print_queue.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"
+#include "console/screen.h"
+#include "console/shown_text.h"
 #include "rules/errors.h"
 
 namespace tavlor {
@@ -45,17 +52,41 @@ struct Destination {
     bool named = false;       // renamed as complete: a repeat after a failure only syncs
     Backlog backlog = Backlog::Unknown;
     std::size_t written = 0;  // bytes the destination has taken in this report
+    // Holds the lock on a named file or device for the report's length: a device closed after
+    // a failure is opened again under the same lock.
+    int lock = -1;
 };
 Destination Spool;
 
 // A full disk or quota is the spool's out-of-paper, and so is the file-size limit (ulimit -f):
 // each is put right outside the program, after which the report goes on.
 bool no_space(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
-std::int16_t open_error(int error) { return no_space(error) ? OutOfPaper : DeviceUnavailable; }
+
+// A name from outside as a message shows it, with what is said of it, cut from the front of
+// the name to `width` characters: the end of a path is the part that tells most.
+std::string named(const std::string& name, const std::string& said, std::size_t width) {
+    std::string shown = shown_text(name);
+    const std::size_t room = width > said.size() ? width - said.size() : 0;
+    if (shown.size() > room) shown = room > 3 ? "..." + shown.substr(shown.size() - (room - 3)) : "";
+    return shown + said;
+}
+
+// A destination that cannot be made or opened: the error box names it and gives the reason.
+[[noreturn]] void refuse(const std::string& name, int error) {
+    ErrorDetail = named(name, ": " + std::generic_category().message(error), ErrorDetailWidth);
+    throw RunTimeError{no_space(error) ? OutOfPaper : DeviceUnavailable};
+}
 
 void close_descriptor() {
     if (Spool.descriptor >= 0) ::close(Spool.descriptor);
     Spool.descriptor = -1;
+}
+
+// The destination as it was before the report: closed, and unlocked for other suites.
+void close_destination() {
+    close_descriptor();
+    if (Spool.lock >= 0) ::close(Spool.lock);
+    Spool = Destination{};
 }
 
 std::string spool_path(int copy, bool complete) {
@@ -89,7 +120,7 @@ int open_spool_file() {
             Printer.path = path;
             return descriptor;
         }
-        if (errno != EEXIST) throw RunTimeError{open_error(errno)};
+        if (errno != EEXIST) refuse(Spool.folder, errno);
     }
     throw RunTimeError{DeviceUnavailable};
 }
@@ -104,7 +135,7 @@ int open_device(const std::string& path) {
     int descriptor;
     do descriptor = ::open(path.c_str(), flags, 0666);
     while (descriptor < 0 && errno == EINTR);
-    if (descriptor < 0) throw RunTimeError{open_error(errno)};
+    if (descriptor < 0) refuse(path, errno);
     Printer.path = path;
     return descriptor;
 }
@@ -122,13 +153,50 @@ int opened_descriptor() {
     // A report for a print queue is spooled as any other; the queue gets it once it is finished.
     if (!setting || !*setting || print_queue_choice(setting)) {
         Spool.folder = DefaultSpoolFolder;
-        if (::mkdir(Spool.folder.c_str(), 0777) != 0 && errno != EEXIST) throw RunTimeError{open_error(errno)};
+        if (::mkdir(Spool.folder.c_str(), 0777) != 0 && errno != EEXIST) refuse(Spool.folder, errno);
     } else if (struct stat status; ::stat(setting, &status) == 0 && S_ISDIR(status.st_mode)) {
         Spool.folder = setting;
     }
     int descriptor = Spool.folder.empty() ? open_device(setting) : open_spool_file();
     Spool.opened = true;
     return descriptor;
+}
+
+// Whether the report now holds the named file or device. A file system that keeps no locks
+// lets the report go as it would without them.
+bool lock_taken() {
+    if (::flock(Spool.descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+    return errno != EWOULDBLOCK && errno != EINTR;
+}
+
+// Takes the named file or device for the report. While another report holds it the screen
+// says so; a holder that keeps it for the printer stall time (DeviceTimes) is a printer that
+// takes nothing, a device timeout, and the box names it. Once taken, the lock is held apart
+// from the descriptor written to, which a failure may close.
+void lock_destination() {
+    using namespace std::chrono;
+    if (!lock_taken()) {
+        const ScreenState before = Screen;
+        const std::string waiting = "Waiting: another report prints to ";
+        show_printer_message(waiting + named(Printer.path, "", PrinterMessageWidth - waiting.size()));
+        const auto started = steady_clock::now();
+        const duration<double> limit(platform_device_times().printer_stall_seconds);
+        bool taken = false;
+        while (!taken && steady_clock::now() - started < limit) {
+            platform_flush();
+            ::poll(nullptr, 0, ProgressCheckMilliseconds);
+            taken = lock_taken();
+        }
+        Screen = before;
+        if (!taken) {
+            close_descriptor();  // the next try opens it afresh and waits again
+            ErrorDetail = named(Printer.path, ": another report is printing there", ErrorDetailWidth);
+            throw RunTimeError{DeviceTimeout};
+        }
+    }
+    // Should no descriptor be left for the copy, the one written to holds the lock alone; a
+    // device that fails then lets go of it, and takes it again when it is opened again.
+    Spool.lock = ::fcntl(Spool.descriptor, F_DUPFD_CLOEXEC, 0);
 }
 
 void open_destination() {
@@ -143,6 +211,7 @@ void open_destination() {
     Spool.descriptor = descriptor;
     Spool.regular = S_ISREG(status.st_mode);
     Spool.backlog = backlog_of(descriptor, status);
+    if (Spool.folder.empty() && Spool.lock < 0) lock_destination();
 }
 
 // How many of the bytes written the device still holds; -1 when it does not say.
@@ -244,16 +313,14 @@ void spool_finish() {
         sync_destination();
         if (spooled) name_as_complete();
     }
-    close_descriptor();
-    Spool = Destination{};
+    close_destination();
     // A spool file gets its PDF beside it; a device or a file the user named gets the bytes only.
     if (spooled) Printer.pdf_failure = write_report_pdf(Printer.path, pdf_path_for(Printer.path));
 }
 
 void spool_abandon() {
     discard_empty_spool_file();
-    close_descriptor();
-    Spool = Destination{};
+    close_destination();
 }
 
 }  // namespace tavlor

@@ -1,7 +1,6 @@
 // Reading SPEC1.DAT item by item, never past the end of a line or of the file.
 #include "engineering/spec_file.h"
 
-#include "console/files.h"
 #include "engineering/pipe_tables.h"
 #include "rules/errors.h"
 #include "rules/format.h"
@@ -117,12 +116,9 @@ std::string read_spec_file_text(const SpecFileRead& read) {
     return text;
 }
 
-PipeSpecFile read_pipe_spec_file() {
-    return parse_pipe_spec(
-        read_spec_file_text([](std::size_t limit) { return read_data_file(SpecFileName, limit); }));
-}
+PipeSpecFile read_pipe_spec_file(const SpecFileRead& read) { return parse_pipe_spec(read_spec_file_text(read)); }
 
-void load_pipe_spec_file() { use_pipe_spec(read_pipe_spec_file()); }
+void load_pipe_spec_file(const SpecFileRead& read) { use_pipe_spec(read_pipe_spec_file(read)); }
 
 void use_pipe_spec(const PipeSpecFile& file) {
     PipeSpec.Roughness = file.roughness;

@@ -1,5 +1,6 @@
 // SPEC1.DAT, the pipe specification file of the steam line sizing program: its reader, and
-// the pipe list it gives each run (roughness, nominal size labels and inside diameters).
+// the pipe list it gives each run (roughness, nominal size labels and inside diameters). The
+// file's bytes come through a reader the caller gives, so that the engineering reads no device.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -53,13 +54,14 @@ using SpecFileRead = std::function<std::string(std::size_t limit)>;
 // without being read further. Whatever `read` raises comes through.
 std::string read_spec_file_text(const SpecFileRead& read);
 
-// SPEC1.DAT of the data folders, read and parsed: a missing file raises 53, a file that is
-// too long 62, and one that cannot be parsed its error.
-PipeSpecFile read_pipe_spec_file();
+// A pipe specification file read through `read` and parsed: a file that is too long raises 62,
+// one that cannot be parsed its error, and whatever `read` raises comes through (53 for a
+// SPEC1.DAT that is in none of the data folders).
+PipeSpecFile read_pipe_spec_file(const SpecFileRead& read);
 
-// Reads SPEC1.DAT from the data folders into the run's pipe list: PipeSpec.Roughness, the
-// inside diameters of PipeSizeTable entries 1 to n and SteamPipeLabels. A missing file raises
-// 53; a file that cannot be used raises its error and changes nothing.
-void load_pipe_spec_file();
+// Reads a pipe specification file through `read` into the run's pipe list: PipeSpec.Roughness,
+// the inside diameters of PipeSizeTable entries 1 to n and SteamPipeLabels. A file that cannot
+// be read or used raises its error, as read_pipe_spec_file does, and changes nothing.
+void load_pipe_spec_file(const SpecFileRead& read);
 
 }  // namespace tavlor

@@ -45,10 +45,6 @@ std::int16_t ask_choice(int row, int column, int width, std::string& text, int l
     }
 }
 
-bool number_accepted(const NumberCheck& check, float value) {
-    return !(check.cleared && check.cleared(value)) && !check.refused(value);
-}
-
 std::optional<float> ask_number(NumberField field, std::string& text, const NumberCheck& check,
                                 const RefusalTold& told) {
     for (;;) {

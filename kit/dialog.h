@@ -12,6 +12,7 @@
 #include "console/field_editor.h"
 #include "console/screen.h"
 #include "rules/cp437.h"
+#include "rules/fields.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -39,16 +40,6 @@ void print_prompt(std::string_view first, int row, std::string_view second = {})
 // PromptColours.
 void enter_field(int row, int column, int width, std::string& text,
                  FieldContent content = FieldContent::Number);
-
-// The check of one number field, written once for the dialog that asks it and for tavlor-calc,
-// which refuses the same values with `accepted` in its message. A value is taken when it is
-// neither cleared nor refused.
-struct NumberCheck {
-    bool (*cleared)(float);     // the entry is emptied and asked again; nullptr: never
-    bool (*refused)(float);     // the entry is asked again as typed
-    std::string_view accepted;  // the values taken, in words ("0 to 3191.5", "any value but 0")
-};
-bool number_accepted(const NumberCheck& check, float value);
 
 // Where a number field is typed: a row of a dialog, by default in the dialogs' usual place.
 struct NumberField {

@@ -10,6 +10,7 @@
 #include "engineering/pipe_tables.h"
 #include "kit/dialog.h"
 #include "kit/error_trap.h"
+#include "rules/fields.h"
 #include "rules/format.h"
 
 namespace tavlor {

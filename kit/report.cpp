@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "console/error_box.h"
 #include "console/printer.h"
 #include "console/prompt_box.h"
 #include "console/screen.h"
@@ -37,12 +36,6 @@ void print_report_line(const ReportLine& line) {
 
 void print_report_lines(const std::vector<ReportLine>& lines) {
     for (const ReportLine& line : lines) print_report_line(line);
-}
-
-void show_printer_message(std::string_view message) {
-    set_colour(StatusColours);
-    print_centred(std::string(60, ' '), "", KeyHintRow);
-    print_centred(message, "", KeyHintRow);
 }
 
 void prepare_printer(std::string_view program_name, int control_byte, int width) {

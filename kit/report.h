@@ -36,14 +36,10 @@ void print_report_line(const ReportLine& line);
 void print_report_items(const ReportLine& line);
 void print_report_lines(const std::vector<ReportLine>& lines);
 
-// A printing message centred on KeyHintRow in StatusColours, over 60 blanks that clear the
-// last one.
-void show_printer_message(std::string_view message);
-
 // The start of a report: "Make sure your printer is on-line", a new report of this program
 // (its spool file), the first control byte (a PrinterControl) and the line width, then
-// "Now printing report...". KeyHintRow is read for each message: after a printer error the
-// second message is on the error box's status row.
+// "Now printing report..." (show_printer_message, of the printer). KeyHintRow is read for
+// each message: after a printer error the second message is on the error box's status row.
 void prepare_printer(std::string_view program_name, int control_byte, int width);
 
 // A form feed as its own line: PrinterControl::FormFeed and a line end.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks a built package: its control fields, the libraries it declares, its files, and an
-# install and removal in a throwaway root, with the end-to-end runs of the suite from there.
+# Checks a built package: its control fields, the libraries it declares, its files, lintian's
+# findings, and an install and removal in a throwaway root, with the end-to-end runs of the
+# suite from there.
 # Nothing is installed onto this machine: apt-get only simulates the install.
 # Usage: packaging/check_deb.sh PACKAGE.deb
 set -u
@@ -56,6 +57,13 @@ dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ { print $6 }' | sort >"$WORKDIR/files"
 expected | sort >"$WORKDIR/expected"
 cmp -s "$WORKDIR/files" "$WORKDIR/expected" ||
   fail "the package's files differ from those expected: $(diff "$WORKDIR/expected" "$WORKDIR/files" | grep '^[<>]' | tr '\n' ' ')"
+
+# Debian's own checks of a package, all of them: no error and no warning. (Where lintian is not
+# installed, as make deb's set-up installs it, this check is left out.)
+if command -v lintian >/dev/null; then
+  lintian --pedantic --fail-on error,warning "$DEB" >"$WORKDIR/lintian.log" 2>&1 ||
+    { cat "$WORKDIR/lintian.log"; fail "lintian finds errors or warnings in the package"; }
+fi
 
 # The install, as apt-get would make it on this machine: simulated only.
 apt-get install -s "$DEB" >"$LOG" 2>&1 && grep -q "^Inst tavlor " "$LOG" || dpkg_fail "apt-get cannot install it"

@@ -2,6 +2,7 @@
 #include "programs/kelsumo_run.h"
 
 #include "console/error_box.h"
+#include "console/files.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
@@ -27,7 +28,7 @@ constexpr ColourPair StartColours{15, 4};
 // key. The printing messages go on row 16, the ready-to-print screen's hint row.
 void start_run() {
     begin_program(Kelsumo);
-    repeat_on_error([] { load_pipe_spec_file(); });
+    repeat_on_error([] { load_pipe_spec_file(read_data_folder_spec_file); });
     set_colour(StartColours);
     clear_screen();
     SteamCapability.number = 0;
@@ -61,6 +62,8 @@ SteamLineEnd run_once() {
 }
 
 }  // namespace
+
+std::string read_data_folder_spec_file(std::size_t limit) { return read_data_file(SpecFileName, limit); }
 
 void run_steam_sizing() {
     while (run_once() == SteamLineEnd::ReRun) {

@@ -1,6 +1,7 @@
 // The program entry: answers --help and --version, or runs the suite in the terminal and
 // leaves the closing text readable on the normal screen after the run.
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +9,9 @@
 #include "console/error_box.h"
 #include "console/files.h"
 #include "console/keys.h"
+#include "console/print_queue.h"
 #include "console/screen.h"
+#include "console/shown_text.h"
 #include "console/terminal.h"
 #include "engineering/steam_model.h"
 #include "kit/program.h"
@@ -60,9 +63,23 @@ std::optional<int> answer_options(int argc, char** argv) {
     if (argc > 2)
         std::fprintf(stderr, "tavlor: one option at most\n");
     else
-        std::fprintf(stderr, "tavlor: unknown option %s\n", argv[1]);
+        std::fprintf(stderr, "tavlor: unknown option %s\n", tavlor::shown_text(argv[1]).c_str());
     std::fprintf(stderr, "%sWithout an option the suite starts; tavlor --help tells more.\n", Usage);
     return 2;
+}
+
+// Why the settings stop the suite before its screen starts, a line for each setting it cannot
+// run with; empty when it can run. The values are shown with their control bytes escaped.
+std::string refused_settings() {
+    std::string refused;
+    const char* steam = std::getenv("TAVLOR_STEAM");
+    if (steam && *steam && !tavlor::steam_model_named(steam))
+        refused += "tavlor: TAVLOR_STEAM=" + tavlor::shown_text(steam) +
+                   " is no steam model: use classic (the suite's own formulas, as when unset) or if97 (IAPWS-IF97)\n";
+    const char* printer = std::getenv("TAVLOR_PRINTER");
+    if (const auto refusal = printer ? tavlor::print_setting_refusal(printer) : std::nullopt)
+        refused += "tavlor: " + tavlor::shown_text(*refusal) + "\n";
+    return refused;
 }
 
 // The rows of the last screen that hold text, as they stood, for the normal screen.
@@ -86,7 +103,11 @@ std::string last_screen_text() {
 
 int main(int argc, char** argv) {
     if (auto status = answer_options(argc, argv)) return *status;
-    tavlor::steam_model();  // a wrong TAVLOR_STEAM stops the suite before its screen starts
+    if (const std::string refused = refused_settings(); !refused.empty()) {
+        std::fputs(refused.c_str(), stderr);
+        return 2;
+    }
+    tavlor::steam_model();  // the model is fixed before the screen starts
     std::string reason;
     if (!tavlor::terminal_open(reason)) {
         std::fprintf(stderr, "tavlor: %s\n", reason.c_str());

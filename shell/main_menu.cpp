@@ -18,6 +18,7 @@
 #include "programs/kelsumo_input.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_run.h"
+#include "rules/fields.h"
 
 namespace tavlor {
 namespace {

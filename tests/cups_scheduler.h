@@ -1,4 +1,5 @@
-// A private CUPS scheduler for the tests, and the socket listeners that stand for its printers.
+// A private CUPS scheduler for the tests, the socket listeners that stand for its printers, and
+// a listener that answers as no scheduler does.
 // The scheduler keeps its configuration, spool, cache, state and logs in a temporary folder,
 // listens on a free port of 127.0.0.1, and CUPS_SERVER (with HOME, for lpoptions) points at it
 // while it lives; it is stopped when it goes out of scope, and by the kernel should the test
@@ -13,6 +14,7 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -64,20 +67,39 @@ inline int run_program(const std::vector<std::string>& arguments, const std::str
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A printer behind a socket:// device: takes connections one after another and keeps the
-// bytes of each, a job, once its sender has closed it.
-class PrinterListener {
+// A listener on a free port of 127.0.0.1: a thread of its own takes the connections one after
+// another and gives each to `serve`, which closes it, until the listener goes out of scope.
+class Listener {
 public:
-    PrinterListener() {
+    explicit Listener(std::function<void(int connection)> serve) : serve_(std::move(serve)) {
         socket_ = bound_socket(port_);
-        if (socket_ >= 0) thread_ = std::thread([this] { serve(); });
+        if (socket_ >= 0) thread_ = std::thread([this] { accept_all(); });
     }
-    ~PrinterListener() {
+    ~Listener() {
         if (socket_ >= 0) ::shutdown(socket_, SHUT_RDWR);
         if (thread_.joinable()) thread_.join();
         if (socket_ >= 0) ::close(socket_);
     }
     int port() const { return port_; }
+
+private:
+    void accept_all() {
+        for (;;) {
+            int connection = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection >= 0) serve_(connection);
+            else if (errno != EINTR) return;
+        }
+    }
+    std::function<void(int)> serve_;
+    int socket_ = -1, port_ = 0;
+    std::thread thread_;
+};
+
+// A printer behind a socket:// device: keeps the bytes of each connection, a job, once its
+// sender has closed it.
+class PrinterListener {
+public:
+    int port() const { return listener_.port(); }
     // The jobs received, once there are at least `count` of them or the time is up.
     std::vector<std::string> jobs(std::size_t count, double seconds = 10) {
         std::unique_lock lock(mutex_);
@@ -86,31 +108,43 @@ public:
     }
 
 private:
-    void serve() {
-        for (;;) {
-            int connection = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (connection < 0) {
-                if (errno == EINTR) continue;
-                return;
-            }
-            std::string bytes;
-            char buffer[65536];
-            for (ssize_t got; (got = ::read(connection, buffer, sizeof buffer)) != 0;) {
-                if (got < 0 && errno == EINTR) continue;
-                if (got < 0) break;
-                bytes.append(buffer, static_cast<std::size_t>(got));
-            }
-            ::close(connection);
-            std::lock_guard lock(mutex_);
-            jobs_.push_back(std::move(bytes));
-            received_.notify_all();
+    void keep_job(int connection) {
+        std::string bytes;
+        char buffer[65536];
+        for (ssize_t got; (got = ::read(connection, buffer, sizeof buffer)) != 0;) {
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(got));
         }
+        ::close(connection);
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(bytes));
+        received_.notify_all();
     }
-    int socket_ = -1, port_ = 0;
-    std::thread thread_;
     std::mutex mutex_;
     std::condition_variable received_;
     std::vector<std::string> jobs_;
+    Listener listener_{[this](int connection) { keep_job(connection); }};  // last: stopped first
+};
+
+// Something on a port of 127.0.0.1 that is no print scheduler: it answers every connection
+// with the same bytes, whatever it was asked, and closes it.
+class FixedAnswer {
+public:
+    explicit FixedAnswer(std::string answer) : answer_(std::move(answer)) {}
+    int port() const { return listener_.port(); }
+
+private:
+    void answer(int connection) const {
+        timeval wait{0, 200000};
+        ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        char request[65536];
+        [[maybe_unused]] ssize_t got = ::recv(connection, request, sizeof request, 0);
+        [[maybe_unused]] ssize_t sent = ::send(connection, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+        ::close(connection);
+    }
+    std::string answer_;
+    Listener listener_{[this](int connection) { answer(connection); }};
 };
 
 class PrivateScheduler {

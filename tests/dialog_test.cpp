@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/dialog.h"
+#include "rules/fields.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
 

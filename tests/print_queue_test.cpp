@@ -21,6 +21,7 @@
 #include "console/printer.h"
 #include "console/report_pdf.h"
 #include "console/screen.h"
+#include "rules/fields.h"
 #include "tests/cups_scheduler.h"
 #include "tests/scenario.h"
 #include "tests/support/headless.h"
@@ -146,7 +147,7 @@ struct Refusal {
     const char* queue;
     std::function<void(scenario::PrivateScheduler&)> fault;
     std::function<void(scenario::PrivateScheduler&, int printer_port)> mend;
-    const char* reason;
+    std::function<std::string(const scenario::PrivateScheduler&)> reason;
 };
 
 class PrintQueueRefusal : public PrintQueueTest, public ::testing::WithParamInterface<Refusal> {};
@@ -164,7 +165,7 @@ TEST_P(PrintQueueRefusal, ToldWithTheReasonAndSentByAKeyOnceMended) {
     print_report();
     EXPECT_NE(told.find(std::string("Print queue ") + refusal.queue + " did not take the report: "), std::string::npos)
         << told;
-    EXPECT_NE(told.find(refusal.reason), std::string::npos) << told;
+    EXPECT_NE(told.find(refusal.reason(*scheduler)), std::string::npos) << told;
     EXPECT_NE(told.find("It is kept in printout/ as " + spool.filename().string() + " and .pdf"), std::string::npos)
         << told;
     EXPECT_NE(told.find("Press any key to try again, N to go on without printing it"), std::string::npos) << told;
@@ -181,13 +182,25 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, PrintQueueRefusal,
     ::testing::Values(
         Refusal{"Rejecting", Queue, [](auto& s) { ASSERT_TRUE(s.reject(Queue)); },
-                [](auto& s, int) { ASSERT_TRUE(s.accept(Queue)); }, "is not accepting jobs"},
+                [](auto& s, int) { ASSERT_TRUE(s.accept(Queue)); }, [](auto&) { return "is not accepting jobs"; }},
         Refusal{"Missing", "tavlor-later", [](auto&) {},
                 [](auto& s, int port) { ASSERT_TRUE(s.add_queue("tavlor-later", port)); },
-                "The printer or class does not exist."},
+                [](auto&) { return "The printer or class does not exist."; }},
         Refusal{"NotRunning", Queue, [](auto& s) { s.stop(); }, [](auto& s, int) { ASSERT_TRUE(s.start()); },
-                "is not running or cannot be reached"}),
+                [](auto& s) { return "the print scheduler " + s.server() + " refused the connection"; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A queue's name comes from outside: the message shows its control bytes escaped, and no cell
+// of the screen holds one.
+TEST_F(PrintQueueTest, ControlBytesOfTheQueueAreShownEscaped) {
+    setenv("TAVLOR_PRINTER", "cups:\x1b]0;x\x07", 1);
+    headless_add_keys({"N"});
+    std::string told;
+    Headless.before_key[0] = [&] { told = message_rows(); };
+    print_report();
+    EXPECT_NE(told.find("Print queue \\x1b]0;x\\x07 did not take the report"), std::string::npos) << told;
+    EXPECT_EQ(told.find_first_of("\x1b\x07"), std::string::npos) << told;
+}
 
 // A PDF that could not be written is made again for the queue once the fault is gone.
 TEST_F(PrintQueueTest, MissingPdfIsMadeAgainBeforeItIsSent) {
@@ -291,9 +304,9 @@ TEST_F(PrintQueueTest, TavlorCalcPrintsTheReportItWrote) {
         std::ostringstream out, err;
         EXPECT_EQ(run_tavlor_calc(arguments, out, err), status) << err.str();
         EXPECT_EQ(out.str(), plain.str()) << "the report is written whether the queue takes it or not";
-        if (status == 0) EXPECT_EQ(err.str(), "tavlor-calc: tavlor-calc-steam-table.pdf went to " + queue + " as job 1\n");
-        else EXPECT_NE(err.str().find("did not take tavlor-calc-steam-table.pdf: The printer or class does not exist."),
-                       std::string::npos) << err.str();
+        if (status == 0) EXPECT_EQ(err.str(), "tavlor-calc: the report went to " + queue + " as job 1\n");
+        else EXPECT_EQ(err.str(), "tavlor-calc: Print queue tavlor-none did not take the report: The printer or class "
+                                  "does not exist.\n");
     }
     std::vector<std::string> jobs = printer.jobs(1);
     ASSERT_EQ(jobs.size(), 1u);
@@ -306,6 +319,41 @@ TEST_F(PrintQueueTest, TavlorCalcPrintsTheReportItWrote) {
     EXPECT_NE(err.str().find("--print sends the report: give --report too"), std::string::npos) << err.str();
 }
 
+// Each way there is no scheduler to take the job is told as what happened, with the address:
+// none listening, something answering that is no scheduler, a host that cannot be found, a
+// local socket that is not there.
+TEST(PrintQueueReason, SaysWhatHappened) {
+    const fs::path pdf = fs::temp_directory_path() / ("tavlor-reason-" + std::to_string(::getpid()) + ".pdf");
+    std::ofstream(pdf) << "%PDF-1.4\n";
+    struct SavedServer {
+        const char* value = std::getenv("CUPS_SERVER");
+        std::optional<std::string> saved = value ? std::optional<std::string>(value) : std::nullopt;
+        ~SavedServer() { saved ? setenv("CUPS_SERVER", saved->c_str(), 1) : unsetenv("CUPS_SERVER"); }
+    } restored;
+    int closed = 0;
+    ::close(scenario::bound_socket(closed));
+    scenario::FixedAnswer garbage("\x01\x02 no scheduler here\r\n\r\n");
+    scenario::FixedAnswer web_page("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 5\r\n\r\nhello");
+    scenario::FixedAnswer not_found("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+    const auto at = [](int port) { return "127.0.0.1:" + std::to_string(port); };
+    const std::string nonsense = " answered with what is not a print scheduler's answer";
+    struct Case {
+        std::string server, reason;
+    };
+    for (const Case& c : {Case{at(closed), "the print scheduler " + at(closed) + " refused the connection"},
+                          Case{at(garbage.port()), "the print scheduler " + at(garbage.port()) + nonsense},
+                          Case{at(web_page.port()), "the print scheduler " + at(web_page.port()) + nonsense},
+                          Case{at(not_found.port()), "the print scheduler " + at(not_found.port()) + " answered \"Not Found\""},
+                          Case{"../../x", "the print scheduler's host ../.. cannot be found: "},
+                          Case{"/nonexistent/cups.sock", "no print scheduler is running: there is no socket /nonexistent/cups.sock"}}) {
+        setenv("CUPS_SERVER", c.server.c_str(), 1);
+        const QueueJob job = submit_print_job({Queue, false}, pdf.string(), "reason.pdf");
+        EXPECT_FALSE(job.taken) << c.server;
+        EXPECT_TRUE(job.reason.starts_with(c.reason)) << c.server << ": " << job.reason;
+    }
+    fs::remove(pdf);
+}
+
 TEST(PrintQueueChoice, NamesTheQueuesAndNothingElse) {
     EXPECT_EQ(print_queue_choice("cups:office")->name, "office");
     EXPECT_FALSE(print_queue_choice("cups:office")->raw);
@@ -314,6 +362,12 @@ TEST(PrintQueueChoice, NamesTheQueuesAndNothingElse) {
     EXPECT_EQ(print_queue_choice("cups:")->name, "");
     for (const char* other : {"printout", "/dev/lp0", "cups", "./cups:office", "CUPS:office", ""})
         EXPECT_FALSE(print_queue_choice(other)) << other;
+    // Without the colon, "cups" names no queue: refused with the settings that would.
+    EXPECT_EQ(print_setting_refusal("cups"), "TAVLOR_PRINTER=cups names no print queue: write cups:QUEUE, or cups: "
+                                             "for the default one (./cups is a file of that name)");
+    EXPECT_NE(print_setting_refusal("cups-raw").value_or("").find("write cups-raw:QUEUE"), std::string::npos);
+    for (const char* taken : {"cups:", "cups:office", "cups-raw:", "printout", "./cups", "CUPS", "cupsy", ""})
+        EXPECT_FALSE(print_setting_refusal(taken)) << taken;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The printer: print columns, the bytes of a report, failures that show the error box and
 // continue after a key without losing or doubling a byte, and the spool files on disk.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -13,7 +15,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include "console/error_box.h"
@@ -22,8 +26,19 @@
 #include "console/report_pdf.h"
 #include "console/spool.h"
 #include "kit/report.h"
+#include "programs/keldapon_input.h"
+#include "programs/keldapon_run.h"
+#include "programs/kelfirne_input.h"
+#include "programs/kelfirne_run.h"
+#include "programs/kelmosa1_input.h"
+#include "programs/kelmosa1_run.h"
+#include "programs/kelmosa2_input.h"
+#include "programs/kelmosa2_run.h"
+#include "programs/kelsumo_input.h"
+#include "programs/kelsumo_run.h"
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
+#include "tests/data_fixture.h"
 #include "tests/scenario.h"
 #include "tests/support/headless.h"
 #include "tests/table_program_fixture.h"
@@ -110,6 +125,18 @@ std::vector<std::string> names_ending(const fs::path& folder, std::string_view e
     }
     return ::testing::AssertionSuccess();
 }
+
+// Whether a report could take the file or device now: no other report holds it locked.
+bool lock_free(const fs::path& path) {
+    int descriptor = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    bool free = flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    close(descriptor);
+    return free;
+}
+
+// What the error box says of the device on its free row, between its frames.
+std::string box_detail() { return trimmed(scenario::text_at(14, 9, 63)); }
 
 const std::vector<std::string_view> NotAvailable = {
     "PRINTER NOT AVAILABLE", "Make sure the printer is ON-LINE", "and has paper correctly loaded"};
@@ -210,7 +237,9 @@ TEST_F(PrinterTest, BadArgumentsAreIllegalFunctionCalls) {
 }
 
 // The destination fails part-way; after the box and a key the report goes on, and the paper
-// holds exactly what an undisturbed run prints.
+// holds exactly what an undisturbed run prints. Once the report's first byte is through, the
+// box goes with its key and the screen is again the one the report was printing under; a
+// failure of the first byte leaves the box for the preparation's next message.
 TEST_F(PrinterTest, FailedWritesAreSentAgainAfterTheKey) {
     const std::string expected = undisturbed_report();
     ASSERT_GT(undisturbed_writes, 10);
@@ -222,24 +251,34 @@ TEST_F(PrinterTest, FailedWritesAreSentAgainAfterTheKey) {
         std::size_t bytes_through;
         std::vector<std::string_view> lines;
         int boxes;
+        bool box_stays;
     };
     const int middle = undisturbed_writes / 2;
     const Case cases[] = {
-        {"the first byte, as the printer is opened", 1, 1, DeviceUnavailable, 0, NotAvailable, 1},
-        {"a write in the middle, twice, a part of it through", middle, 2, DeviceIoError, 2, NotAvailable, 2},
-        {"the long rule line, a part of it through", 8, 1, DeviceTimeout, 30, NotAvailable, 1},
-        {"the last line end", undisturbed_writes, 1, OutOfPaper, 1, OutOfPaperLines, 1},
-        {"every write until the printer is put right", middle, -1, DeviceFault, 1, NotAvailable, 3},
+        {"the first byte, as the printer is opened", 1, 1, DeviceUnavailable, 0, NotAvailable, 1, true},
+        {"a write in the middle, twice, a part of it through", middle, 2, DeviceIoError, 2, NotAvailable, 2, false},
+        {"the long rule line, a part of it through", 8, 1, DeviceTimeout, 30, NotAvailable, 1, false},
+        {"the last line end", undisturbed_writes, 1, OutOfPaper, 1, OutOfPaperLines, 1, false},
+        {"every write until the printer is put right", middle, -1, DeviceFault, 1, NotAvailable, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         headless_start(std::vector<std::string>(static_cast<std::size_t>(c.boxes), scenario::Enter));
         KeyHintRow = 19;
         reset_printer();
+        show_printer_message("Now printing report...");
+        const ScreenState printing = Screen;
         HeadlessPrinter.fault = {c.first_write, c.times, c.code, c.bytes_through};
-        if (c.times < 0) Headless.before_key[2] = [] { HeadlessPrinter.fault.first_write = 0; };
+        int boxes_shown = 0;
+        for (std::size_t key = 0; key < static_cast<std::size_t>(c.boxes); ++key)
+            Headless.before_key[key] = [&, key] {
+                boxes_shown += box_shows(c.lines);
+                if (c.times < 0 && key == 2) HeadlessPrinter.fault.first_write = 0;
+            };
         print_sample_report();
-        EXPECT_TRUE(box_shows(c.lines));
+        EXPECT_EQ(boxes_shown, c.boxes);
+        if (c.box_stays) EXPECT_TRUE(box_shows(c.lines));
+        else EXPECT_TRUE(Screen.cells == printing.cells) << "row 8 shows: " << screen_text(8);
         EXPECT_EQ(ErrorNumber, c.code);
         EXPECT_EQ(Headless.bells, c.boxes);
         EXPECT_TRUE(Headless.keys.empty());
@@ -258,17 +297,78 @@ TEST_F(PrinterTest, UnopenableSpoolFolderIsRepeatedUntilPutRight) {
     write_file(blocker, "not a folder");
     use_real_spool(blocker / "spool");
     headless_start({scenario::Enter});
+    std::string reason;
     Headless.before_key[0] = [&] {
+        reason = box_detail();
         fs::remove(blocker);
         fs::create_directories(blocker / "spool");
     };
     print_sample_report();
     EXPECT_TRUE(box_shows(NotAvailable));
+    EXPECT_EQ(reason, (blocker / "spool").string() + ": Not a directory");
+    EXPECT_EQ(box_detail(), "") << "the reason went with the key, as the report went on";
     EXPECT_EQ(ErrorNumber, DeviceUnavailable);
     EXPECT_EQ(Headless.bells, 1);
     EXPECT_EQ(Printer.path, (blocker / "spool" / SpoolName).string());
     EXPECT_EQ(read_file(blocker / "spool" / SpoolName), expected);
     EXPECT_TRUE(MemoryPrinter.finished.empty());  // nothing went to the memory printer
+}
+
+// A destination that cannot be made or opened is named in the box, with the system's reason,
+// between the box's frames: a name from outside has its control bytes escaped, and a long one
+// keeps its end.
+TEST_F(PrinterTest, DestinationThatCannotBeOpenedIsNamedWithItsReason) {
+    const fs::path long_name = folder / std::string(100, 'n') / "lpt1.txt";
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;  // run in the test's folder, the working folder
+        std::string starts, ends;       // what the detail starts and ends with
+        bool stops_root;                // false where root may write all the same
+    };
+    const Case cases[] = {
+        {"printout is a file", [] { write_file("printout", ""); }, "printout: ", "Not a directory", true},
+        {"a read-only working folder",
+         [&] { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); }, "printout: ",
+         "Permission denied", false},
+        {"the working folder is gone",
+         [&] {
+             fs::create_directory(folder / "gone");
+             fs::current_path(folder / "gone");
+             fs::remove(folder / "gone");
+         },
+         "printout: ", "No such file or directory", true},
+        {"a named file in a missing folder", [] { setenv("TAVLOR_PRINTER", "gone/lpt1.txt", 1); }, "gone/lpt1.txt: ",
+         "No such file or directory", true},
+        {"a long name", [&] { setenv("TAVLOR_PRINTER", long_name.c_str(), 1); }, "...nnnn",
+         "nnnn/lpt1.txt: No such file or directory", true},
+        {"control bytes in the name", [] { setenv("TAVLOR_PRINTER", "\x1b[2J/\x07lpt1", 1); }, "\\x1b[2J/\\x07lpt1: ",
+         "No such file or directory", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.stops_root && geteuid() == 0) continue;
+        reset_printer();
+        HeadlessPrinter.real_spool = true;
+        unsetenv("TAVLOR_PRINTER");
+        fs::current_path(folder);
+        c.arrange();
+        headless_start({scenario::Esc});
+        std::string detail;
+        bool inside_frame = false;
+        Headless.before_key[0] = [&] {
+            detail = box_detail();
+            inside_frame = cell_at(14, 8).ch == 0xBA && cell_at(14, 72).ch == 0xBA;
+        };
+        EXPECT_THROW(print_sample_report(), EndOfRun);
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::current_path(home);
+        fs::remove(folder / "printout");
+        EXPECT_EQ(ErrorNumber, DeviceUnavailable);
+        EXPECT_TRUE(detail.starts_with(c.starts)) << detail;
+        EXPECT_TRUE(detail.ends_with(c.ends)) << detail;
+        EXPECT_LE(detail.size(), ErrorDetailWidth);
+        EXPECT_TRUE(inside_frame);
+    }
 }
 
 TEST_F(PrinterTest, FullDeviceIsOutOfPaper) {
@@ -311,11 +411,17 @@ TEST_F(PrinterTest, PipeWithoutReaderIsAnIoErrorAndContinues) {
     ASSERT_EQ(read(first_reader, buffer, sizeof buffer), 2);
     close(first_reader);
     int second_reader = -1;
-    Headless.before_key[0] = [&] { second_reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK); };
+    bool shown = false, held = false;
+    Headless.before_key[0] = [&] {
+        shown = box_shows(NotAvailable);
+        second_reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        held = !lock_free(pipe);
+    };
     printer_text("CD");
     printer_line_end();
     end_report();
-    EXPECT_TRUE(box_shows(NotAvailable));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(held) << "the report let go of the pipe while the box waited";
     EXPECT_EQ(ErrorNumber, DeviceIoError);
     ASSERT_GE(second_reader, 0);
     ssize_t got = read(second_reader, buffer, sizeof buffer);
@@ -361,6 +467,134 @@ TEST_F(PrinterTest, NamedFileIsAppendedToNotTruncated) {
     EXPECT_EQ(Printer.path, file.string());
 }
 
+// A named file is held locked from the report's first byte to its end, or to the moment it is
+// stopped short (F1, Esc or a restart abandon it), and no longer.
+TEST_F(PrinterTest, NamedFileIsLockedForTheReportsLength) {
+    const fs::path file = folder / "lpt1.txt";
+    write_file(file, "");
+    use_real_spool(file);
+    for (void (*end)() : {end_report, abandon_report}) {
+        begin_report("KELVIRAN", Started);
+        EXPECT_TRUE(lock_free(file)) << "locked before the first byte";
+        printer_text("PAGE NO. 1");
+        EXPECT_FALSE(lock_free(file));
+        end();
+        EXPECT_TRUE(lock_free(file));
+    }
+}
+
+// Another report holds the file: the screen says what the program waits for, and a holder that
+// keeps it as long as a stalled printer is a device timeout, whose box names the file. Once
+// the holder lets go, the key lets the report go out whole, after the other's bytes.
+TEST_F(PrinterTest, NamedFileHeldByAnotherReportIsWaitedFor) {
+    const std::string expected = undisturbed_report();
+    fs::current_path(folder);
+    write_file("lpt1.txt", "THE OTHER REPORT");
+    int holder = open("lpt1.txt", O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+    use_real_spool("lpt1.txt");
+    headless_start({scenario::Enter});
+    Headless.times.printer_stall_seconds = 0.3;
+    KeyHintRow = 19;
+    std::string waiting, detail, at_box;
+    Headless.on_flush = [&] {
+        if (screen_text(19).find("Waiting") != std::string::npos) waiting = trimmed(screen_text(19));
+    };
+    Headless.before_key[0] = [&] {
+        detail = box_detail();
+        at_box = read_file("lpt1.txt");
+        close(std::exchange(holder, -1));
+    };
+    print_sample_report();
+    if (holder >= 0) close(holder);
+    EXPECT_EQ(waiting, "Waiting: another report prints to lpt1.txt");
+    EXPECT_EQ(ErrorNumber, DeviceTimeout);
+    EXPECT_EQ(detail, "lpt1.txt: another report is printing there");
+    EXPECT_EQ(at_box, "THE OTHER REPORT") << "nothing written while another report held the file";
+    EXPECT_EQ(read_file("lpt1.txt"), "THE OTHER REPORT" + expected);
+    EXPECT_TRUE(lock_free("lpt1.txt"));
+
+    // A holder that lets go in time is only waited for: no box, and the message makes way.
+    holder = open("lpt1.txt", O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+    headless_start({});
+    Headless.times.printer_stall_seconds = 5;
+    KeyHintRow = 19;
+    show_printer_message("Make sure your printer is on-line");
+    const ScreenState before = Screen;
+    Headless.on_flush = [&] {
+        if (holder >= 0 && screen_text(19).find("Waiting") != std::string::npos) close(std::exchange(holder, -1));
+    };
+    print_sample_report();
+    if (holder >= 0) close(holder);
+    EXPECT_EQ(holder, -1) << "the wait was never shown";
+    EXPECT_EQ(Headless.bells, 0);
+    EXPECT_TRUE(Screen.cells == before.cells) << "row 19 shows: " << screen_text(19);
+    EXPECT_EQ(read_file("lpt1.txt"), "THE OTHER REPORT" + expected + expected);
+}
+
+// Several suites print to one file at once: each report is in it whole, one after another.
+TEST_F(PrinterTest, ReportsOfSeveralSuitesNeverInterleaveInOneFile) {
+    const fs::path file = folder / "printer.out";
+    use_real_spool(file);
+    constexpr int Suites = 4;
+    constexpr int Lines = 200;
+    auto report_of = [](int suite) {
+        std::string bytes;
+        for (int line = 0; line < Lines; ++line) bytes += "SUITE " + std::to_string(suite) + " LINE " + std::to_string(line) + "\r\n";
+        return bytes;
+    };
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> suites;
+    for (int suite = 1; suite <= Suites; ++suite) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int status = 1;
+            try {
+                close(start[1]);
+                char go;
+                if (read(start[0], &go, 1) != 0) _exit(2);
+                headless_start({});
+                Headless.times.printer_stall_seconds = 60;
+                begin_report("KELVIRAN", Started);
+                for (int line = 0; line < Lines; ++line) {
+                    printer_text("SUITE " + std::to_string(suite) + " LINE " + std::to_string(line));
+                    printer_line_end();
+                    usleep(100);
+                }
+                end_report();
+                status = Headless.bells == 0 ? 0 : 3;
+            } catch (...) {
+                status = 4;
+            }
+            _exit(status);
+        }
+        suites.push_back(child);
+    }
+    close(start[0]);
+    close(start[1]);  // all of them go at once
+    for (pid_t child : suites) {
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a suite ended with " << status;
+    }
+    std::string printed = read_file(file);
+    ASSERT_EQ(printed.size(), Suites * report_of(1).size());
+    std::vector<int> order;
+    for (std::size_t at = 0; at < printed.size();) {
+        const int suite = printed[at + 6] - '0';
+        const std::string whole = report_of(suite);
+        EXPECT_EQ(printed.substr(at, whole.size()), whole) << "the report at byte " << at << " is not whole";
+        order.push_back(suite);
+        at += whole.size();
+    }
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+}
+
 }  // namespace
 
 // A report that stops short (F1, Esc or a restart while it prints) keeps its bytes, and its
@@ -404,7 +638,9 @@ TEST_F(PrinterTest, StalledPrinterIsADeviceTimeoutAndContinues) {
     std::string received;
     std::thread drain;
     std::atomic<bool> done{false};
+    bool shown = false;
     Headless.before_key[0] = [&] {
+        shown = box_shows(NotAvailable);
         drain = std::thread([&] {
             char buffer[4096];
             for (;;) {
@@ -422,7 +658,7 @@ TEST_F(PrinterTest, StalledPrinterIsADeviceTimeoutAndContinues) {
     done = true;
     drain.join();
     close(reader);
-    EXPECT_TRUE(box_shows(NotAvailable));
+    EXPECT_TRUE(shown);
     EXPECT_EQ(ErrorNumber, DeviceTimeout);
     EXPECT_EQ(Headless.bells, 1);
     EXPECT_EQ(received.size(), 2000 * line.size());
@@ -629,4 +865,126 @@ TEST_F(PrinterTest, EndScreenReachesTheTerminalWithTheReportOnDisk) {
     end_report();
     show_screen_now();  // the end screen's key wait
     EXPECT_EQ(on_disk_when_shown, std::vector<bool>{true});
+}
+
+namespace {
+
+// A program's keys from its start to the key that starts its report, and those after the
+// report (its end screen's key).
+struct PrintingRun {
+    const ProgramRecord& program;
+    std::vector<std::string> to_print;
+    std::vector<std::string> after;
+};
+
+std::vector<std::string> typed_fields(std::initializer_list<const char*> texts) {
+    std::vector<std::string> keys;
+    for (const char* text : texts) keys = scenario::script({keys, scenario::typed(text), {scenario::Enter}});
+    return keys;
+}
+
+std::vector<PrintingRun> printing_runs() {
+    using namespace scenario;
+    const std::vector<std::string> header = typed_fields({"Acme Pulp", "88-1042", "MAIN HEADER"});
+    return {
+        {Kelsumo,
+         script({{"2", Enter}, header, typed_fields({"1350", "975", "600000", "1000", "10", "12.5"}),
+                 {"Y", Enter, "P"}}),
+         {}},
+        {Kelviran, script({{"N"}, header, typed_fields({"125", "345", ".75"}), {Enter}}), {"k"}},
+        {Keldapon,
+         script({header, {"2", Enter, "N"}, typed_fields({"RESIN"}), {"N", Enter},
+                 typed_fields({"1225", ".96", "185", "3.5"}), {"P"}}),
+         {"k"}},
+        {Kelmosa1, script({header, {"7", Enter}, typed_fields({"3485", "5", "9", "1.75"}), {"Y", Enter}}), {}},
+        {Kelmosa2,
+         script({header, typed_fields({"2", "1", "175", "500", "10.42", "5", "542"}), {"Y", Enter, "Y", Enter}}),
+         {}},
+        {Kelfirne, script({{"N"}, header, typed_fields({"250", "60", ".75", ".011", ".7"}), {"P"}}), {"k"}},
+    };
+}
+
+class ProgramPrinting : public scenario::SuiteTest {
+protected:
+    void SetUp() override {
+        SuiteTest::SetUp();
+        data.write("SPEC1.DAT", read_file(fs::path(TAVLOR_DATA_DIR) / "SPEC1.DAT"));
+    }
+    // A fresh start of the programs' fields and of the back end, with these keys.
+    static void start(const std::vector<std::string>& keys) {
+        SteamCapability = {};
+        SteamLineFields = {};
+        SteamTableFields = {};
+        LiquidTableFields = {};
+        StockSizingFields = {};
+        StockFrictionFields = {};
+        GasTableFields = {};
+        load_message_list(true);
+        headless_start(keys);
+    }
+    scenario::DataFolder data;
+};
+
+// The rows on which two screens differ, in text or colour.
+std::vector<int> rows_differing(const ScreenState& a, const ScreenState& b) {
+    std::vector<int> rows;
+    for (int row = 1; row <= ScreenRows; ++row) {
+        const auto from = static_cast<std::size_t>((row - 1) * ScreenColumns);
+        if (!std::equal(a.cells.begin() + from, a.cells.begin() + from + ScreenColumns, b.cells.begin() + from))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string row_text(const ScreenState& screen, int row) {
+    std::string text;
+    for (int column = 0; column < ScreenColumns; ++column)
+        text += static_cast<char>(screen.cells[static_cast<std::size_t>((row - 1) * ScreenColumns + column)].ch);
+    return text;
+}
+
+}  // namespace
+
+// Every program meets a printer error in the middle of its report: once the box's key is read,
+// the screen is again the one the report was printing under (the program's own screen, with
+// "Now printing report..." on its own row), before the rest of the report goes out, and the
+// report is byte for byte the undisturbed one.
+TEST_F(ProgramPrinting, ScreenUnderThePrinterBoxComesBackAndTheReportGoesOn) {
+    for (const PrintingRun& printing : printing_runs()) {
+        SCOPED_TRACE(printing.program.menu_line);
+        reset_printer();
+        std::vector<std::string> keys = scenario::script({printing.to_print, printing.after});
+        start(keys);
+        run_program(printing.program.trap, printing.program.run);
+        ASSERT_EQ(Headless.keys_read, keys.size());
+        ASSERT_EQ(MemoryPrinter.finished.size(), 1u);
+        const std::string undisturbed = MemoryPrinter.finished[0];
+        const int writes = HeadlessPrinter.writes;
+        reset_printer();
+
+        // The screen at the print key, which printing changes only on the row of its messages,
+        // and the screen as it reaches the terminal once the box's key is read.
+        const std::size_t box_key = printing.to_print.size();
+        ScreenState at_print_key;
+        std::optional<ScreenState> after_box;
+        bool box_shown = false;
+        keys = scenario::script({printing.to_print, {"k"}, printing.after});
+        start(keys);
+        HeadlessPrinter.fault = PrinterFault{writes / 2, 1, DeviceTimeout, 2};
+        Headless.before_key[box_key] = [&] { box_shown = box_shows(NotAvailable); };
+        Headless.on_flush = [&] {
+            if (Headless.keys_read == box_key - 1) at_print_key = Screen;
+            if (Headless.keys_read == box_key + 1 && !after_box) after_box = Screen;
+        };
+        run_program(printing.program.trap, printing.program.run);
+
+        EXPECT_TRUE(box_shown);
+        EXPECT_EQ(Headless.keys_read, keys.size());
+        ASSERT_EQ(MemoryPrinter.finished.size(), 1u);
+        EXPECT_EQ(MemoryPrinter.finished[0], undisturbed);
+        ASSERT_TRUE(after_box.has_value()) << "the screen did not reach the terminal after the box's key";
+        const int row = printing.program.key_hint_row;
+        EXPECT_EQ(rows_differing(*after_box, at_print_key), std::vector<int>{row});
+        EXPECT_EQ(row_text(*after_box, row).find("Now printing report..."), 28u) << row_text(*after_box, row);
+    }
 }

@@ -8,6 +8,7 @@
 #include "data_fixture.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
+#include "programs/kelsumo_run.h"
 #include "raised.h"
 #include "rules/errors.h"
 #include "tests/support/suite_fixture.h"
@@ -98,8 +99,25 @@ TEST(SpecFile, RefusesWhatTheLayoutDoesNotAllow) {
     }
 }
 
+// The engineering reads no file itself: the caller's reader is asked for one byte more than the
+// longest file, and what the reader raises reaches the caller as it was raised.
+TEST(SpecFileRead, AsksTheReaderForOneByteBeyondTheLongestFileAndPassesItsErrorOn) {
+    std::size_t asked = 0;
+    const PipeSpecFile file = read_pipe_spec_file([&asked](std::size_t limit) {
+        asked = limit;
+        return std::string("T\r\n.0002\r\n\"A\",1.5\r\n");
+    });
+    EXPECT_EQ(asked, LongestSpecFile + 1);
+    EXPECT_EQ(file.pairs, 1);
+    EXPECT_EQ(file.diameters[1], 1.5f);
+    const SpecFileRead unreadable = [](std::size_t) -> std::string { throw RunTimeError{PathFileAccessError}; };
+    EXPECT_EQ(raised_code([&] { read_pipe_spec_file(unreadable); }), PathFileAccessError);
+}
+
+// The file as the program reads it: SPEC1.DAT of the data folders.
 class SpecFileLoad : public scenario::SuiteTest {
 protected:
+    static void load() { load_pipe_spec_file(read_data_folder_spec_file); }
     scenario::DataFolder data;
 };
 
@@ -107,7 +125,7 @@ TEST_F(SpecFileLoad, FillsTheRunsPipeListAndLeavesTheSizeTablesLabels) {
     PipeSizeTable[1] = {"1/2", 0.622f};
     PipeSizeTable[3] = {"1", 9.0f};
     data.write("SPEC1.DAT", "MILL\r\n.0002\r\n\"A\",1.5\r\n\"B\",2.5\r\n");
-    load_pipe_spec_file();
+    load();
     EXPECT_EQ(PipeSpec.Roughness, 0.0002f);
     EXPECT_EQ(SteamPipeLabels.count, 2);
     EXPECT_EQ(SteamPipeLabels.labels[1], "A");
@@ -121,15 +139,15 @@ TEST_F(SpecFileLoad, FillsTheRunsPipeListAndLeavesTheSizeTablesLabels) {
 
 TEST_F(SpecFileLoad, MissingRefusedOrTooLargeChangesNothing) {
     data.write("SPEC1.DAT", "MILL\r\n.0002\r\n\"A\",1.5\r\n");
-    load_pipe_spec_file();
+    load();
 
     data.remove("SPEC1.DAT");
-    EXPECT_EQ(raised_code(load_pipe_spec_file), FileNotFound);
+    EXPECT_EQ(raised_code(load), FileNotFound);
     data.write("SPEC1.DAT", pairs_file(28));
-    EXPECT_EQ(raised_code(load_pipe_spec_file), SubscriptOutOfRange);
+    EXPECT_EQ(raised_code(load), SubscriptOutOfRange);
     // A file far larger than any specification is refused unread beyond its limit.
     data.write("SPEC1.DAT", pairs_file(1) + std::string(LongestSpecFile, ' '));
-    EXPECT_EQ(raised_code(load_pipe_spec_file), InputPastEnd);
+    EXPECT_EQ(raised_code(load), InputPastEnd);
 
     EXPECT_EQ(PipeSpec.Roughness, 0.0002f);
     EXPECT_EQ(SteamPipeLabels.count, 1);

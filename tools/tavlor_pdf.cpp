@@ -1,6 +1,7 @@
 // tavlor-pdf: writes the PDF of a spool file, laid out as the line printer prints it, for
 // reports printed before the suite wrote PDFs itself and for spool files copied from elsewhere.
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -48,9 +49,7 @@ int make_pdf(const std::string& spool, const std::string& pdf) {
     return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::vector<std::string> files;
     std::optional<std::string> queue;
     bool options_end = false;
@@ -79,4 +78,18 @@ int main(int argc, char** argv) {
     const std::string pdf = files.size() == 2 ? files[1] : tavlor::pdf_path_for(files[0]);
     if (const int status = make_pdf(files[0], pdf); status != 0) return status;
     return queue ? tavlor::print_pdf_for_command("tavlor-pdf", *queue, pdf, std::cerr) : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // No failure ends the command unexplained.
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        tell("out of memory");
+    } catch (const std::exception& e) {
+        tell(e.what());
+    }
+    return 1;
 }

@@ -161,3 +161,14 @@ exit_from_menu() {
   check_restored
   echo "PASS"
 }
+
+# Waits until the screen shows the text (a fixed string), for up to $1 seconds: for what comes
+# only after one of the program's own waits, such as a printer's stall time.
+wait_for_within() {
+  local _
+  for _ in $(seq $(( $1 * 10 ))); do
+    screen | grep -qF -- "$2" && return 0
+    sleep 0.1
+  done
+  fail "never showed within $1 s: $2"
+}

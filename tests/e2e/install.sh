@@ -1,8 +1,9 @@
-# The suite installed into a prefix: the programs, data files and manual pages in their
-# folders; the installed program started by name from another folder reads its data from the
+# The suite installed into a prefix: the programs, stripped, data files and manual pages in
+# their folders; the installed program started by name from another folder reads its data from the
 # prefix and never from the build; a KELVIRAN report from it; a copy of the build's program
 # moved out of the build reads no data beside it; the uninstall leaves the prefix as it was, and
-# that of a staged install touches nothing outside its staging folder.
+# that of a staged install touches nothing outside its staging folder; an install not asked to
+# strip keeps the symbols.
 source "$(dirname "$0")/common.bash"
 E2E=$(readlink -f "$(dirname "$0")")
 SOURCE=$(readlink -f "$E2E/../..")
@@ -33,7 +34,8 @@ mkdir -p "$PREFIX/share/man/man1"
 echo "another program's page" > "$PREFIX/share/man/man1/other.1"
 (cd "$PREFIX" && find . | sort) > "$WORKDIR/before"
 
-cmake --install "$BUILD" --prefix "$PREFIX" >"$LOG" 2>&1 || install_fail "cmake --install failed"
+# Stripped, as make install installs them.
+cmake --install "$BUILD" --prefix "$PREFIX" --strip >"$LOG" 2>&1 || install_fail "cmake --install failed"
 
 # The programs of the build folder in bin, each with its manual page; the data files exactly
 # as the build made them; every manual page of the tree.
@@ -42,6 +44,12 @@ listing() { (cd "$1" && find . -mindepth 1 -maxdepth 1 "${@:2}" -printf '%f\n' |
   install_fail "bin holds $(listing "$PREFIX/bin" | tr '\n' ' ')"
 for program in $(listing "$PREFIX/bin"); do
   [ -f "$PREFIX/share/man/man1/$program.1" ] || install_fail "no manual page for $program"
+done
+# A program's symbols: the symbol table and the debugging information, which the build has.
+symbols() { readelf -S -W "$1" | grep -cE ' \.(symtab|debug_info) '; }
+for program in $(listing "$PREFIX/bin"); do
+  [ "$(symbols "$PREFIX/bin/$program")" = 0 ] || install_fail "$program is installed with its symbols"
+  [ "$(symbols "$BUILD/$program")" = 2 ] || install_fail "the build's $program has lost its symbols"
 done
 [ "$(listing "$PREFIX/share/tavlor")" = "$(listing "$DATA")" ] ||
   install_fail "share/tavlor holds $(listing "$PREFIX/share/tavlor" | tr '\n' ' ')"
@@ -108,6 +116,7 @@ echo "another install" >"$PREFIX/bin/tavlor"
 (cd "$WORKDIR" && DESTDIR=stage cmake --install "$BUILD" --prefix "$PREFIX") >>"$LOG" 2>&1 ||
   install_fail "the staged install failed"
 [ -x "$STAGE$PREFIX/bin/tavlor" ] || install_fail "the staged install is not in $STAGE"
+[ "$(symbols "$STAGE$PREFIX/bin/tavlor")" = 2 ] || install_fail "an install without --strip drops the symbols"
 (cd / && bash "$SOURCE/packaging/uninstall.sh" "$BUILD") >>"$LOG" 2>&1 || install_fail "the staged uninstall failed"
 [ "$(cat "$PREFIX/bin/tavlor")" = "another install" ] || install_fail "the staged uninstall removed a file outside it"
 [ ! -e "$STAGE" ] || install_fail "left in the staging folder: $(cd "$STAGE" && find . -mindepth 1 | tr '\n' ' ')"

@@ -61,7 +61,8 @@ end_screen_to_menu
 cups_stop
 print_kelviran
 wait_for "Print queue office did not take the report: the print scheduler"
-wait_for "$CUPS_SERVER is not running or cannot be reached"
+wait_for "refused the connection"
+wait_for "$CUPS_SERVER"
 newest_report
 keys n
 end_screen_to_menu
