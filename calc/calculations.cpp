@@ -1,8 +1,8 @@
 // The list of calculations, the options they share and the capture of their reports.
 #include "calc/calculations.h"
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
+#include "console/repeat.h"
 
 namespace tavlor {
 

@@ -3,8 +3,8 @@
 
 #include <ctime>
 
-#include "console/error_box.h"
 #include "console/output_file.h"
+#include "console/repeat.h"
 #include "kit/job_header.h"
 #include "rules/fields.h"
 #include "rules/format.h"

@@ -7,7 +7,7 @@
 
 #include "calc/pipe_inputs.h"
 #include "calc/steam_model_input.h"
-#include "console/error_box.h"
+#include "console/repeat.h"
 #include "kit/number_text.h"
 #include "kit/program.h"
 #include "programs/kelsumo_calculation.h"

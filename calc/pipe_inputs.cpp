@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/files.h"
+#include "console/repeat.h"
 #include "engineering/spec_file.h"
 #include "kit/line_spec.h"
 #include "programs/kelsumo_run.h"

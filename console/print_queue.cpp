@@ -26,9 +26,9 @@
 #include <sstream>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/keys.h"
 #include "console/platform.h"
+#include "console/repeat.h"
 #include "console/report_pdf.h"
 #include "console/screen.h"
 #include "console/shown_text.h"

@@ -8,6 +8,7 @@
 #include "console/keys.h"
 #include "console/line_input.h"
 #include "console/screen.h"
+#include "kit/messages.h"
 
 namespace tavlor {
 

@@ -11,6 +11,7 @@
 
 #include "console/field_editor.h"
 #include "console/screen.h"
+#include "kit/messages.h"
 #include "rules/cp437.h"
 #include "rules/fields.h"
 #include "rules/format.h"

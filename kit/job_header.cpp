@@ -4,6 +4,7 @@
 #include "console/screen.h"
 #include "kit/dialog.h"
 #include "kit/error_trap.h"
+#include "kit/messages.h"
 
 namespace tavlor {
 namespace {

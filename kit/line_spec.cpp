@@ -3,13 +3,12 @@
 
 #include <array>
 
-#include "console/error_box.h"
 #include "console/field_editor.h"
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
 #include "kit/dialog.h"
 #include "kit/error_trap.h"
+#include "kit/messages.h"
 #include "rules/fields.h"
 #include "rules/format.h"
 

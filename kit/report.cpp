@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "console/printer.h"
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "kit/dialog.h"
+#include "kit/messages.h"
 
 namespace tavlor {
 
@@ -38,9 +38,9 @@ void print_report_lines(const std::vector<ReportLine>& lines) {
     for (const ReportLine& line : lines) print_report_line(line);
 }
 
-void prepare_printer(std::string_view program_name, int control_byte, int width) {
+void prepare_printer(const ProgramIdentity& program, int control_byte, int width) {
     show_printer_message("Make sure your printer is on-line");
-    begin_report(program_name);
+    begin_report(program.name);
     printer_byte(control_byte);  // a failed byte is sent again after the error box
     set_printer_width(width);
     show_printer_message("Now printing report...");

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/program.h"
+
 namespace tavlor {
 
 // The vendor credit line of the report headers.
@@ -37,10 +39,10 @@ void print_report_items(const ReportLine& line);
 void print_report_lines(const std::vector<ReportLine>& lines);
 
 // The start of a report: "Make sure your printer is on-line", a new report of this program
-// (its spool file), the first control byte (a PrinterControl) and the line width, then
+// (its spool file, named after it), the first control byte (a PrinterControl) and the line width, then
 // "Now printing report..." (show_printer_message, of the printer). KeyHintRow is read for
 // each message: after a printer error the second message is on the error box's status row.
-void prepare_printer(std::string_view program_name, int control_byte, int width);
+void prepare_printer(const ProgramIdentity& program, int control_byte, int width);
 
 // A form feed as its own line: PrinterControl::FormFeed and a line end.
 void page_break();

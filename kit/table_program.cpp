@@ -1,24 +1,24 @@
 // Start of a run and end screen of the pressure-drop tables.
 #include "kit/table_program.h"
 
-#include "console/error_box.h"
 #include "console/keys.h"
-#include "console/prompt_box.h"
+#include "console/repeat.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
 #include "kit/job_header.h"
 #include "kit/line_spec.h"
+#include "kit/messages.h"
 #include "kit/report.h"
 
 namespace tavlor {
 
-void start_table_run(const ProgramRecord& program) {
+void start_table_run(const ProgramIdentity& program) {
     begin_program(program);
     set_colour(15, 4);
     clear_screen();
 }
 
-void start_pipe_table_run(const ProgramRecord& program, std::string_view job_label) {
+void start_pipe_table_run(const ProgramIdentity& program, std::string_view job_label) {
     start_standard_pipe_spec();
     start_table_run(program);
     load_message_list(true);

@@ -8,12 +8,13 @@
 
 namespace tavlor {
 
-std::vector<ReportLine> pressure_drop_header(std::string_view program, std::vector<ReportLine> criteria,
+std::vector<ReportLine> pressure_drop_header(const ProgramIdentity& program, std::vector<ReportLine> criteria,
                                              std::string_view flow_unit) {
     const std::string rule(74, '+');
     std::vector<ReportLine> header{
         {},
-        {{8, "THE SOFTWARE USED FOR THESE RESULTS WAS <" + std::string(program) + ">, VERSION " + VersionText}},
+        {{8, "THE SOFTWARE USED FOR THESE RESULTS WAS <" + std::string(program.name) + ">, VERSION " +
+                 std::string(program.version)}},
         {{4, std::string(ReportCreditText)}},
         {{4, rule}},
     };

@@ -20,7 +20,7 @@ struct RowColumn {
 
 // What a table program's report is made of; everything else is the same in the three.
 struct TableReport {
-    std::string_view program;        // names the spool file
+    const ProgramIdentity& program;  // names the spool file and heads the report
     int rows_per_page;               // a new page starts before row rows_per_page + 1
     std::vector<ReportLine> header;  // the page header below the page number and the date
     RowColumn flow, loss, velocity;
@@ -32,7 +32,7 @@ struct TableReport {
 // The header of the steam and gas reports below the date: the program and its version, the
 // vendor credit, the program's criteria lines between two rules, and the column heads with
 // the flow rate's unit.
-std::vector<ReportLine> pressure_drop_header(std::string_view program, std::vector<ReportLine> criteria,
+std::vector<ReportLine> pressure_drop_header(const ProgramIdentity& program, std::vector<ReportLine> criteria,
                                              std::string_view flow_unit);
 
 // The page number and the date at column 35, then the program's header lines.

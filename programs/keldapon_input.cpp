@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
 #include "kit/dialog.h"
+#include "kit/messages.h"
 #include "rules/errors.h"
 #include "rules/format.h"
 

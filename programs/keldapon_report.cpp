@@ -13,11 +13,11 @@ namespace tavlor {
 TableReport liquid_table_report(const Material& material, const LiquidTableInput& input) {
     const std::string wide(78, '+'), narrow(50, '+');
     return TableReport{
-        "KELDAPON",
+        Keldapon,
         40,
         {
             {{2, wide}},
-            {{8, "The software used for these results was <KELDAPON>, Version " + VersionText}},
+            {{8, "The software used for these results was <KELDAPON>, Version " + std::string(Keldapon.version)}},
             {{4, std::string(ReportCreditText)}},
             {{2, wide}},
             {{7, "CLIENT - " + JobHeader.client}, {48, " CONTRACT - " + JobHeader.contract_number}},

@@ -7,6 +7,7 @@
 #include "engineering/pipe_tables.h"
 #include "kit/job_header.h"
 #include "kit/line_spec.h"
+#include "kit/messages.h"
 #include "kit/table_program.h"
 #include "kit/table_report.h"
 #include "programs/keldapon_input.h"

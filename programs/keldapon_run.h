@@ -12,7 +12,5 @@ namespace tavlor {
 // screen and returns to the menu.
 void run_liquid_table();
 
-// Its name and number on the main menu, version 3.00, printing messages on row 23.
-inline constexpr ProgramRecord Keldapon = {"3 - K E L D A P O N - C", "3.00", 23, TrapKind::Program, 'C', run_liquid_table};
 
 }  // namespace tavlor

@@ -3,6 +3,7 @@
 
 #include "console/screen.h"
 #include "kit/dialog.h"
+#include "kit/messages.h"
 
 namespace tavlor {
 

@@ -11,10 +11,10 @@ namespace tavlor {
 
 TableReport gas_table_report(const GasTableInput& input) {
     return TableReport{
-        "KELFIRNE",
+        Kelfirne,
         45,
         pressure_drop_header(
-            "KELFIRNE",
+            Kelfirne,
             {
                 {{4, "CLIENT - " + JobHeader.client}, {46, "CONTRACT NO. " + JobHeader.contract_number.substr(0, 18)}},
                 {},

@@ -11,7 +11,5 @@ namespace tavlor {
 // ends at the end screen and returns to the menu.
 void run_gas_table();
 
-// Its name and number on the main menu, version 1.00, printing messages on row 16.
-inline constexpr ProgramRecord Kelfirne = {"6 - K E L F I R N E - F", "1.00", 16, TrapKind::Program, 'F', run_gas_table};
 
 }  // namespace tavlor

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "console/speaker.h"
 #include "kit/dialog.h"
 #include "kit/job_header.h"
+#include "kit/messages.h"
 #include "rules/format.h"
 
 namespace tavlor {

@@ -6,6 +6,7 @@
 
 #include "console/screen.h"
 #include "engineering/stock_tables.h"
+#include "kit/messages.h"
 #include "programs/kelmosa1_calculation.h"
 #include "programs/kelmosa1_input.h"
 #include "programs/kelmosa1_report.h"

@@ -10,7 +10,5 @@ namespace tavlor {
 // Run it through run_program, whose trap starts it again after an error.
 void run_stock_sizing();
 
-// Its name and number on the main menu, version 3.00, printing messages on row 23.
-inline constexpr ProgramRecord Kelmosa1 = {"4 - K E L M O S A 1 - D", "3.00", 23, TrapKind::Program, 'D', run_stock_sizing};
 
 }  // namespace tavlor

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "kit/dialog.h"
 #include "kit/job_header.h"
+#include "kit/messages.h"
 #include "rules/format.h"
 
 namespace tavlor {

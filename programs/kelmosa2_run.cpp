@@ -3,6 +3,7 @@
 #include "programs/kelmosa2_run.h"
 
 #include "console/screen.h"
+#include "kit/messages.h"
 #include "programs/kelmosa2_calculation.h"
 #include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_report.h"

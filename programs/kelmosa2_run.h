@@ -11,7 +11,5 @@ namespace tavlor {
 // returns to the menu.
 void run_stock_friction();
 
-// Its name and number on the main menu, version 3.00, printing messages on row 22.
-inline constexpr ProgramRecord Kelmosa2 = {"5 - K E L M O S A 2 - E", "3.00", 22, TrapKind::Program, 'E', run_stock_friction};
 
 }  // namespace tavlor

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "console/field_editor.h"
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "engineering/steam_model.h"
 #include "kit/dialog.h"
+#include "kit/messages.h"
 #include "rules/format.h"
 
 namespace tavlor {

@@ -46,7 +46,7 @@ void print_page_header(const SteamLineResult& r) {
     const SteamLineRun& line = r.input.line;
     const ReportItem selection = selection_item(r);
     std::vector<ReportLine> lines = {
-        {{2, "Results obtained using <KELSUMO>, Version " + VersionText + ", from: " +
+        {{2, "Results obtained using <KELSUMO>, Version " + std::string(Kelsumo.version) + ", from: " +
                  std::string(ReportCreditText)}},
         {{1, std::string(135, '+')}},
         {{5, "CLIENT -           " + JobHeader.client},
@@ -192,7 +192,7 @@ float feet_after(const SteamLineRun& line, int segments) {
 }
 
 void print_sizing_report(const SteamLineResult& result) {
-    prepare_printer("KELSUMO", PrinterControl::CondensedOn, ReportWidth);
+    prepare_printer(Kelsumo, PrinterControl::CondensedOn, ReportWidth);
     print_page_header(result);
     print_segments(result);
     print_totals(result);

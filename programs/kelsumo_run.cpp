@@ -1,12 +1,13 @@
 // KELSUMO's run: the pipe list, the input, the calculation with its screens, and the report.
 #include "programs/kelsumo_run.h"
 
-#include "console/error_box.h"
 #include "console/files.h"
+#include "console/repeat.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
 #include "kit/job_header.h"
+#include "kit/messages.h"
 #include "kit/program.h"
 #include "programs/kelsumo_calculation.h"
 #include "programs/kelsumo_input.h"

@@ -4,6 +4,7 @@
 #include "console/screen.h"
 #include "engineering/steam_model.h"
 #include "kit/dialog.h"
+#include "kit/messages.h"
 
 namespace tavlor {
 

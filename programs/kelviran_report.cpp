@@ -29,9 +29,9 @@ TableReport steam_table_report(const SteamTableInput& input, const SteamTableSea
     if (steam_model() == SteamModel::If97)
         criteria.push_back({{4, "STEAM PROPERTIES FROM " + std::string(If97Title)}});
     return TableReport{
-        "KELVIRAN",
+        Kelviran,
         45,
-        pressure_drop_header("KELVIRAN", std::move(criteria), "LBS/HR"),
+        pressure_drop_header(Kelviran, std::move(criteria), "LBS/HR"),
         {8, "#######"},
         {53, "#####.##"},
         {71, "#####"},

@@ -11,7 +11,5 @@ namespace tavlor {
 // ends at the end screen and returns to the menu.
 void run_steam_table();
 
-// Its name and number on the main menu, version 3.00, printing messages on row 19.
-inline constexpr ProgramRecord Kelviran = {"2 - K E L V I R A N - B", "3.00", 19, TrapKind::Program, 'B', run_steam_table};
 
 }  // namespace tavlor

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "console/keys.h"
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "engineering/steam_model.h"
 #include "kit/dialog.h"
+#include "kit/messages.h"
 #include "kit/table_program.h"
 #include "rules/format.h"
 

@@ -1,10 +1,11 @@
 // The start state of the shared records.
 #include "programs/shared_records.h"
 
-#include "console/error_box.h"
 #include "console/printer.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
+#include "kit/error_box.h"
+#include "kit/error_trap.h"
 #include "kit/job_header.h"
 #include "kit/line_spec.h"
 #include "kit/program.h"
@@ -23,9 +24,8 @@ void reset_shared_records() {
     SteamPipeLabels = {};
     LineSpecAnswer.clear();
     SteamCapability = {};
-    VersionText = SuiteVersion;
-    KeyHintRow = ShellKeyHintRow;
-    RunningTrap = TrapKind::Shell;
+    KeyHintRow = Tavlor.key_hint_row;
+    RunningTrap = &Tavlor.trap;
     ErrorNumber = 0;
 }
 

@@ -6,14 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "console/error_box.h"
 #include "console/files.h"
 #include "console/keys.h"
 #include "console/print_queue.h"
+#include "console/repeat.h"
 #include "console/screen.h"
 #include "console/shown_text.h"
 #include "console/terminal.h"
 #include "engineering/steam_model.h"
+#include "kit/error_box.h"
 #include "kit/program.h"
 #include "rules/cp437.h"
 #include "shell/startup.h"
@@ -57,7 +58,7 @@ std::optional<int> answer_options(int argc, char** argv) {
         return 0;
     }
     if (argc == 2 && option == "--version") {
-        std::printf("tavlor %s\n", tavlor::VersionText.c_str());
+        std::printf("tavlor %s\n", std::string(tavlor::SuiteVersion).c_str());
         return 0;
     }
     if (argc > 2)

@@ -6,11 +6,11 @@
 
 #include "console/keys.h"
 #include "console/printer.h"
-#include "console/prompt_box.h"
 #include "console/screen.h"
-#include "console/text_viewer.h"
 #include "engineering/pipe_tables.h"
 #include "kit/error_trap.h"
+#include "kit/messages.h"
+#include "kit/text_screen.h"
 #include "programs/keldapon_run.h"
 #include "programs/kelfirne_run.h"
 #include "programs/kelmosa1_run.h"
@@ -23,8 +23,34 @@
 namespace tavlor {
 namespace {
 
-constexpr std::array<const ProgramRecord*, 6> Programs = {&Kelsumo, &Kelviran, &Keldapon,
-                                                         &Kelmosa1, &Kelmosa2, &Kelfirne};
+// A program on the menu: its identity, which gives its line, its key and its help letter, and
+// its entry, which the menu runs under its trap.
+struct MenuProgram {
+    const ProgramIdentity& program;
+    void (*run)();
+};
+
+// The programs in the menu's order, their lines two rows apart from row 9. The box holds six:
+// a seventh line would fall on the divider above the status bar (row 21).
+constexpr std::array<MenuProgram, 6> Programs{{
+    {Kelsumo, run_steam_sizing},
+    {Kelviran, run_steam_table},
+    {Keldapon, run_liquid_table},
+    {Kelmosa1, run_stock_sizing},
+    {Kelmosa2, run_stock_friction},
+    {Kelfirne, run_gas_table},
+}};
+constexpr int FirstMenuRow = 9;
+constexpr int MenuRowSpacing = 2;
+static_assert(FirstMenuRow + MenuRowSpacing * (static_cast<int>(Programs.size()) - 1) <= 20,
+              "the menu's lines stay within the box's body");
+
+// The program the key runs, or nothing.
+const MenuProgram* program_on_key(const std::string& key) {
+    for (const MenuProgram& entry : Programs)
+        if (key.size() == 1 && key[0] == entry.program.menu_key) return &entry;
+    return nullptr;
+}
 
 void empty_line_spec() {
     PipeSpec.spec_name.clear();
@@ -33,16 +59,14 @@ void empty_line_spec() {
 
 void act_on_key() {
     const std::string& key = LastKeyText;
-    if (key.size() != 1) return;
-    char c = key[0];
-    if (c >= '1' && c <= '6') {
-        const ProgramRecord& program = *Programs[static_cast<std::size_t>(c - '1')];
-        if (&program == &Kelsumo) empty_capability_choice();
-        run_program(program.trap, program.run);
-    } else {
-        for (const ProgramRecord* program : Programs)
-            if (c == program->help_letter) show_text_file(std::string("HELP") + c + ".TXT", 2);
+    if (const MenuProgram* entry = program_on_key(key)) {
+        if (&entry->program == &Kelsumo) empty_capability_choice();
+        run_program(entry->program, entry->run);
+        return;
     }
+    for (const MenuProgram& entry : Programs)
+        if (key.size() == 1 && key[0] == entry.program.help_letter)
+            show_text_file(std::string("HELP") + entry.program.help_letter + ".TXT", 2);
 }
 
 void run_menu_once() {
@@ -51,7 +75,7 @@ void run_menu_once() {
     draw_main_menu();
     read_key();
     set_colour(StatusColours);
-    if (LastKeyText.size() == 1 && LastKeyText[0] >= '1' && LastKeyText[0] <= '6') print_at(22, 52, RawKeyText);
+    if (program_on_key(LastKeyText)) print_at(22, 52, RawKeyText);
     empty_line_spec();
     act_on_key();
 }
@@ -72,14 +96,14 @@ void draw_main_menu() {
     print_text("\xB6");
     set_colour(PromptColours);
     for (std::size_t i = 0; i < Programs.size(); ++i)
-        print_at(9 + 2 * static_cast<int>(i), 28, Programs[i]->menu_line);
+        print_at(FirstMenuRow + MenuRowSpacing * static_cast<int>(i), 28, menu_line(Programs[i].program));
 }
 
 void run_main_menu() {
     locate(1, 1);
     hide_cursor();
     for (;;) {
-        RunningTrap = TrapKind::Shell;
+        RunningTrap = &Tavlor.trap;
         try {
             run_menu_once();
         } catch (const ReturnToMenu&) {

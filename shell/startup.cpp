@@ -5,11 +5,11 @@
 
 #include "console/keys.h"
 #include "console/printer.h"
-#include "console/prompt_box.h"
 #include "console/screen.h"
-#include "console/text_viewer.h"
 #include "kit/error_trap.h"
+#include "kit/messages.h"
 #include "kit/program.h"
+#include "kit/text_screen.h"
 #include "programs/shared_records.h"
 #include "shell/main_menu.h"
 
@@ -40,7 +40,7 @@ void show_notice_screen() {
     if (d == 0)
         print_centred(" SIX FLOW CALCULATION PROGRAMS FOR STEAM, LIQUIDS, GAS AND PAPER STOCK", "", 6);
     else
-        print_centred("Version ", VersionText, 6);
+        print_centred("Version ", Tavlor.version, 6);
     print_at(8, 33, "W A R N I N G");
     print_at(9, 33, std::string(13, '~'));
     for (int i = 0; i < 4; ++i) print_centred(NoticeLines[static_cast<std::size_t>(i)], "", 10 + i);
@@ -52,8 +52,7 @@ void show_notice_screen() {
 }
 
 void start_up() {
-    VersionText = SuiteVersion;
-    RunningTrap = TrapKind::Shell;
+    RunningTrap = &Tavlor.trap;
     switch_sound_on();
     locate(1, 1);
     hide_cursor();
@@ -78,7 +77,7 @@ void run_shell() {
                 start_up();
                 run_main_menu();
             });
-            RunningTrap = TrapKind::Shell;
+            RunningTrap = &Tavlor.trap;
             abandon_report();
             trap_error(code);
         } catch (const RestartShell&) {

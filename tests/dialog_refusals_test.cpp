@@ -15,6 +15,7 @@
 #include "data_fixture.h"
 #include "engineering/steam_model.h"
 #include "kit/error_trap.h"
+#include "kit/messages.h"
 #include "kit/program.h"
 #include "programs/keldapon_input.h"
 #include "programs/keldapon_run.h"
@@ -51,7 +52,7 @@ struct Field {
 struct Dialog {
     const char* program;
     void (*run)();
-    TrapKind trap;
+    const ProgramIdentity* identity;
     std::vector<std::string> lead_in;
     std::vector<Field> fields;
     Colour editing;       // the colour of the field's first cell while it is edited
@@ -76,40 +77,40 @@ std::vector<Field> steam_line_fields(const Field& last, const char* pressure = "
 const Colour NumberField{31, 4};
 const Colour Selection{30, 0};
 
-const Dialog Kelsumo{"KELSUMO capability", run_steam_sizing, TrapKind::Program1, {},
+const Dialog Kelsumo{"KELSUMO capability", run_steam_sizing, &tavlor::Kelsumo, {},
                      {{"capability", 23, 53, 2, "1", &SteamCapability.text}}, Selection};
-const Dialog Kelsumo1{"KELSUMO line, capability 1", run_steam_sizing, TrapKind::Program1,
+const Dialog Kelsumo1{"KELSUMO line, capability 1", run_steam_sizing, &tavlor::Kelsumo,
                       script({{"1", Enter}, job_header_keys()}),
                       steam_line_fields({"min end pressure", 21, 35, 8, "1325", &SteamLineFields.end_pressure}),
                       NumberField, 3, 74, 22};
-const Dialog Kelsumo2{"KELSUMO line, capability 2", run_steam_sizing, TrapKind::Program1,
+const Dialog Kelsumo2{"KELSUMO line, capability 2", run_steam_sizing, &tavlor::Kelsumo,
                       script({{"2", Enter}, job_header_keys()}),
                       steam_line_fields({"inside diameter", 21, 35, 8, "12.5", &SteamLineFields.diameter}),
                       NumberField, 3, 74, 22};
-const Dialog Kelviran{"KELVIRAN", run_steam_table, TrapKind::Program, {"N", Enter, Enter, Enter},
+const Dialog Kelviran{"KELVIRAN", run_steam_table, &tavlor::Kelviran, {"N", Enter, Enter, Enter},
                       {{"pressure", 9, 35, 8, "0", &SteamTableFields.pressure},
                        {"temperature", 12, 35, 8, "345", &SteamTableFields.temperature},
                        {"max drop", 15, 35, 8, ".75", &SteamTableFields.max_pressure_drop}},
                       NumberField, 3, 74};
-const Dialog Kelsumo97{"KELSUMO line with IF97", run_steam_sizing, TrapKind::Program1,
+const Dialog Kelsumo97{"KELSUMO line with IF97", run_steam_sizing, &tavlor::Kelsumo,
                        script({{"2", Enter}, job_header_keys()}),
                        steam_line_fields({"inside diameter", 21, 35, 8, "2.067", &SteamLineFields.diameter}, "125"),
                        NumberField, 3, 74, 22, SteamModel::If97};
-const Dialog Kelviran97{"KELVIRAN with IF97", run_steam_table, TrapKind::Program, Kelviran.lead_in,
+const Dialog Kelviran97{"KELVIRAN with IF97", run_steam_table, &tavlor::Kelviran, Kelviran.lead_in,
                         {{"pressure", 9, 35, 8, "125", &SteamTableFields.pressure},
                          {"temperature", 12, 35, 8, "500", &SteamTableFields.temperature},
                          {"max drop", 15, 35, 8, ".75", &SteamTableFields.max_pressure_drop}},
                         NumberField, 3, 74, 25, SteamModel::If97};
-const Dialog Keldapon{"KELDAPON material", run_liquid_table, TrapKind::Program, job_header_keys(),
+const Dialog Keldapon{"KELDAPON material", run_liquid_table, &tavlor::Keldapon, job_header_keys(),
                       {{"material", 22, 51, 2, "4", &LiquidTableFields.material}}, Selection};
 // KELDAPON's liquid dialog for water, from the built-in tables, and for a liquid of its own.
-const Dialog KeldaponWater{"KELDAPON water", run_liquid_table, TrapKind::Program,
+const Dialog KeldaponWater{"KELDAPON water", run_liquid_table, &tavlor::Keldapon,
                            script({job_header_keys(), {"1", Enter, "N"}}),
                            {{"name", 6, 28, 8, "water", &LiquidTableFields.name},
                             {"temperature", 9, 35, 8, "40", &LiquidTableFields.temperature},
                             {"max velocity", 12, 35, 8, "10", &LiquidTableFields.max_velocity}},
                            NumberField, 4, 73};
-const Dialog KeldaponOwn{"KELDAPON own liquid", run_liquid_table, TrapKind::Program,
+const Dialog KeldaponOwn{"KELDAPON own liquid", run_liquid_table, &tavlor::Keldapon,
                          script({job_header_keys(), {"1", Enter, "N"}}),
                          {{"name", 6, 28, 8, "OIL", &LiquidTableFields.name},
                           {"water answer", 9, 35, 1, "N", &LiquidTableFields.water_answer},
@@ -118,20 +119,20 @@ const Dialog KeldaponOwn{"KELDAPON own liquid", run_liquid_table, TrapKind::Prog
                           {"temperature", 18, 35, 8, "-50", &LiquidTableFields.temperature},
                           {"max velocity", 21, 35, 8, "7", &LiquidTableFields.max_velocity}},
                          NumberField, 4, 73, 22};
-const Dialog Kelmosa1Stock{"KELMOSA1 stock", run_stock_sizing, TrapKind::Program, job_header_keys(),
+const Dialog Kelmosa1Stock{"KELMOSA1 stock", run_stock_sizing, &tavlor::Kelmosa1, job_header_keys(),
                            {{"stock", 23, 52, 3, "7", &StockSizingFields.selection}}, Selection};
-const Dialog Kelmosa1{"KELMOSA1", run_stock_sizing, TrapKind::Program, script({job_header_keys(), {"7", Enter}}),
+const Dialog Kelmosa1{"KELMOSA1", run_stock_sizing, &tavlor::Kelmosa1, script({job_header_keys(), {"7", Enter}}),
                       {{"flow", 9, 64, 10, "3485", &StockSizingFields.flow},
                        {"consistency", 11, 64, 10, "5", &StockSizingFields.consistency},
                        {"max velocity", 13, 64, 10, "9", &StockSizingFields.max_velocity},
                        {"min velocity", 15, 64, 10, "1.75", &StockSizingFields.min_velocity}},
                       NumberField, 17, 44};
-const Dialog Kelmosa2Stock{"KELMOSA2 stock", run_stock_friction, TrapKind::Program, job_header_keys(),
+const Dialog Kelmosa2Stock{"KELMOSA2 stock", run_stock_friction, &tavlor::Kelmosa2, job_header_keys(),
                            {{"stock", 23, 66, 2, "2", &StockFrictionFields.stock}}, Selection};
-const Dialog Kelmosa2Material{"KELMOSA2 material", run_stock_friction, TrapKind::Program,
+const Dialog Kelmosa2Material{"KELMOSA2 material", run_stock_friction, &tavlor::Kelmosa2,
                               script({job_header_keys(), {"2", Enter}}),
                               {{"material", 21, 51, 2, "1", &StockFrictionFields.material}}, Selection};
-const Dialog Kelmosa2{"KELMOSA2", run_stock_friction, TrapKind::Program,
+const Dialog Kelmosa2{"KELMOSA2", run_stock_friction, &tavlor::Kelmosa2,
                       script({job_header_keys(), {"2", Enter, "1", Enter}}),
                       {{"temperature", 7, 35, 8, "175", &StockFrictionFields.temperature},
                        {"flow", 10, 35, 8, "3485", &StockFrictionFields.flow},
@@ -139,7 +140,7 @@ const Dialog Kelmosa2{"KELMOSA2", run_stock_friction, TrapKind::Program,
                        {"consistency", 16, 35, 8, "5", &StockFrictionFields.consistency},
                        {"length", 19, 35, 8, "542", &StockFrictionFields.length}},
                       NumberField, 4, 73};
-const Dialog Kelfirne{"KELFIRNE", run_gas_table, TrapKind::Program, {"N", Enter, Enter, Enter},
+const Dialog Kelfirne{"KELFIRNE", run_gas_table, &tavlor::Kelfirne, {"N", Enter, Enter, Enter},
                       {{"pressure", 7, 35, 8, "0", &GasTableFields.pressure},
                        {"temperature", 10, 35, 8, "-40", &GasTableFields.temperature},
                        {"specific gravity", 13, 35, 8, "-.75", &GasTableFields.specific_gravity},
@@ -247,7 +248,7 @@ TEST_P(DialogRefuses, TheFieldIsAskedAgainAndTakesOnlyTheNextValue) {
                 << "no message on row " << row;
     };
     try {
-        run_program(dialog.trap, dialog.run);
+        run_program(*dialog.identity, dialog.run);
     } catch (const ScriptExhausted&) {
     }
     EXPECT_TRUE(checked) << "the program went no further than the refused text";

@@ -6,6 +6,8 @@
 
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
+#include "kit/messages.h"
+#include "kit/program.h"
 #include "tests/scenario.h"
 #include "tests/support/suite_fixture.h"
 
@@ -54,7 +56,7 @@ TEST_F(JobHeaderDialog, LayoutAndColours) {
     EXPECT_EQ(scenario::colour_at(8, 71), (Colour{11, 1}));
     // The other two fields are not drawn before their turn.
     EXPECT_EQ(scenario::colour_at(11, 39), (Colour{11, 1}));
-    EXPECT_EQ(RunningTrap, TrapKind::Shell);
+    EXPECT_EQ(RunningTrap, &Tavlor.trap);
 }
 
 TEST_F(JobHeaderDialog, FirstRunAcceptsEmptyAnswers) {
@@ -66,14 +68,14 @@ TEST_F(JobHeaderDialog, FirstRunAcceptsEmptyAnswers) {
     EXPECT_EQ(scenario::colour_at(11, 39), (Colour{31, 4}));
 
     start({Enter, Enter, Enter});
-    RunningTrap = TrapKind::Program;
+    RunningTrap = &Kelviran.trap;
     enter_job_header("DESCRIBE STEAM LINE");
     EXPECT_EQ(JobHeader.client, "");
     EXPECT_EQ(JobHeader.contract_number, "");
     EXPECT_EQ(JobHeader.description, "");
     EXPECT_EQ(cell_at(14, 39).ch, ' ');
     EXPECT_EQ(scenario::colour_at(14, 39), (Colour{11, 1}));
-    EXPECT_EQ(RunningTrap, TrapKind::Program);  // the program's trap is back after the dialog
+    EXPECT_EQ(RunningTrap, &Kelviran.trap);  // the program's trap is back after the dialog
 }
 
 TEST_F(JobHeaderDialog, SecondRunOffersTheFirstRunsAnswers) {

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
+#include "console/printer.h"
 #include "console/speaker.h"
 #include "data_fixture.h"
 #include "engineering/pipe_tables.h"
 #include "kit/dialog.h"
+#include "kit/error_trap.h"
 #include "kit/program.h"
 #include "kit/report.h"
 #include "programs/keldapon_input.h"
@@ -68,7 +69,7 @@ std::pair<int, std::string> centred(const std::string& first, const std::string&
     return {(81 - static_cast<int>(text.size())) / 2, text};
 }
 
-class KeldaponTest : public TableProgramTest<run_liquid_table> {
+class KeldaponTest : public TableProgramTest<Keldapon, run_liquid_table> {
 protected:
     void SetUp() override {
         TableProgramTest::SetUp();
@@ -108,7 +109,7 @@ TEST_F(KeldaponTest, MaterialSelectionAsDrawn) {
         EXPECT_EQ(colour_at(22, 51), (Colour{30, 0}));
         EXPECT_EQ(colour_at(22, 52), (Colour{14, 0}));
     };
-    EXPECT_THROW(run_program(TrapKind::Program, run_liquid_table), ScriptExhausted) << "the options wait";
+    EXPECT_THROW(run_program(Keldapon, run_liquid_table), ScriptExhausted) << "the options wait";
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(text_at(6, 17, 11), "I N S I D E");
     EXPECT_EQ(Headless.clock_seconds, 1.0) << "a second's pause after the selection";
@@ -239,7 +240,7 @@ TEST_F(KeldaponTest, WaterTemperatureWithinTheTablesClearsTheirMessage) {
         EXPECT_EQ(text_at(9, 35, 8), "40      ");
         EXPECT_EQ(colour_at(12, 35), (Colour{31, 4})) << "the velocity is asked";
     };
-    EXPECT_THROW(run_program(TrapKind::Program, run_liquid_table), ScriptExhausted);
+    EXPECT_THROW(run_program(Keldapon, run_liquid_table), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(HeadlessPrinter.writes, 0);
 
@@ -274,7 +275,7 @@ TEST_F(KeldaponTest, KeyScreenWaitsForP) {
             << "the dialog stays";
         EXPECT_EQ(HeadlessPrinter.writes, 0);
     };
-    run_program(TrapKind::Program, run_liquid_table);
+    run_program(Keldapon, run_liquid_table);
     EXPECT_EQ(Headless.keys_read, keys.size());
     // The tone before "x" and before F2; F2 switched the sound off for the third.
     const std::vector<Tone> tone = parse_tones("T255o4a32e16");
@@ -304,7 +305,7 @@ TEST_F(KeldaponTest, F1OnTheKeyScreenReturnsToTheMenu) {
     EXPECT_EQ(PipeSpec.FluidKind, Fluid::Any);
     EXPECT_EQ(HeadlessPrinter.writes, 0);
     EXPECT_TRUE(MemoryPrinter.finished.empty() && MemoryPrinter.abandoned.empty());
-    EXPECT_EQ(RunningTrap, TrapKind::Shell);
+    EXPECT_EQ(RunningTrap, &Tavlor.trap);
 }
 
 // RESIN: 78 rows, 40 on page 1 and 38 under a second header, the first 5 GPM in the 3/4 in.
@@ -317,7 +318,7 @@ TEST_F(KeldaponTest, ResinReport) {
         EXPECT_EQ(colour_at(11, 8), (Colour{11, 1}));
         EXPECT_EQ(MemoryPrinter.finished.size(), 1u) << "the report is closed before the key";
     };
-    run_program(TrapKind::Program, run_liquid_table);
+    run_program(Keldapon, run_liquid_table);
     EXPECT_EQ(report().substr(report().size() - 6), "\f\r\n\f\r\n");
 
     const PrintedTable table = printed();
@@ -372,7 +373,7 @@ TEST_F(KeldaponTest, WaterReports) {
         Headless.before_key[Headless.keys.size() - 1] = [] {
             EXPECT_EQ(text_at(11, 9, 62), " My data sets go no higher than 25,000 GPM. Table is complete ");
         };
-        run_program(TrapKind::Program, run_liquid_table);
+        run_program(Keldapon, run_liquid_table);
         const PrintedTable table = printed();
         ASSERT_EQ(table.pages.size(), 4u);
         const std::vector<std::string>& page = table.pages[0];
@@ -438,7 +439,7 @@ TEST_F(KeldaponTest, ValueErrorRestartsTheProgram) {
             << "the start of a run, not the menu";
         EXPECT_EQ(KeyHintRow, 23);
     };
-    EXPECT_THROW(run_program(TrapKind::Program, run_liquid_table), ScriptExhausted);
+    EXPECT_THROW(run_program(Keldapon, run_liquid_table), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, restarted + 6);
     EXPECT_TRUE(MemoryPrinter.finished.empty());
     EXPECT_EQ(MemoryPrinter.abandoned.size(), 1u) << "the report cut short is kept as incomplete";

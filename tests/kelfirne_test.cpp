@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
+#include "console/printer.h"
 #include "engineering/pipe_tables.h"
 #include "kit/dialog.h"
+#include "kit/error_trap.h"
 #include "kit/program.h"
 #include "kit/report.h"
 #include "programs/kelfirne_input.h"
@@ -38,7 +39,7 @@ std::vector<std::string> worked_example(const std::string& P, const std::string&
                    dialog_keys(P, max_drop), {"P", "k"}});
 }
 
-class KelfirneTest : public TableProgramTest<run_gas_table> {
+class KelfirneTest : public TableProgramTest<Kelfirne, run_gas_table> {
 protected:
     void SetUp() override {
         TableProgramTest::SetUp();
@@ -90,7 +91,7 @@ TEST_F(KelfirneTest, DialogAsDrawn) {
     Headless.before_key[keys.size() - 2] = [] {
         EXPECT_EQ(Headless.clock_seconds, 1.0) << "only the options' pause so far";
     };
-    EXPECT_THROW(run_program(TrapKind::Program, run_gas_table), ScriptExhausted);
+    EXPECT_THROW(run_program(Kelfirne, run_gas_table), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(Headless.clock_seconds, 2.0) << "a second's pause after the last input";
     EXPECT_EQ(GasTableFields.pressure, "0");
@@ -124,7 +125,7 @@ TEST_F(KelfirneTest, ReadyScreenWaitsForP) {
         for (const auto& cell : cells) EXPECT_EQ(colour_at(16, cell.column), cell.colour) << cell.column;
         EXPECT_EQ(HeadlessPrinter.writes, 0);
     };
-    run_program(TrapKind::Program, run_gas_table);
+    run_program(Kelfirne, run_gas_table);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(Headless.tones.size(), tones) << "no sound on the ready screen";
     EXPECT_EQ(MemoryPrinter.finished.size(), 1u);
@@ -141,7 +142,7 @@ TEST_F(KelfirneTest, CompleteSeriesOnTwoPages) {
         EXPECT_EQ(colour_at(11, 8), (Colour{11, 1}));
         EXPECT_EQ(MemoryPrinter.finished.size(), 1u) << "the report is closed before the key";
     };
-    run_program(TrapKind::Program, run_gas_table);
+    run_program(Kelfirne, run_gas_table);
     EXPECT_EQ(report().substr(report().size() - 6), "\f\r\n\f\r\n");
 
     const PrintedTable table = printed();
@@ -178,7 +179,7 @@ TEST_F(KelfirneTest, LargestSizeExceeded) {
     Headless.before_key[Headless.keys.size() - 1] = [] {
         EXPECT_EQ(text_at(11, 8, 64), " My data sets go no larger than 42 INCH pipe. Table is complete ");
     };
-    run_program(TrapKind::Program, run_gas_table);
+    run_program(Kelfirne, run_gas_table);
     const PrintedTable table = printed();
     ASSERT_EQ(table.pages.size(), 4u);
     EXPECT_EQ(table.pages[0][10], printed_line({{4, "GAS PRESSURE         = 0  PSIG"}, {46, "GAS TEMP      =  60  DEGREES F"}}));
@@ -227,13 +228,13 @@ TEST_F(KelfirneTest, ValueErrorRestartsTheProgram) {
                                    std::vector<std::string>(20, Enter), {"Y"}, {Enter, Enter, Enter},
                                    dialog_keys("250", ".7"), {"P"}}),
                            DivisionByZero);
-    EXPECT_THROW(run_program(TrapKind::Program, run_gas_table), ScriptExhausted);
+    EXPECT_THROW(run_program(Kelfirne, run_gas_table), ScriptExhausted);
     EXPECT_EQ(text_at(6, 17, 11), "I N S I D E") << "the start of a run, not the menu";
     EXPECT_EQ(PipeSpec.spec_name, "MILL SPEC          ");
     EXPECT_EQ(PipeSpec.roughness_text, ".0002");
     EXPECT_EQ(PipeSizeTable[1].inside_diameter, 0.0f);
     EXPECT_EQ(KeyHintRow, 16);
-    EXPECT_EQ(VersionText, "1.00");
+    EXPECT_EQ(Kelfirne.version, "1.00");
     EXPECT_EQ(MemoryPrinter.abandoned.size(), 1u);
 }
 

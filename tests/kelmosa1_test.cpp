@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
 #include "console/printer.h"
+#include "console/repeat.h"
 #include "console/speaker.h"
+#include "kit/error_box.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
 #include "printed_report.h"

@@ -12,15 +12,16 @@
 #include <utility>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
 #include "console/printer.h"
 #include "data_fixture.h"
 #include "engineering/spec_file.h"
 #include "engineering/steam_model.h"
 #include "kit/dialog.h"
+#include "kit/error_box.h"
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
+#include "kit/messages.h"
 #include "kit/program.h"
 #include "kit/report.h"
 #include "programs/kelsumo_input.h"
@@ -158,7 +159,7 @@ protected:
     }
     bool run_started() {
         try {
-            run_program(TrapKind::Program1, run_steam_sizing);
+            run_program(Kelsumo, run_steam_sizing);
         } catch (const ScriptExhausted&) {
             return false;
         }
@@ -201,7 +202,7 @@ TEST_F(KelsumoTest, CapabilityScreenAsDrawn) {
         EXPECT_EQ(cell_at(23, 53).ch, 22);
         EXPECT_EQ(colour_at(23, 53), (Colour{30, 0}));
     };
-    EXPECT_THROW(run_program(TrapKind::Program1, run_steam_sizing), ScriptExhausted);
+    EXPECT_THROW(run_program(Kelsumo, run_steam_sizing), ScriptExhausted);
     EXPECT_EQ(SteamCapability.text, "1");
     EXPECT_EQ(SteamCapability.number, 1);
     EXPECT_EQ(text_at(14, 15, 22), "DESCRIBE STEAM LINE   ") << "the job header follows";
@@ -264,7 +265,7 @@ TEST_F(KelsumoTest, LineDialogAsDrawnAndItsLimits) {
         EXPECT_EQ(cell_at(23, 54).ch, 22);
         EXPECT_EQ(colour_at(23, 54), (Colour{30, 0}));
     };
-    EXPECT_THROW(run_program(TrapKind::Program1, run_steam_sizing), ScriptExhausted);
+    EXPECT_THROW(run_program(Kelsumo, run_steam_sizing), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(SteamLineFields.data_points, "2.5");
 }
@@ -284,7 +285,7 @@ TEST_F(KelsumoTest, PreSizedLineDialogAndItsConfirmation) {
         EXPECT_EQ(text_at(21, 35, 8), "\x16       ") << "empty";
         EXPECT_EQ(colour_at(21, 35), (Colour{31, 4}));
     };
-    EXPECT_THROW(run_program(TrapKind::Program1, run_steam_sizing), ScriptExhausted);
+    EXPECT_THROW(run_program(Kelsumo, run_steam_sizing), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(text_at(15, 20, 30), "NO. OF DATA POINTS.     =  50 ");
     EXPECT_EQ(text_at(17, 20, 40), "INSIDE DIA OF PIPE      =  1.049  INCHES");
@@ -841,7 +842,7 @@ TEST_F(KelsumoTest, FromTheMenuTheCapabilityIsAskedEveryRun) {
     EXPECT_EQ(SteamCapability.text, "");
     EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00");
     EXPECT_EQ(MemoryPrinter.finished.size(), 1u);
-    EXPECT_EQ(RunningTrap, TrapKind::Program1);
+    EXPECT_EQ(RunningTrap, &Kelsumo.trap);
 }
 
 }  // namespace

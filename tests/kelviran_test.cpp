@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
 #include "console/printer.h"
 #include "data_fixture.h"
@@ -70,7 +69,7 @@ std::vector<std::string> worked_example(const std::string& max_drop) {
                    dialog_keys("125", "345", max_drop), {Enter, "k"}});
 }
 
-class KelviranTest : public TableProgramTest<run_steam_table> {
+class KelviranTest : public TableProgramTest<Kelviran, run_steam_table> {
 protected:
     void SetUp() override {
         TableProgramTest::SetUp();
@@ -113,7 +112,7 @@ TEST_F(KelviranTest, DialogAsDrawn) {
         EXPECT_EQ(colour_at(15, 35), (Colour{31, 4}));
         EXPECT_EQ(Headless.clock_seconds, 1.0) << "only the options' pause so far";
     };
-    EXPECT_THROW(run_program(TrapKind::Program, run_steam_table), ScriptExhausted);
+    EXPECT_THROW(run_program(Kelviran, run_steam_table), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(Headless.clock_seconds, 2.0) << "a second's pause after the third input";
     EXPECT_EQ(SteamTableFields.pressure, "0");
@@ -150,7 +149,7 @@ TEST_F(KelviranTest, PropertiesScreenWaitsForEnter) {
                   "Check printer to insure that it is ready with printer head at top of paper ");
         EXPECT_EQ(HeadlessPrinter.writes, 0) << "nothing printed before Enter";
     };
-    run_program(TrapKind::Program, run_steam_table);
+    run_program(Kelviran, run_steam_table);
     EXPECT_EQ(Headless.keys_read, keys.size());
 }
 
@@ -182,7 +181,7 @@ TEST_F(KelviranTest, If97RefusesSteamBelowSaturationAndNamesTheModel) {
         EXPECT_NE(text_at(13, 1, 80).find("IAPWS-IF97 WITH THE IAPWS 2008 VISCOSITY"), std::string::npos);
         EXPECT_EQ(text_at(14, 3, 75), "Check printer to insure that it is ready with printer head at top of paper ");
     };
-    run_program(TrapKind::Program, run_steam_table);
+    run_program(Kelviran, run_steam_table);
     EXPECT_EQ(Headless.keys_read, keys.size());
     PrintedTable table(report().substr(1));
     ASSERT_GT(table.pages.size(), 1u);
@@ -205,7 +204,7 @@ TEST_F(KelviranTest, CompleteSeriesOnTwoPages) {
         EXPECT_EQ(text_at(14, 27, 25), "Press Any Key to Continue");
         EXPECT_EQ(MemoryPrinter.finished.size(), 1u) << "the report is closed before the key";
     };
-    run_program(TrapKind::Program, run_steam_table);
+    run_program(Kelviran, run_steam_table);
 
     const std::string bytes = report();
     ASSERT_EQ(bytes.substr(0, 1), "\x12") << "condensed print off first, with no line end";
@@ -241,7 +240,7 @@ TEST_F(KelviranTest, LargestSizeExceeded) {
         EXPECT_EQ(text_at(11, 8, 64), " My data sets go no larger than 42 INCH pipe. Table is complete ");
         EXPECT_EQ(colour_at(11, 8), (Colour{11, 1}));
     };
-    run_program(TrapKind::Program, run_steam_table);
+    run_program(Kelviran, run_steam_table);
     PrintedTable table(report().substr(1));
     ASSERT_EQ(table.pages.size(), 4u);
     EXPECT_EQ(table.pages[0][8],
@@ -282,7 +281,7 @@ TEST_F(KelviranTest, ValueErrorRestartsTheProgramKeepingTheSpecification) {
                                    std::vector<std::string>(20, Enter), {"Y"}, {Enter, Enter, Enter},
                                    dialog_keys("125", "345", ".75"), {Enter}}),
                            DivisionByZero);
-    EXPECT_THROW(run_program(TrapKind::Program, run_steam_table), ScriptExhausted);
+    EXPECT_THROW(run_program(Kelviran, run_steam_table), ScriptExhausted);
     EXPECT_EQ(text_at(6, 17, 11), "I N S I D E") << "the start of a run, not the menu";
     EXPECT_EQ(PipeSpec.spec_name, "MILL SPEC          ");
     EXPECT_EQ(PipeSpec.roughness_text, ".0002");
@@ -315,7 +314,7 @@ TEST_F(KelviranTest, FromTheMenuAChangedDiameterLastsOneRun) {
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(PipeSizeTable[1].inside_diameter, 0.622f);
     EXPECT_EQ(text_at(7, 30, 6), "\x16 .622");
-    EXPECT_EQ(RunningTrap, TrapKind::Shell);
+    EXPECT_EQ(RunningTrap, &Tavlor.trap);
     const PrintedTable table(report().substr(1));
     EXPECT_EQ(rows_of(table.pages[0])[0].substr(0, 44), printed_line({{8, "     10"}, {26, "1/2"}, {39, " 0.500"}}));
 }

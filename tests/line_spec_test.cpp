@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/screen.h"
 #include "data_fixture.h"
 #include "engineering/pipe_tables.h"
+#include "kit/error_box.h"
 #include "kit/error_trap.h"
 #include "kit/line_spec.h"
+#include "kit/messages.h"
+#include "kit/program.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
@@ -48,7 +50,7 @@ protected:
         SuiteTest::SetUp();
         PipeSpec.Roughness = DefaultRoughness;
         load_standard_pipe_table();
-        RunningTrap = TrapKind::Program;
+        RunningTrap = &Kelviran.trap;
     }
 
     // The options prompt with these keys; false when the script ran out on the way.
@@ -293,9 +295,9 @@ TEST_F(LineSpec, ErrorsGoToTheShellsTrap) {
         };
         EXPECT_THROW(ask_inside_diameter_options(), ScriptExhausted);
         EXPECT_EQ(text_at(2, 16, 12), "Spec Name : ");
-        EXPECT_EQ(RunningTrap, TrapKind::Shell);
+        EXPECT_EQ(RunningTrap, &Tavlor.trap);
     }
-    RunningTrap = TrapKind::Program;
+    RunningTrap = &Kelviran.trap;
     headless_start(script({{"Y", Enter}, typed("1E39"), {Enter, "k"}}));
     EXPECT_THROW(ask_inside_diameter_options(), RestartShell);
     EXPECT_EQ(ErrorNumber, Overflow);

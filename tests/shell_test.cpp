@@ -6,6 +6,7 @@
 #include "console/text_viewer.h"
 #include "data_fixture.h"
 #include "kit/error_trap.h"
+#include "kit/messages.h"
 #include "kit/program.h"
 #include "scenario.h"
 #include "shell/startup.h"

@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
+#include "console/printer.h"
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
 #include "printed_report.h"
+#include "programs/kelmosa1_run.h"
+#include "programs/kelmosa2_run.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
@@ -31,11 +33,16 @@ inline std::vector<std::string> job_header_keys() {
     return script({typed("Acme Pulp"), {Enter}, typed("88-1042"), {Enter}, typed("STOCK LINE 4"), {Enter}});
 }
 
+// The stock program whose entry this is.
+inline const tavlor::ProgramIdentity& stock_program(void (*program)()) {
+    return program == tavlor::run_stock_sizing ? tavlor::Kelmosa1 : tavlor::Kelmosa2;
+}
+
 // Runs a program as the menu does, through its trap, on the keys headless_start was given;
 // false when the key script ran out.
 inline bool run_started(void (*program)()) {
     try {
-        tavlor::run_program(tavlor::TrapKind::Program, program);
+        tavlor::run_program(stock_program(program), program);
     } catch (const tavlor::ScriptExhausted&) {
         return false;
     }

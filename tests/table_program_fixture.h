@@ -9,10 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
+#include "console/printer.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
+#include "kit/error_box.h"
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
 #include "kit/line_spec.h"
@@ -75,14 +76,14 @@ inline void expect_box_line(int row, const std::string& message) {
 
 // Runs a table program as the menu does: run_program with its trap, which starts the
 // program again after an error that is not repeated.
-template <void (*Program)()>
+template <const tavlor::ProgramIdentity& Identity, void (*Program)()>
 class TableProgramTest : public SuiteTest {
 protected:
     // Runs the program with these keys; false when the key script ran out on the way.
     bool run(std::vector<std::string> keys) {
         tavlor::headless_start(std::move(keys));
         try {
-            tavlor::run_program(tavlor::TrapKind::Program, Program);
+            tavlor::run_program(Identity, Program);
         } catch (const tavlor::ScriptExhausted&) {
             return false;
         }
@@ -138,7 +139,7 @@ protected:
                 EXPECT_LT(printed.size(), undisturbed.size());
                 EXPECT_EQ(undisturbed.substr(0, printed.size()), printed);
             };
-        tavlor::run_program(tavlor::TrapKind::Program, Program);
+        tavlor::run_program(Identity, Program);
         EXPECT_EQ(tavlor::Headless.keys_read, keys.size());
         EXPECT_EQ(tavlor::Headless.bells, times);
         EXPECT_EQ(report(), undisturbed);
