@@ -6,6 +6,10 @@
 
 namespace tavlor {
 
+CalcOption option_of(const Quantity& quantity) {
+    return {quantity.option, value_name(quantity), option_help(quantity)};
+}
+
 std::vector<CalcOption> options_with(std::vector<CalcOption> options,
                                      const std::vector<std::vector<CalcOption>>& groups) {
     for (const auto& group : groups) options.insert(options.end(), group.begin(), group.end());

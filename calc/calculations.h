@@ -8,6 +8,7 @@
 
 #include "calc/inputs.h"
 #include "calc/results.h"
+#include "rules/quantity.h"
 
 namespace tavlor {
 
@@ -16,7 +17,7 @@ namespace tavlor {
 struct CalcOption {
     std::string_view name;
     std::string_view value;
-    std::string_view help;
+    std::string help;
     bool repeated = false;  // may be given more than once (--id)
 };
 
@@ -53,5 +54,11 @@ std::string captured_report(Print&& print) {
 }
 
 inline NamedValue value(std::string name, ResultValue v) { return {std::move(name), std::move(v)}; }
+// A value under its quantity's column name.
+inline NamedValue value(const Quantity& quantity, ResultValue v) { return {column_name(quantity), std::move(v)}; }
+
+// An option of a quantity: its name, its value as the unit names it, and its help (what it is,
+// then its check's words).
+CalcOption option_of(const Quantity& quantity);
 
 }  // namespace tavlor

@@ -8,8 +8,10 @@
 #include "calc/table_calc.h"
 #include "kit/program.h"
 #include "programs/keldapon_input.h"
+#include "programs/keldapon_quantities.h"
 #include "programs/keldapon_report.h"
 #include "programs/keldapon_run.h"
+#include "programs/shared_run.h"
 
 namespace tavlor {
 namespace {
@@ -25,10 +27,10 @@ struct LiquidTableCase {
 // N, as an option says it; not given, it is N.
 LiquidTableCase liquid_table_case(const CaseInputs& in) {
     const LiquidTableChecks& checks = LiquidTableFieldChecks;
-    take_job_header(in);
+    take_job_header(SharedRun, in);
     const Material& material =
         MaterialTable[static_cast<std::size_t>(choice_input(in, "material", static_cast<int>(MaterialTable.size())) - 1)];
-    take_liquid_pipe_spec(in, material);
+    take_liquid_pipe_spec(SharedRun, in, material);
     LiquidTableInput input{text_input(in, "liquid", LiquidNameWidth), 0, 0, 0, 0};
     if (!liquid_name_taken(input.name)) throw UsageError{"--liquid is required: the name of the liquid"};
     const bool named_water = is_water_name(input.name);
@@ -47,7 +49,8 @@ LiquidTableCase liquid_table_case(const CaseInputs& in) {
     }
     input.max_velocity = checked_input(in, "max-velocity", checks.max_velocity);
     if (water) take_water_properties(input);
-    begin_program(Keldapon);
+    SharedRun.program = &Keldapon;
+    begin_program(SharedRun);
     return {&material, input, {input.viscosity, input.specific_gravity, input.max_velocity, PipeSpec.Roughness}};
 }
 
@@ -59,15 +62,13 @@ CaseResult liquid_table_result(const CaseInputs& in) {
                 value("liquid", input.name), value("viscosity_cp", input.viscosity),
                 value("specific_gravity", input.specific_gravity), value("temperature_f", input.temperature),
                 value("max_velocity_ft_per_s", input.max_velocity)};
-    end_table(r, collect_rows(s.search, r,
-                              {"flow_gpm", "nominal_size_in", "inside_diameter_in", "head_loss_ft_per_100ft",
-                               "velocity_ft_per_s"}));
+    end_table(r, collect_rows(s.search, PipeSizeTable, LiquidTableColumns, r));
     return r;
 }
 
 std::string liquid_table_printed(const CaseInputs& in) {
     LiquidTableCase s = liquid_table_case(in);
-    return table_report(s.search, liquid_table_report(*s.material, s.criteria));
+    return table_report(SharedRun, s.search, liquid_table_report(*s.material, s.criteria));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "calc/table_calc.h"
 #include "kit/program.h"
 #include "programs/kelfirne_input.h"
+#include "programs/kelfirne_quantities.h"
 #include "programs/kelfirne_report.h"
 #include "programs/kelfirne_run.h"
+#include "programs/shared_run.h"
 
 namespace tavlor {
 namespace {
@@ -21,14 +23,15 @@ struct GasTableCase {
 
 GasTableCase gas_table_case(const CaseInputs& in) {
     const GasTableChecks& checks = GasTableFieldChecks;
-    take_table_pipe_spec(in);
-    take_job_header(in);
+    take_table_pipe_spec(SharedRun, in);
+    take_job_header(SharedRun, in);
     const GasTableInput input{checked_input(in, "pressure", checks.pressure),
                               checked_input(in, "temperature", checks.temperature),
                               checked_input(in, "specific-gravity", checks.specific_gravity),
                               checked_input(in, "viscosity", checks.viscosity),
                               checked_input(in, "max-drop", checks.max_pressure_drop)};
-    begin_program(Kelfirne);
+    SharedRun.program = &Kelfirne;
+    begin_program(SharedRun);
     return {input, start_gas_table(input.pressure, input.temperature, input.specific_gravity, input.viscosity,
                                    input.max_pressure_drop, PipeSpec.Roughness)};
 }
@@ -42,15 +45,13 @@ CaseResult gas_table_result(const CaseInputs& in) {
                 value("max_pressure_drop_psi_per_100ft", input.max_pressure_drop),
                 value("spec_name", PipeSpec.spec_name),
                 value("roughness_ft", PipeSpec.Roughness)};
-    end_table(r, collect_rows(s.search, r,
-                              {"flow_scf_per_h", "nominal_size_in", "inside_diameter_in", "pressure_drop_psi_per_100ft",
-                               "velocity_ft_per_min"}));
+    end_table(r, collect_rows(s.search, PipeSizeTable, GasTableColumns, r));
     return r;
 }
 
 std::string gas_table_printed(const CaseInputs& in) {
     GasTableCase s = gas_table_case(in);
-    return table_report(s.search, gas_table_report(s.criteria));
+    return table_report(SharedRun, s.search, gas_table_report(s.criteria));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "programs/kelmosa1_report.h"
 #include "programs/kelmosa1_run.h"
 #include "programs/kelmosa1_screens.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -25,7 +26,7 @@ struct StockSizingCase {
 // that lists no size ends with the screen's message and status 1.
 StockSizingCase stock_sizing_case(const CaseInputs& in) {
     const StockSizingChecks& checks = StockSizingFieldChecks;
-    take_job_header(in);
+    take_job_header(SharedRun, in);
     StockFactorTable factors = load_stock_factor_table();
     StockSizingCase s;
     StockSizingRun& run = s.run;
@@ -46,7 +47,8 @@ StockSizingCase stock_sizing_case(const CaseInputs& in) {
     run.Vmin = checked_input(in, "min-velocity", checks.min_velocity);
     if (!velocity_band_valid(run.Vmax, run.Vmin))
         throw UsageError{"--max-velocity and --min-velocity: " + std::string(VelocityBandText)};
-    begin_program(Kelmosa1);
+    SharedRun.program = &Kelmosa1;
+    begin_program(SharedRun);
     const StockScanEnd end = scan_stock_sizes(run);
     if (end == StockScanEnd::NoSize) throw CalcFailure{std::string(NoSizeText)};
     if (end != StockScanEnd::SizesListed) {

@@ -9,13 +9,14 @@
 #include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_report.h"
 #include "programs/kelmosa2_run.h"
+#include "programs/shared_run.h"
 
 namespace tavlor {
 namespace {
 
 StockFrictionRun stock_friction_case(const CaseInputs& in) {
     const StockFrictionChecks& checks = StockFrictionFieldChecks;
-    take_job_header(in);
+    take_job_header(SharedRun, in);
     StockFrictionRun run;
     select_stock(run, choice_input(in, "stock", StockCoefficientCount));
     select_material(run, choice_input(in, "material", StockMaterialCount));
@@ -24,7 +25,8 @@ StockFrictionRun stock_friction_case(const CaseInputs& in) {
     run.D = checked_input(in, "inside-diameter", checks.diameter);
     run.C = checked_input(in, "consistency", checks.consistency);
     run.L = checked_input(in, "length", checks.length);
-    begin_program(Kelmosa2);
+    SharedRun.program = &Kelmosa2;
+    begin_program(SharedRun);
     compute_stock_friction(run);
     return run;
 }

@@ -13,6 +13,7 @@
 #include "programs/kelsumo_calculation.h"
 #include "programs/kelsumo_report.h"
 #include "programs/kelsumo_run.h"
+#include "programs/shared_run.h"
 #include "rules/errors.h"
 
 namespace tavlor {
@@ -54,10 +55,11 @@ SteamLineResult steam_line_run(const CaseInputs& in) {
                              std::to_string(NumberFieldWidth) + " characters"};
         r.input.diameter_text = *kept;
     }
-    take_steam_pipe_list(in);
+    take_steam_pipe_list(SharedRun, in);
     line.roughness = PipeSpec.Roughness;
-    take_job_header(in);
-    begin_program(Kelsumo);
+    take_job_header(SharedRun, in);
+    SharedRun.program = &Kelsumo;
+    begin_program(SharedRun);
     calculate_steam_line(line, r.input.D, r.size, r.table, r.flags, [](float) { return true; });
     return r;
 }
@@ -137,7 +139,7 @@ Calculation steam_line_calculation() {
         {"spec-file", "FILE", "the pipe specification file to size from (SPEC1.DAT of the data folders)"},
         {"roughness", "FT", "the absolute roughness in place of the file's"},
         {"id", "SIZE=INCHES", "the inside diameter of a size the file lists; may be repeated", true},
-        {SteamModelOption, "classic|if97", SteamModelHelp},
+        {SteamModelOption, "classic|if97", std::string(SteamModelHelp)},
     };
     return {"steam-line", "KELSUMO: steam line sizing, or the pressures along a pre-sized line",
             options_with(line_options, {job_options()}), steam_line_case, steam_line_report};

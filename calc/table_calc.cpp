@@ -10,8 +10,13 @@ std::string end_text(TableEnd end) {
 
 }  // namespace
 
+std::vector<std::string> column_names(const TableColumns& columns) {
+    return {column_name(columns.flow), column_name(columns.nominal_size), column_name(columns.inside_diameter),
+            column_name(columns.loss), column_name(columns.velocity)};
+}
+
 void end_table(CaseResult& r, TableEnd end) {
-    r.values.push_back(value("table_end", end_text(end)));
+    r.values.push_back(value(TableEndQuantity, end_text(end)));
     if (end == TableEnd::LargestSizeExceeded)
         r.notes.push_back("the next flow rate of the series needs a pipe larger than 42 inch");
 }

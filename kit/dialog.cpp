@@ -106,6 +106,19 @@ void ask_number_entries(int first_row, std::initializer_list<NumberEntry> entrie
     }
 }
 
+void ask_number_entries(FieldTexts& fields, int first_row, std::initializer_list<QuantityEntry> entries) {
+    int row = first_row;
+    for (const QuantityEntry& entry : entries) {
+        const Quantity& quantity = entry.quantity;
+        const NumberField field(row + 1, NumberFieldColumn, quantity.width);
+        std::string& text = fields[&quantity];
+        print_prompt(quantity.prompt, row);
+        entry.value = entry.refusal ? ask_model_number(field, text, quantity.check, entry.refusal)
+                                    : ask_number(field, text, quantity.check);
+        row += PromptSpacing;
+    }
+}
+
 namespace {
 
 // One edit of an answer field in its colours; the text typed.

@@ -1,11 +1,10 @@
-// The traps' rule, the repeat of a failed operation and the restart loop of a program's run.
+// The traps' rule and the repeat of a failed operation.
 #include "kit/error_trap.h"
 
 #include <algorithm>
 #include <array>
 
 #include "console/keys.h"
-#include "console/printer.h"
 #include "console/screen.h"
 #include "kit/error_box.h"
 
@@ -35,17 +34,6 @@ void trap_error(std::int16_t code) {
     ErrorNumber = code;
     show_error_box();
     if (RunningTrap->moves_key_hint_row) KeyHintRow = ErrorBoxStatusRow;
-}
-
-void run_program(const ProgramIdentity& program, void (*entry)()) {
-    for (;;) {
-        RunningTrap = &program.trap;
-        std::int16_t code = error_code_of(entry);
-        if (code == 0) break;
-        abandon_report();  // a report the run was printing stays, marked as incomplete
-        trap_error(code);
-    }
-    RunningTrap = &Tavlor.trap;
 }
 
 }  // namespace tavlor

@@ -1,7 +1,7 @@
 // The error traps: the part that is running (the shell or one program) and its trap's rule,
-// the loop that runs a failed file open or printer write again, and the restarts: a program's
-// run starts again from its beginning, and an error in a shell screen that a program called
-// starts the whole system again.
+// the repeat of a failed file open or printer write, and the restart of the whole system after
+// an error in a shell screen that a program called (a program's own restart is run_program's,
+// kit/run.h).
 #pragma once
 #include "console/repeat.h"
 #include "kit/program.h"
@@ -33,9 +33,5 @@ void run_shell_screen(ShellScreen&& screen) {
     }
     RunningTrap = caller;
 }
-
-// A program's entry: installs its trap and runs it; an error that is not repeated restarts
-// the program from its beginning, and the caller (the main menu) continues when a run returns.
-void run_program(const ProgramIdentity& program, void (*entry)());
 
 }  // namespace tavlor

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen.h"
-
 namespace tavlor {
 
 // The suite's own version, which every program but KELFIRNE keeps.
@@ -47,8 +45,5 @@ std::string spaced_name(const ProgramIdentity& program);
 std::string title_text(const ProgramIdentity& program);
 // Its line on the main menu: "2 - K E L V I R A N - B", the names padded to line up.
 std::string menu_line(const ProgramIdentity& program);
-
-// What every program sets at its start: its printing messages' row.
-inline void begin_program(const ProgramIdentity& program) { KeyHintRow = program.key_hint_row; }
 
 }  // namespace tavlor

@@ -1,5 +1,7 @@
-// Page header and row line of the pressure-drop table reports.
+// Page header, column headings and row line of the pressure-drop table reports.
 #include "kit/table_report.h"
+
+#include <array>
 
 #include "console/printer.h"
 #include "engineering/pipe_tables.h"
@@ -7,9 +9,20 @@
 #include "rules/format.h"
 
 namespace tavlor {
+namespace {
 
-std::vector<ReportLine> pressure_drop_header(const ProgramIdentity& program, std::vector<ReportLine> criteria,
-                                             std::string_view flow_unit) {
+std::array<const Quantity*, 5> in_order(const TableColumns& columns) {
+    return {&columns.flow, &columns.nominal_size, &columns.inside_diameter, &columns.loss, &columns.velocity};
+}
+
+// A number in its column's picture, from its column.
+ReportItem value_item(const Quantity& quantity, double value) {
+    return {quantity.report->column, format_picture(quantity.report->picture, value)};
+}
+
+}  // namespace
+
+std::vector<ReportLine> pressure_drop_header(const ProgramIdentity& program, std::vector<ReportLine> criteria) {
     const std::string rule(74, '+');
     std::vector<ReportLine> header{
         {},
@@ -19,29 +32,40 @@ std::vector<ReportLine> pressure_drop_header(const ProgramIdentity& program, std
         {{4, rule}},
     };
     header.insert(header.end(), criteria.begin(), criteria.end());
-    header.insert(header.end(), {
-        {{4, rule}},
-        {{10, "FLOW RATE"}, {24, "NOM DIA"}, {41, "ID s"}, {54, "PRESS DROP"}, {70, "VELOCITY"}},
-        {{10, std::string(flow_unit)}, {26, "IN."}, {41, "IN."}, {54, "PSI/100 FT"}, {71, "FT/MIN"}},
-        {},
-    });
+    header.push_back({{4, rule}});
     return header;
 }
 
-void print_table_page_header(int page, const TableReport& report) {
-    print_report_line({{35, "PAGE NO." + format_free(static_cast<float>(page))}});
-    print_report_line({{35, date_text()}});
-    print_report_lines(report.header);
+std::vector<ReportLine> heading_lines(const TableColumns& columns) {
+    std::vector<ReportLine> lines;
+    for (std::size_t line = 0; line < ColumnHeading{}.lines.size(); ++line) {
+        ReportLine items;
+        for (const Quantity* column : in_order(columns)) {
+            const HeadingText& heading = column->report->heading.lines[line];
+            if (!heading.text.empty()) items.push_back({heading.column, std::string(heading.text)});
+        }
+        if (!items.empty()) lines.push_back(std::move(items));
+    }
+    return lines;
 }
 
-void print_table_row(const TableRow& row, const TableReport& report) {
-    const PipeSizeEntry& size = PipeSizeTable[static_cast<std::size_t>(row.size_index)];
+void print_table_page_header(int page, const RunRecord& run, const TableReport& report) {
+    print_report_line({{35, "PAGE NO." + format_free(static_cast<float>(page))}});
+    print_report_line({{35, date_text(run.report_date)}});
+    print_report_lines(report.header);
+    print_report_lines(heading_lines(report.columns));
+    print_report_lines(report.below_headings);
+}
+
+void print_table_row(const TableRow& row, const PipeSizes& sizes, const TableReport& report) {
+    const PipeSizeEntry& size = sizes[static_cast<std::size_t>(row.size_index)];
+    const TableColumns& columns = report.columns;
     print_report_line({
-        {report.flow.column, format_picture(report.flow.picture, row.flow)},
-        {report.label_column, size.label},
-        {report.diameter.column, format_picture(report.diameter.picture, size.inside_diameter)},
-        {report.loss.column, format_picture(report.loss.picture, row.loss)},
-        {report.velocity.column, format_picture(report.velocity.picture, row.velocity)},
+        value_item(columns.flow, row.flow),
+        {columns.nominal_size.report->column, size.label},
+        value_item(columns.inside_diameter, size.inside_diameter),
+        value_item(columns.loss, row.loss),
+        value_item(columns.velocity, row.velocity),
     });
 }
 

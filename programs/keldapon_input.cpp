@@ -9,6 +9,7 @@
 #include "engineering/pipe_tables.h"
 #include "kit/dialog.h"
 #include "kit/messages.h"
+#include "programs/shared_run.h"
 #include "rules/errors.h"
 #include "rules/format.h"
 
@@ -85,7 +86,7 @@ const Material& select_liquid_table_material() {
     const std::int16_t s = ask_choice(22, 51, 2, LiquidTableFields.material, static_cast<int>(MaterialTable.size()));
     pause_seconds();
     const Material& material = MaterialTable[static_cast<std::size_t>(s - 1)];
-    take_material(material);
+    take_material(PipeSpec, material);
     return material;
 }
 

@@ -3,9 +3,10 @@
 
 #include <string>
 
-#include "kit/job_header.h"
 #include "kit/program.h"
 #include "kit/report.h"
+#include "programs/keldapon_quantities.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -13,7 +14,6 @@ namespace tavlor {
 TableReport liquid_table_report(const Material& material, const LiquidTableInput& input) {
     const std::string wide(78, '+'), narrow(50, '+');
     return TableReport{
-        Keldapon,
         40,
         {
             {{2, wide}},
@@ -35,14 +35,9 @@ TableReport liquid_table_report(const Material& material, const LiquidTableInput
             {{23, "MAXIMUM VELOCITY ALLOWED = " + format_free(input.max_velocity) + "FPS"}},
             {{15, narrow}},
             {},
-            {{24, "NOMINAL"}, {39, "INSIDE"}},
-            {{10, "FLOW RATE"}, {24, "DIAMETER"}, {38, "DIAMETER"}, {50, "FRICTION HEAD LOSS"}, {71, "VELOCITY"}},
-            {{12, "GPM"}, {26, "IN."}, {41, "IN."}, {54, "FT/ 100 FT"}, {73, "FPS"}},
-            {{10, std::string(69, '+')}},
         },
-        {10, "#####"},
-        {55, "####.#"},
-        {72, "##.#"},
+        LiquidTableColumns,
+        {{{10, std::string(69, '+')}}},
     };
 }
 

@@ -2,16 +2,16 @@
 #include "programs/kelfirne_report.h"
 
 #include "engineering/pipe_tables.h"
-#include "kit/job_header.h"
 #include "kit/report.h"
 #include "kit/table_report.h"
+#include "programs/kelfirne_quantities.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
 
 TableReport gas_table_report(const GasTableInput& input) {
     return TableReport{
-        Kelfirne,
         45,
         pressure_drop_header(
             Kelfirne,
@@ -28,11 +28,9 @@ TableReport gas_table_report(const GasTableInput& input) {
                 {{4, "        MAXIMUM PRESSURE DROP PER 100 FEET ALLOWED =" + format_free(input.max_pressure_drop) +
                          " PSI"}},
                 {},
-            },
-            "SCFH/HR"),
-        {9, "#######"},
-        {55, "##.###"},
-        {71, "#####"},
+            }),
+        GasTableColumns,
+        PressureDropBelowHeadings,
     };
 }
 

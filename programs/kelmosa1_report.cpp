@@ -8,6 +8,7 @@
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "kit/report.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -22,7 +23,7 @@ std::vector<ReportLine> report_head(const StockSizingRun& run, std::string_view 
                  std::string(ReportShortCreditText)}},
         {{9, std::string(ReportCreditText)}},
         {{6, std::string(73, '+')}},
-        {{36, date_text()}},
+        {{36, date_text(ReportDate)}},
         {},
         {{10, "CLIENT - " + JobHeader.client + "   CONTRACT NO. " + JobHeader.contract_number}},
         {},

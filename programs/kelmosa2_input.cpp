@@ -8,6 +8,7 @@
 #include "kit/dialog.h"
 #include "kit/job_header.h"
 #include "kit/messages.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -88,7 +89,7 @@ bool input_confirmed(const StockFrictionRun& run) {
 
 void ask_stock_friction_input(StockFrictionRun& run) {
     do {
-        enter_job_header("DESCRIBE STOCK LINE");
+        enter_job_header(JobHeader, "DESCRIBE STOCK LINE");
         select_friction_stock(run);
         select_piping_material(run);
         enter_friction_data(run);

@@ -8,6 +8,7 @@
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "kit/report.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -19,7 +20,7 @@ std::vector<ReportLine> report_head(const StockFrictionRun& run) {
                  std::string(ReportShortCreditText)}},
         {{6, std::string(ReportCreditText)}},
         {{5, std::string(73, '+')}},
-        {{33, date_text()}},
+        {{33, date_text(ReportDate)}},
         {},
         {{5, "CLIENT  :  " + JobHeader.client}},
         {{5, "CONTRACT:  " + JobHeader.contract_number}},

@@ -65,7 +65,8 @@ SteamLineInput ask_line_data(std::int16_t capability) {
     const SteamLineChecks& checks = SteamLineFieldChecks;
     // The temperature's refusal reads the pressure, stored as soon as it is taken.
     ask_number_entries(5, {
-        {"Enter INITIAL STEAM PRESSURE in PSIG.", fields.pressure, checks.pressure, line.P0, steam_pressure_refusal},
+        {"Enter INITIAL STEAM PRESSURE in PSIG.", fields.pressure, checks.pressure, line.P0,
+         [](float P) { return steam_pressure_refusal(P); }},
         {"Enter STEAM TEMPERATURE in DEGREES F.", fields.temperature, checks.temperature, line.t,
          [&line](float t) { return steam_temperature_refusal(line.P0, t); }},
         {"Enter STEAM FLOW RATE in LBS/HR.", fields.flow_rate, checks.flow_rate, line.W},

@@ -13,6 +13,7 @@
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "kit/report.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -51,7 +52,7 @@ void print_page_header(const SteamLineResult& r) {
         {{1, std::string(135, '+')}},
         {{5, "CLIENT -           " + JobHeader.client},
          {98, "CONTRACT NO. - " + JobHeader.contract_number}},
-        {{5, "LINE DESCRIPTION - " + JobHeader.description}, {98, "DATE         - " + date_text()}},
+        {{5, "LINE DESCRIPTION - " + JobHeader.description}, {98, "DATE         - " + date_text(ReportDate)}},
         {selection},
         {{selection.column, std::string(selection.text.size(), '+')}},
         {},

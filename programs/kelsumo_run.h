@@ -4,14 +4,14 @@
 #include <cstddef>
 #include <string>
 
-#include "kit/program.h"
+#include "kit/run.h"
 
 namespace tavlor {
 
 // Menu key 1: runs from the pipe list to the printed report, again from the start of a run
 // when the user asks for a re-run at the oversize warning. Run it through run_program with
 // its identity, Kelsumo, whose trap starts it again after an error.
-void run_steam_sizing();
+void run_steam_sizing(RunRecord& run);
 
 // The reader of the program's pipe list: at most `limit` bytes of SPEC1.DAT of the data
 // folders. A missing file raises 53, one that cannot be read 75.

@@ -2,27 +2,21 @@
 #include "programs/shared_records.h"
 
 #include "console/printer.h"
-#include "engineering/pipe_tables.h"
+#include "console/screen.h"
 #include "engineering/spec_file.h"
 #include "kit/error_box.h"
 #include "kit/error_trap.h"
-#include "kit/job_header.h"
-#include "kit/line_spec.h"
 #include "kit/program.h"
 #include "programs/kelsumo_input.h"
-#include "rules/format.h"
+#include "programs/shared_run.h"
 
 namespace tavlor {
 
 void reset_shared_records() {
     abandon_report();
     Printer = PrinterState{};
-    ReportDate.reset();
-    JobHeader = {};
-    PipeSpec = {};
-    PipeSizeTable = {};
+    SharedRun = RunRecord{};
     SteamPipeLabels = {};
-    LineSpecAnswer.clear();
     SteamCapability = {};
     KeyHintRow = Tavlor.key_hint_row;
     RunningTrap = &Tavlor.trap;

@@ -1,6 +1,6 @@
-// The records the suite's parts share while a program runs (job header, pipe specification
-// and sizes, the running program's version and message row, the printer's report), and the
-// one function that puts them all back to the state the suite starts in.
+// The one function that puts what the suite's parts still share back to the state the suite
+// starts in: the shared record (programs/shared_run.h), the records of the programs not yet
+// given theirs, the printer and the error trap.
 #pragma once
 
 namespace tavlor {

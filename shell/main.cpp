@@ -16,6 +16,7 @@
 #include "engineering/steam_model.h"
 #include "kit/error_box.h"
 #include "kit/program.h"
+#include "programs/shared_run.h"
 #include "rules/cp437.h"
 #include "shell/startup.h"
 
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
     }
     tavlor::use_back_end(tavlor::terminal_back_end());
     try {
-        tavlor::run_shell();
+        tavlor::run_shell(tavlor::SharedRun);  // the record the programs not yet given one read
     } catch (const tavlor::EndOfRun&) {
     } catch (...) {
         tavlor::terminal_close();

@@ -3,13 +3,14 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "console/keys.h"
 #include "console/printer.h"
 #include "console/screen.h"
-#include "engineering/pipe_tables.h"
 #include "kit/error_trap.h"
 #include "kit/messages.h"
+#include "kit/run.h"
 #include "kit/text_screen.h"
 #include "programs/keldapon_run.h"
 #include "programs/kelfirne_run.h"
@@ -27,7 +28,7 @@ namespace {
 // its entry, which the menu runs under its trap.
 struct MenuProgram {
     const ProgramIdentity& program;
-    void (*run)();
+    ProgramEntry run;
 };
 
 // The programs in the menu's order, their lines two rows apart from row 9. The box holds six:
@@ -52,16 +53,11 @@ const MenuProgram* program_on_key(const std::string& key) {
     return nullptr;
 }
 
-void empty_line_spec() {
-    PipeSpec.spec_name.clear();
-    PipeSpec.roughness_text.clear();
-}
-
-void act_on_key() {
+void act_on_key(RunRecord& run) {
     const std::string& key = LastKeyText;
     if (const MenuProgram* entry = program_on_key(key)) {
         if (&entry->program == &Kelsumo) empty_capability_choice();
-        run_program(entry->program, entry->run);
+        run_program(run, entry->program, entry->run);
         return;
     }
     for (const MenuProgram& entry : Programs)
@@ -69,15 +65,14 @@ void act_on_key() {
             show_text_file(std::string("HELP") + entry.program.help_letter + ".TXT", 2);
 }
 
-void run_menu_once() {
-    empty_line_spec();
-    PipeSpec.FluidKind = Fluid::Any;
+// Every program it starts runs on a new record made from the last one.
+void run_menu_once(RunRecord& run) {
+    run = run_from_menu(std::move(run));
     draw_main_menu();
     read_key();
     set_colour(StatusColours);
     if (program_on_key(LastKeyText)) print_at(22, 52, RawKeyText);
-    empty_line_spec();
-    act_on_key();
+    act_on_key(run);
 }
 
 }  // namespace
@@ -99,13 +94,13 @@ void draw_main_menu() {
         print_at(FirstMenuRow + MenuRowSpacing * static_cast<int>(i), 28, menu_line(Programs[i].program));
 }
 
-void run_main_menu() {
+void run_main_menu(RunRecord& run) {
     locate(1, 1);
     hide_cursor();
     for (;;) {
         RunningTrap = &Tavlor.trap;
         try {
-            run_menu_once();
+            run_menu_once(run);
         } catch (const ReturnToMenu&) {
             abandon_report();
             locate(1, 1);

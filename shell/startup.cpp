@@ -69,13 +69,14 @@ void start_up() {
     set_colour(7, 4);
 }
 
-void run_shell() {
+void run_shell(RunRecord& run) {
     reset_shared_records();
+    run = suite_run();
     for (;;) {
         try {
-            std::int16_t code = error_code_of([] {
+            std::int16_t code = error_code_of([&run] {
                 start_up();
-                run_main_menu();
+                run_main_menu(run);
             });
             RunningTrap = &Tavlor.trap;
             abandon_report();

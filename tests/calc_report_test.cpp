@@ -26,6 +26,7 @@
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
@@ -39,7 +40,7 @@ namespace {
 // same input (the job header and the date are added to both).
 struct SameInput {
     const char* name;
-    void (*program)();
+    ProgramEntry program;
     const ProgramIdentity* identity;
     std::vector<std::string> keys;  // after the job header where the program asks it first
     std::vector<std::string> arguments;
@@ -110,7 +111,7 @@ protected:
         PipeSpec = {};
         LineSpecAnswer.clear();
         SteamLineFields = {};
-        SteamTableFields = {};
+        SharedRun.fields.clear();
         LiquidTableFields = {};
         GasTableFields = {};
         StockSizingFields = {};

@@ -28,7 +28,9 @@
 #include "programs/kelsumo_input.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_input.h"
+#include "programs/kelviran_quantities.h"
 #include "programs/kelviran_run.h"
+#include "programs/shared_run.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
@@ -39,19 +41,25 @@ using namespace scenario;
 namespace {
 
 // One field of a dialog: where it is edited, the text it takes in every case and where the
-// program keeps its entry.
+// program keeps its entry: a text of its own, or the run's text for the field's quantity.
 struct Field {
     const char* name;
     int row, column, width;
     const char* accepted;
     std::string* entry;
+    const Quantity* quantity = nullptr;
 };
+
+// The field's entry, where its program keeps it: the programs run on the shared record.
+std::string& entry_of(const Field& field) {
+    return field.quantity ? SharedRun.fields[field.quantity] : *field.entry;
+}
 
 // A dialog as the menu reaches it: the program and its trap, the keys before its first field,
 // and its fields in the order they are asked.
 struct Dialog {
     const char* program;
-    void (*run)();
+    ProgramEntry run;
     const ProgramIdentity* identity;
     std::vector<std::string> lead_in;
     std::vector<Field> fields;
@@ -88,18 +96,18 @@ const Dialog Kelsumo2{"KELSUMO line, capability 2", run_steam_sizing, &tavlor::K
                       steam_line_fields({"inside diameter", 21, 35, 8, "12.5", &SteamLineFields.diameter}),
                       NumberField, 3, 74, 22};
 const Dialog Kelviran{"KELVIRAN", run_steam_table, &tavlor::Kelviran, {"N", Enter, Enter, Enter},
-                      {{"pressure", 9, 35, 8, "0", &SteamTableFields.pressure},
-                       {"temperature", 12, 35, 8, "345", &SteamTableFields.temperature},
-                       {"max drop", 15, 35, 8, ".75", &SteamTableFields.max_pressure_drop}},
+                      {{"pressure", 9, 35, 8, "0", nullptr, &SteamTableQuantities.pressure},
+                       {"temperature", 12, 35, 8, "345", nullptr, &SteamTableQuantities.temperature},
+                       {"max drop", 15, 35, 8, ".75", nullptr, &SteamTableQuantities.max_pressure_drop}},
                       NumberField, 3, 74};
 const Dialog Kelsumo97{"KELSUMO line with IF97", run_steam_sizing, &tavlor::Kelsumo,
                        script({{"2", Enter}, job_header_keys()}),
                        steam_line_fields({"inside diameter", 21, 35, 8, "2.067", &SteamLineFields.diameter}, "125"),
                        NumberField, 3, 74, 22, SteamModel::If97};
 const Dialog Kelviran97{"KELVIRAN with IF97", run_steam_table, &tavlor::Kelviran, Kelviran.lead_in,
-                        {{"pressure", 9, 35, 8, "125", &SteamTableFields.pressure},
-                         {"temperature", 12, 35, 8, "500", &SteamTableFields.temperature},
-                         {"max drop", 15, 35, 8, ".75", &SteamTableFields.max_pressure_drop}},
+                        {{"pressure", 9, 35, 8, "125", nullptr, &SteamTableQuantities.pressure},
+                         {"temperature", 12, 35, 8, "500", nullptr, &SteamTableQuantities.temperature},
+                         {"max drop", 15, 35, 8, ".75", nullptr, &SteamTableQuantities.max_pressure_drop}},
                         NumberField, 3, 74, 25, SteamModel::If97};
 const Dialog Keldapon{"KELDAPON material", run_liquid_table, &tavlor::Keldapon, job_header_keys(),
                       {{"material", 22, 51, 2, "4", &LiquidTableFields.material}}, Selection};
@@ -185,7 +193,6 @@ protected:
     void SetUp() override {
         SuiteTest::SetUp();
         SteamLineFields = {};
-        SteamTableFields = {};
         LiquidTableFields = {};
         StockSizingFields = {};
         StockFrictionFields = {};
@@ -224,7 +231,8 @@ TEST_P(DialogRefuses, TheFieldIsAskedAgainAndTakesOnlyTheNextValue) {
     keys = script({keys, entered(field.accepted)});
 
     const ScopedSteamModel model(dialog.model);
-    if (r.offered) *field.entry = r.offered;
+    SharedRun.steam_model = dialog.model;
+    if (r.offered) entry_of(field) = r.offered;
     headless_start(keys);
     bool checked = false;
     double clock_before = -1;
@@ -253,7 +261,7 @@ TEST_P(DialogRefuses, TheFieldIsAskedAgainAndTakesOnlyTheNextValue) {
     }
     EXPECT_TRUE(checked) << "the program went no further than the refused text";
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(*field.entry, field.accepted) << "the field's entry is the value typed after the refusal";
+    EXPECT_EQ(entry_of(field), field.accepted) << "the field's entry is the value typed after the refusal";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,6 +12,7 @@
 #include "kit/error_trap.h"
 #include "kit/messages.h"
 #include "kit/program.h"
+#include "kit/run.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
@@ -34,6 +35,7 @@ std::vector<std::string> box_lines() {
 
 class Trap : public scenario::SuiteTest {
 protected:
+    RunRecord run;  // the record the test's programs run on
     void start(std::vector<std::string> keys, const TrapRule& trap) {
         headless_start(std::move(keys));
         F1Enabled = true;
@@ -128,14 +130,14 @@ TEST_F(Trap, ErrorOutsideTheRepeatListIsPassedOn) {
 }
 
 int Runs = 0;
-void program_with_a_value_error() {
+void program_with_a_value_error(RunRecord&) {
     if (++Runs == 1) throw RunTimeError{DivisionByZero};
 }
 
 TEST_F(Trap, ValueErrorRestartsTheProgramThenReturns) {
     start({"k"}, Tavlor.trap);
     Runs = 0;
-    run_program(Kelviran, program_with_a_value_error);
+    run_program(run, Kelviran, program_with_a_value_error);
     EXPECT_EQ(Runs, 2) << "run again from its beginning";
     EXPECT_EQ(box_lines()[0], "You have entered a value which this");
     EXPECT_EQ(RunningTrap, &Tavlor.trap) << "the menu's trap once the program returns";
@@ -144,23 +146,23 @@ TEST_F(Trap, ValueErrorRestartsTheProgramThenReturns) {
 // A table index the user's input moved out of range: the stock lookups raise 9 themselves, and
 // an index error of the standard library is trapped as the same code instead of ending the run.
 TEST_F(Trap, IndexOutOfRangeIsTrappedAndTheProgramRestarts) {
-    const std::vector<void (*)()> faults = {
-        [] { stock_coefficients(++Runs == 1 ? 15 : 1); },
-        [] { if (++Runs == 1) std::vector<int>().at(3); },
-        [] { if (++Runs == 1) draw_box(30, 8, 1, 24, 40); },
-        [] { if (++Runs == 1) cell_at(26, 1); },
+    const std::vector<ProgramEntry> faults = {
+        [](RunRecord&) { stock_coefficients(++Runs == 1 ? 15 : 1); },
+        [](RunRecord&) { if (++Runs == 1) std::vector<int>().at(3); },
+        [](RunRecord&) { if (++Runs == 1) draw_box(30, 8, 1, 24, 40); },
+        [](RunRecord&) { if (++Runs == 1) cell_at(26, 1); },
     };
     for (auto fault : faults) {
         start({"k"}, Tavlor.trap);
         Runs = 0;
-        run_program(Kelviran, fault);
+        run_program(run, Kelviran, fault);
         EXPECT_EQ(Runs, 2);
         EXPECT_EQ(ErrorNumber, SubscriptOutOfRange);
         EXPECT_EQ(box_lines(), (std::vector<std::string>{"", "", ""}));
     }
 }
 
-void program_stopped_while_printing() {
+void program_stopped_while_printing(RunRecord&) {
     begin_report("KELVIRAN");
     printer_text("PAGE NO. 1");
     if (++Runs == 1) throw RunTimeError{Overflow};
@@ -171,18 +173,18 @@ TEST_F(Trap, RestartAbandonsTheReportThatWasPrinting) {
     start({"k"}, Tavlor.trap);
     reset_printer();
     Runs = 0;
-    run_program(Kelviran, program_stopped_while_printing);
+    run_program(run, Kelviran, program_stopped_while_printing);
     EXPECT_EQ(MemoryPrinter.abandoned, (std::vector<std::string>{"PAGE NO. 1"}));
     EXPECT_EQ(MemoryPrinter.finished, (std::vector<std::string>{"PAGE NO. 1"}));
     reset_printer();
 }
 
-void program_out_of_memory() { throw std::bad_alloc(); }
+void program_out_of_memory(RunRecord&) { throw std::bad_alloc(); }
 
 TEST_F(Trap, OutOfMemoryEndsTheRunAfterItsKey) {
     start({"k"}, Tavlor.trap);
     try {
-        run_program(Kelviran, program_out_of_memory);
+        run_program(run, Kelviran, program_out_of_memory);
         ADD_FAILURE() << "the run did not end";
     } catch (const EndOfRun&) {
     }

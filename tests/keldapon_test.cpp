@@ -18,6 +18,7 @@
 #include "kit/report.h"
 #include "programs/keldapon_input.h"
 #include "programs/keldapon_run.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 #include "scenario.h"
 #include "shell/startup.h"
@@ -299,7 +300,7 @@ TEST_F(KeldaponTest, F1OnTheKeyScreenReturnsToTheMenu) {
     keys.push_back(F1);
     headless_start(keys);
     Headless.before_key[f1] = [] { EXPECT_EQ(PipeSpec.FluidKind, Fluid::Liquid); };
-    EXPECT_THROW(run_shell(), ScriptExhausted);
+    EXPECT_THROW(run_shell(SharedRun), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(text_at(13, 28, 23), "3 - K E L D A P O N - C") << "the main menu";
     EXPECT_EQ(PipeSpec.FluidKind, Fluid::Any);

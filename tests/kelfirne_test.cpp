@@ -15,6 +15,7 @@
 #include "kit/report.h"
 #include "programs/kelfirne_input.h"
 #include "programs/kelfirne_run.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 #include "scenario.h"
 #include "table_program_fixture.h"

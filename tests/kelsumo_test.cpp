@@ -28,6 +28,7 @@
 #include "programs/kelsumo_run.h"
 #include "programs/kelsumo_screens.h"
 #include "rules/format.h"
+#include "programs/shared_run.h"
 #include "scenario.h"
 #include "shell/startup.h"
 #include "tests/support/headless.h"
@@ -838,7 +839,7 @@ TEST_F(KelsumoTest, FromTheMenuTheCapabilityIsAskedEveryRun) {
         EXPECT_EQ(text_at(3, 26, 28), "T A V L O R  -  Version 3.00") << "back at the menu after printing";
         EXPECT_EQ(SteamCapability.text, "2");
     };
-    EXPECT_THROW(run_shell(), ScriptExhausted);
+    EXPECT_THROW(run_shell(SharedRun), ScriptExhausted);
     EXPECT_EQ(SteamCapability.text, "");
     EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00");
     EXPECT_EQ(MemoryPrinter.finished.size(), 1u);

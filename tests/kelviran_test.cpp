@@ -18,6 +18,7 @@
 #include "kit/program.h"
 #include "kit/report.h"
 #include "programs/kelviran_input.h"
+#include "programs/kelviran_quantities.h"
 #include "programs/kelviran_run.h"
 #include "rules/format.h"
 #include "scenario.h"
@@ -69,12 +70,16 @@ std::vector<std::string> worked_example(const std::string& max_drop) {
                    dialog_keys("125", "345", max_drop), {Enter, "k"}});
 }
 
+// The program runs on a record of the test's own.
 class KelviranTest : public TableProgramTest<Kelviran, run_steam_table> {
 protected:
+    RunRecord run_record;
     void SetUp() override {
         TableProgramTest::SetUp();
-        SteamTableFields = {};
+        record = &run_record;
     }
+    // The text a field of the dialog keeps.
+    std::string& field(const Quantity& quantity) { return run_record.fields[&quantity]; }
 };
 
 // The three fields under their prompts, each edited in its turn; the values refused are in the
@@ -112,12 +117,12 @@ TEST_F(KelviranTest, DialogAsDrawn) {
         EXPECT_EQ(colour_at(15, 35), (Colour{31, 4}));
         EXPECT_EQ(Headless.clock_seconds, 1.0) << "only the options' pause so far";
     };
-    EXPECT_THROW(run_program(Kelviran, run_steam_table), ScriptExhausted);
+    EXPECT_THROW(run_program(run_record, Kelviran, run_steam_table), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(Headless.clock_seconds, 2.0) << "a second's pause after the third input";
-    EXPECT_EQ(SteamTableFields.pressure, "0");
-    EXPECT_EQ(SteamTableFields.temperature, "345");
-    EXPECT_EQ(SteamTableFields.max_pressure_drop, ".75");
+    EXPECT_EQ(field(SteamTableQuantities.pressure), "0");
+    EXPECT_EQ(field(SteamTableQuantities.temperature), "345");
+    EXPECT_EQ(field(SteamTableQuantities.max_pressure_drop), ".75");
     EXPECT_EQ(text_at(9, 13, 54), "I have calculated the following steam characteristics:");
 }
 
@@ -149,7 +154,7 @@ TEST_F(KelviranTest, PropertiesScreenWaitsForEnter) {
                   "Check printer to insure that it is ready with printer head at top of paper ");
         EXPECT_EQ(HeadlessPrinter.writes, 0) << "nothing printed before Enter";
     };
-    run_program(Kelviran, run_steam_table);
+    run_program(run_record, Kelviran, run_steam_table);
     EXPECT_EQ(Headless.keys_read, keys.size());
 }
 
@@ -157,7 +162,7 @@ TEST_F(KelviranTest, PropertiesScreenWaitsForEnter) {
 // and 500 °F is taken; the properties screen and the report name the model, the report on a
 // line of its own below the criteria.
 TEST_F(KelviranTest, If97RefusesSteamBelowSaturationAndNamesTheModel) {
-    const ScopedSteamModel model(SteamModel::If97);
+    run_record.steam_model = SteamModel::If97;
     std::vector<std::string> keys = script({{"N"}, typed("Acme Pulp"), {Enter}, typed("88-1042"), {Enter},
                                             typed("MAIN HEADER"), {Enter}, typed("125"), {Enter}, typed("345"), {Enter}});
     const std::size_t refused = keys.size();
@@ -181,7 +186,7 @@ TEST_F(KelviranTest, If97RefusesSteamBelowSaturationAndNamesTheModel) {
         EXPECT_NE(text_at(13, 1, 80).find("IAPWS-IF97 WITH THE IAPWS 2008 VISCOSITY"), std::string::npos);
         EXPECT_EQ(text_at(14, 3, 75), "Check printer to insure that it is ready with printer head at top of paper ");
     };
-    run_program(Kelviran, run_steam_table);
+    run_program(run_record, Kelviran, run_steam_table);
     EXPECT_EQ(Headless.keys_read, keys.size());
     PrintedTable table(report().substr(1));
     ASSERT_GT(table.pages.size(), 1u);
@@ -204,7 +209,7 @@ TEST_F(KelviranTest, CompleteSeriesOnTwoPages) {
         EXPECT_EQ(text_at(14, 27, 25), "Press Any Key to Continue");
         EXPECT_EQ(MemoryPrinter.finished.size(), 1u) << "the report is closed before the key";
     };
-    run_program(Kelviran, run_steam_table);
+    run_program(run_record, Kelviran, run_steam_table);
 
     const std::string bytes = report();
     ASSERT_EQ(bytes.substr(0, 1), "\x12") << "condensed print off first, with no line end";
@@ -240,7 +245,7 @@ TEST_F(KelviranTest, LargestSizeExceeded) {
         EXPECT_EQ(text_at(11, 8, 64), " My data sets go no larger than 42 INCH pipe. Table is complete ");
         EXPECT_EQ(colour_at(11, 8), (Colour{11, 1}));
     };
-    run_program(Kelviran, run_steam_table);
+    run_program(run_record, Kelviran, run_steam_table);
     PrintedTable table(report().substr(1));
     ASSERT_EQ(table.pages.size(), 4u);
     EXPECT_EQ(table.pages[0][8],
@@ -260,7 +265,7 @@ TEST_F(KelviranTest, HeaderCutsTheClientAndContractNumber) {
                               typed("NORTHERN KRAFT PULP AND PAPER CO"), typed("CONTRACT-2026-0001-ABCDEFGHIJKLMN"),
                               {Enter}, dialog_keys("125", "345", ".75"), {Enter, "k"}});
     EXPECT_TRUE(run(keys));
-    EXPECT_EQ(PipeSpec.Roughness, 0.0002f);
+    EXPECT_EQ(run_record.pipe.Roughness, 0.0002f);
     const PrintedTable table(report().substr(1));
     EXPECT_EQ(table.pages[0][6],
               printed_line({{4, "CLIENT - NORTHERN KRAFT PULP AND PA"}, {46, "CONTRACT NO. - CONTRACT-2026-0001"}}));
@@ -281,11 +286,11 @@ TEST_F(KelviranTest, ValueErrorRestartsTheProgramKeepingTheSpecification) {
                                    std::vector<std::string>(20, Enter), {"Y"}, {Enter, Enter, Enter},
                                    dialog_keys("125", "345", ".75"), {Enter}}),
                            DivisionByZero);
-    EXPECT_THROW(run_program(Kelviran, run_steam_table), ScriptExhausted);
+    EXPECT_THROW(run_program(run_record, Kelviran, run_steam_table), ScriptExhausted);
     EXPECT_EQ(text_at(6, 17, 11), "I N S I D E") << "the start of a run, not the menu";
-    EXPECT_EQ(PipeSpec.spec_name, "MILL SPEC          ");
-    EXPECT_EQ(PipeSpec.roughness_text, ".0002");
-    EXPECT_EQ(PipeSizeTable[1].inside_diameter, 0.0f);
+    EXPECT_EQ(run_record.pipe.spec_name, "MILL SPEC          ");
+    EXPECT_EQ(run_record.pipe.roughness_text, ".0002");
+    EXPECT_EQ(run_record.sizes[1].inside_diameter, 0.0f);
     EXPECT_EQ(KeyHintRow, 19) << "set again by the new run";
 }
 
@@ -300,19 +305,19 @@ TEST_F(KelviranTest, FromTheMenuAChangedDiameterLastsOneRun) {
                               std::vector<std::string>(20, Enter), {"Y", Enter, Enter, Enter},
                               dialog_keys("125", "345", ".75"), {Enter, "k"}, {"2", "Y", Enter, Enter}});
     headless_start(keys);
-    PipeSpec = {"OLD SPEC", ".9", 0.9f, Fluid::Liquid};
-    Headless.before_key[4] = [] {
-        EXPECT_EQ(PipeSpec.spec_name, "CS - STD WT") << "emptied by the menu";
-        EXPECT_EQ(PipeSpec.roughness_text, ".00015");
-        EXPECT_EQ(PipeSpec.FluidKind, Fluid::Any);
+    run_record.pipe = {"OLD SPEC", ".9", 0.9f, Fluid::Liquid};
+    Headless.before_key[4] = [this] {
+        EXPECT_EQ(run_record.pipe.spec_name, "CS - STD WT") << "emptied by the menu";
+        EXPECT_EQ(run_record.pipe.roughness_text, ".00015");
+        EXPECT_EQ(run_record.pipe.FluidKind, Fluid::Any);
     };
-    Headless.before_key[keys.size() - 3] = [] {
-        EXPECT_EQ(PipeSpec.spec_name, "CS - STD WT") << "the menu emptied it and the program set its default";
+    Headless.before_key[keys.size() - 3] = [this] {
+        EXPECT_EQ(run_record.pipe.spec_name, "CS - STD WT") << "the menu emptied it and the program set its default";
         EXPECT_EQ(text_at(6, 17, 11), "I N S I D E");
     };
-    EXPECT_THROW(run_shell(), ScriptExhausted);
+    EXPECT_THROW(run_shell(run_record), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(PipeSizeTable[1].inside_diameter, 0.622f);
+    EXPECT_EQ(run_record.sizes[1].inside_diameter, 0.622f);
     EXPECT_EQ(text_at(7, 30, 6), "\x16 .622");
     EXPECT_EQ(RunningTrap, &Tavlor.trap);
     const PrintedTable table(report().substr(1));

@@ -28,6 +28,7 @@
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
 #include "programs/shared_records.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 #include "tests/process_run.h"
 #include "tests/scenario.h"
@@ -55,7 +56,7 @@ std::tm worked_date() {
 // A program run as the menu starts it, on the keys of its worked example.
 struct WorkedRun {
     const char* program;  // as sample::worked_examples names it
-    void (*run)();
+    ProgramEntry run;
     const ProgramIdentity* identity;
     std::vector<std::string> keys;
 };
@@ -110,7 +111,7 @@ protected:
         load_message_list(false);  // as the shell's start leaves it for the menu
         ReportDate = worked_date();
         SteamLineFields = {};
-        SteamTableFields = {};
+        SharedRun.fields.clear();
         LiquidTableFields = {};
         GasTableFields = {};
         StockSizingFields = {};

@@ -41,6 +41,7 @@
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
+#include "programs/shared_run.h"
 #include "tests/data_fixture.h"
 #include "tests/scenario.h"
 #include "tests/support/headless.h"
@@ -780,12 +781,12 @@ class FileSizeLimitTest : public scenario::TableProgramTest<Kelviran, run_steam_
 protected:
     void SetUp() override {
         TableProgramTest::SetUp();
-        SteamTableFields = {};
+        record->fields.clear();
         ASSERT_TRUE(run(kelviran_keys()));
         undisturbed = report();
         writes = HeadlessPrinter.writes;
         reset_printer();
-        SteamTableFields = {};
+        record->fields.clear();
     }
     // The keys of the worked example with one for the error box before the end screen's.
     static std::vector<std::string> keys_with_box() {
@@ -876,7 +877,7 @@ namespace {
 // report (its end screen's key).
 struct PrintingRun {
     const ProgramIdentity& program;
-    void (*run)();
+    ProgramEntry run;
     std::vector<std::string> to_print;
     std::vector<std::string> after;
 };
@@ -920,7 +921,7 @@ protected:
     static void start(const std::vector<std::string>& keys) {
         SteamCapability = {};
         SteamLineFields = {};
-        SteamTableFields = {};
+        SharedRun.fields.clear();
         LiquidTableFields = {};
         StockSizingFields = {};
         StockFrictionFields = {};

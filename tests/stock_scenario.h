@@ -14,6 +14,7 @@
 #include "printed_report.h"
 #include "programs/kelmosa1_run.h"
 #include "programs/kelmosa2_run.h"
+#include "programs/shared_run.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
@@ -34,13 +35,13 @@ inline std::vector<std::string> job_header_keys() {
 }
 
 // The stock program whose entry this is.
-inline const tavlor::ProgramIdentity& stock_program(void (*program)()) {
+inline const tavlor::ProgramIdentity& stock_program(tavlor::ProgramEntry program) {
     return program == tavlor::run_stock_sizing ? tavlor::Kelmosa1 : tavlor::Kelmosa2;
 }
 
 // Runs a program as the menu does, through its trap, on the keys headless_start was given;
 // false when the key script ran out.
-inline bool run_started(void (*program)()) {
+inline bool run_started(tavlor::ProgramEntry program) {
     try {
         tavlor::run_program(stock_program(program), program);
     } catch (const tavlor::ScriptExhausted&) {
@@ -49,7 +50,7 @@ inline bool run_started(void (*program)()) {
     return true;
 }
 
-inline bool run_with_keys(void (*program)(), std::vector<std::string> keys) {
+inline bool run_with_keys(tavlor::ProgramEntry program, std::vector<std::string> keys) {
     tavlor::headless_start(std::move(keys));
     return run_started(program);
 }
@@ -74,7 +75,7 @@ inline std::vector<std::string> finished_report_lines() {
 // first writes (off line when the report starts), each failure shows the printer box with
 // this message and waits for a key, and the report then printed is byte for byte the
 // undisturbed one, with "Now printing report..." on the box's status row.
-inline void expect_report_after_printer_boxes(void (*program)(), const std::vector<std::string>& keys,
+inline void expect_report_after_printer_boxes(tavlor::ProgramEntry program, const std::vector<std::string>& keys,
                                               tavlor::PrinterFault fault, std::string_view message) {
     ASSERT_TRUE(run_with_keys(program, keys));
     const std::string undisturbed = finished_report();
