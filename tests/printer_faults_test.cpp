@@ -109,9 +109,12 @@ protected:
         reset_printer();
         reset_shared_records();
         load_message_list(false);  // as the shell's start leaves it for the menu
-        ReportDate = worked_date();
+        // A fresh record with the worked reports' date; the programs not yet given a record of
+        // their own read the shared one, so every program runs on it.
+        RunRecord& record = SharedRun;
+        record = RunRecord{};
+        record.report_date = worked_date();
         SteamLineFields = {};
-        SharedRun.fields.clear();
         LiquidTableFields = {};
         GasTableFields = {};
         StockSizingFields = {};
@@ -121,7 +124,7 @@ protected:
         Headless.before_key = std::move(before_key);
         Printed printed;
         try {
-            run_program(*GetParam().identity, GetParam().run);
+            run_program(record, *GetParam().identity, GetParam().run);
         } catch (const ScriptExhausted&) {
             printed.keys_ran_out = true;
         }
