@@ -1,15 +1,13 @@
 // The pipe data of one case.
 #include "calc/pipe_inputs.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "console/file_bytes.h"
 #include "console/files.h"
 #include "console/repeat.h"
 #include "engineering/spec_file.h"
@@ -97,13 +95,11 @@ std::string RunOutput;  // the run's --output file, which no pipe specification 
 
 // The file's text as the program reads SPEC1.DAT, its length refused with a message of its own.
 std::string spec_file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw UsageError{"--spec-file: \"" + path + "\" cannot be read: " + std::strerror(errno)};
     try {
-        return read_spec_file_text([&in](std::size_t limit) {
-            std::string text(limit, '\0');
-            in.read(text.data(), static_cast<std::streamsize>(limit));
-            text.resize(static_cast<std::size_t>(in.gcount()));
+        return read_spec_file_text([&path](std::size_t limit) {
+            std::string text;
+            if (const int error = read_file_start(path, limit, text))
+                throw UsageError{"--spec-file: \"" + path + "\" cannot be read: " + std::strerror(error)};
             return text;
         });
     } catch (const RunTimeError& error) {
