@@ -6,6 +6,7 @@
 #include "console/printer.h"
 #include "console/screen.h"
 #include "kit/dialog.h"
+#include "rules/format.h"
 #include "kit/messages.h"
 
 namespace tavlor {
@@ -21,6 +22,27 @@ void draw_ready_to_print() {
     print_centred("The printing head must be at the top of the sheet", "", 12);
     show_print_hint(16);
 }
+
+std::vector<ReportLine> heading_lines(std::initializer_list<const Quantity*> columns) {
+    std::vector<ReportLine> lines;
+    for (std::size_t line = 0; line < ColumnHeading{}.lines.size(); ++line) {
+        ReportLine items;
+        for (const Quantity* column : columns) {
+            const HeadingText& heading = column->report->heading.lines[line];
+            if (!heading.text.empty()) items.push_back({heading.column, std::string(heading.text)});
+        }
+        if (!items.empty()) lines.push_back(std::move(items));
+    }
+    return lines;
+}
+
+ReportItem column_item(const Quantity& quantity, double value) {
+    const ReportColumn& column = *quantity.report;
+    if (column.picture.empty()) return {column.column, format_free(static_cast<float>(value))};
+    return {column.column, format_picture(column.picture, value)};
+}
+
+ReportItem column_item(const Quantity& quantity, std::string text) { return {quantity.report->column, std::move(text)}; }
 
 void print_report_items(const ReportLine& line) {
     for (const ReportItem& item : line) {

@@ -5,7 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include <initializer_list>
+
 #include "kit/program.h"
+#include "rules/quantity.h"
 
 namespace tavlor {
 
@@ -31,6 +34,14 @@ using ReportLine = std::vector<ReportItem>;
 // An item centred on the 80-column line: L characters start at column ceil((80 - L) / 2), so
 // an odd blank goes to the right.
 ReportItem centred_item(std::string text);
+
+// Report columns, as a calculation's quantity table declares them (rules/quantity.h): the
+// heading lines of columns in their order, top to bottom, a line for each place some column
+// fills; and a value in its column, from its print column in its picture (a number without
+// one in the free format, a text as it is).
+std::vector<ReportLine> heading_lines(std::initializer_list<const Quantity*> columns);
+ReportItem column_item(const Quantity& quantity, double value);
+ReportItem column_item(const Quantity& quantity, std::string text);
 
 void print_report_line(const ReportLine& line);
 // The items of a line without its line end: what is printed next continues the line, and an

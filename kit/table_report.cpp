@@ -1,26 +1,12 @@
 // Page header, column headings and row line of the pressure-drop table reports.
 #include "kit/table_report.h"
 
-#include <array>
-
 #include "console/printer.h"
 #include "engineering/pipe_tables.h"
 #include "kit/program.h"
 #include "rules/format.h"
 
 namespace tavlor {
-namespace {
-
-std::array<const Quantity*, 5> in_order(const TableColumns& columns) {
-    return {&columns.flow, &columns.nominal_size, &columns.inside_diameter, &columns.loss, &columns.velocity};
-}
-
-// A number in its column's picture, from its column.
-ReportItem value_item(const Quantity& quantity, double value) {
-    return {quantity.report->column, format_picture(quantity.report->picture, value)};
-}
-
-}  // namespace
 
 std::vector<ReportLine> pressure_drop_header(const ProgramIdentity& program, std::vector<ReportLine> criteria) {
     const std::string rule(74, '+');
@@ -37,16 +23,8 @@ std::vector<ReportLine> pressure_drop_header(const ProgramIdentity& program, std
 }
 
 std::vector<ReportLine> heading_lines(const TableColumns& columns) {
-    std::vector<ReportLine> lines;
-    for (std::size_t line = 0; line < ColumnHeading{}.lines.size(); ++line) {
-        ReportLine items;
-        for (const Quantity* column : in_order(columns)) {
-            const HeadingText& heading = column->report->heading.lines[line];
-            if (!heading.text.empty()) items.push_back({heading.column, std::string(heading.text)});
-        }
-        if (!items.empty()) lines.push_back(std::move(items));
-    }
-    return lines;
+    return heading_lines({&columns.flow, &columns.nominal_size, &columns.inside_diameter, &columns.loss,
+                          &columns.velocity});
 }
 
 void print_table_page_header(int page, const RunRecord& run, const TableReport& report) {
@@ -61,11 +39,11 @@ void print_table_row(const TableRow& row, const PipeSizes& sizes, const TableRep
     const PipeSizeEntry& size = sizes[static_cast<std::size_t>(row.size_index)];
     const TableColumns& columns = report.columns;
     print_report_line({
-        value_item(columns.flow, row.flow),
-        {columns.nominal_size.report->column, size.label},
-        value_item(columns.inside_diameter, size.inside_diameter),
-        value_item(columns.loss, row.loss),
-        value_item(columns.velocity, row.velocity),
+        column_item(columns.flow, row.flow),
+        column_item(columns.nominal_size, size.label),
+        column_item(columns.inside_diameter, size.inside_diameter),
+        column_item(columns.loss, row.loss),
+        column_item(columns.velocity, row.velocity),
     });
 }
 

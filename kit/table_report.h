@@ -51,14 +51,14 @@ struct TableReport {
 std::vector<ReportLine> pressure_drop_header(const ProgramIdentity& program, std::vector<ReportLine> criteria);
 inline const std::vector<ReportLine> PressureDropBelowHeadings = {{}};
 
-// The columns' heading lines, top to bottom: a line for each place that some column fills.
+// The five columns' heading lines (heading_lines of kit/report.h).
 std::vector<ReportLine> heading_lines(const TableColumns& columns);
 
 // The page number and the date at column 35, then the program's header, its columns' headings
 // and the lines below them.
 void print_table_page_header(int page, const RunRecord& run, const TableReport& report);
 
-// One row: each column's value from its print column, in its picture.
+// One row: each column's value in its report column.
 void print_table_row(const TableRow& row, const PipeSizes& sizes, const TableReport& report);
 
 // Prints the whole table as the search finds it in the run's sizes, each row at once, and
