@@ -2,7 +2,8 @@
 // tables, as CSV and as reports: the whole command, from reading the file to the last byte
 // written to its --output file, against its floor, the time of writing the same bytes to the
 // same file through the same output-file writer, measured in the same run. The counter
-// x_floor is the ratio of the two.
+// x_floor is the ratio of the two. And JSON against CSV per byte: the four tables' cases
+// written as both in each iteration, each against cat of its own bytes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "calc/command.h"
 #include "console/files.h"
 #include "console/output_file.h"
+#include "tests/process_run.h"
 
 using namespace tavlor;
 
@@ -44,6 +46,30 @@ std::string steam_table_cases() {
     std::ostringstream text;
     text << "pressure,temperature,max-drop\r\n";
     for (int k = 0; k < Cases; ++k) text << 50 + k % 20 * 25 << ',' << 400 + k % 9 * 40 << ',' << .25 + k % 8 * .25 << "\r\n";
+    return text.str();
+}
+
+// Liquids on each of the eight materials: water at 40 to 680 F, and oils of 1 to 50 cP; 2 to
+// 9 ft/s.
+std::string liquid_table_cases() {
+    std::ostringstream text;
+    text << "material,liquid,water-characteristics,viscosity,specific-gravity,temperature,max-velocity\r\n";
+    for (int k = 0; k < Cases; ++k) {
+        text << 1 + k % 8 << ',';
+        if (k % 2 == 0) text << "WATER,Y,,," << 40 + k % 18 * 40;
+        else text << "OIL,N," << 1 + k % 50 << ',' << .8 + k % 3 * .05 << ',' << 60 + k % 10 * 20;
+        text << ',' << 2 + k % 8 << "\r\n";
+    }
+    return text.str();
+}
+
+// Gases of specific gravity .55 to 1.5 at 0 to 950 psig, 40 to 240 F, .1 to 1.5 psi per 100 ft.
+std::string gas_table_cases() {
+    std::ostringstream text;
+    text << "pressure,temperature,specific-gravity,viscosity,max-drop\r\n";
+    for (int k = 0; k < Cases; ++k)
+        text << k % 20 * 50 << ',' << 40 + k % 11 * 20 << ',' << .55 + k % 20 * .05 << ',' << .009 + k % 7 * .001 << ','
+             << .1 + k % 15 * .1 << "\r\n";
     return text.str();
 }
 
@@ -111,5 +137,71 @@ void BM_CalcSteamLineCasesReports(benchmark::State& state) {
     run_cases(state, "steam-line", steam_line_cases(), "--report");
 }
 BENCHMARK(BM_CalcSteamLineCasesReports)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The whole command once: its time in seconds.
+double time_command(benchmark::State& state, const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    const auto start = Clock::now();
+    const int status = run_tavlor_calc(arguments, out, err);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (status != 0) state.SkipWithError(err.str().c_str());
+    return seconds;
+}
+
+// The floor: cat copying a file of the same bytes to the output file.
+double time_cat(const std::filesystem::path& bytes, const std::filesystem::path& output) {
+    const auto start = Clock::now();
+    scenario::run_child("/bin/cat", {bytes.string()}, bytes.parent_path(), output.string());
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The same cases written as CSV and as JSON in each iteration, each followed by cat of its
+// own bytes. The iteration time is JSON's; json_x_csv is JSON's time per byte over CSV's, and
+// csv_x_cat and json_x_cat each format's time over its cat's.
+void json_against_csv(benchmark::State& state, const char* calculation, const std::string& cases) {
+    const TemporaryFile input("cases.csv", cases), output("out"), csv_bytes("csv"), json_bytes("json");
+    const std::vector<std::string> saved = DataFolders;
+    DataFolders = {TAVLOR_DATA_DIR};
+    const auto arguments = [&](const char* format) {
+        return std::vector<std::string>{calculation, "--cases", input.path.string(), format, "--output", output.path.string()};
+    };
+    time_command(state, arguments("--csv"));
+    std::filesystem::copy_file(output.path, csv_bytes.path);
+    time_command(state, arguments("--json"));
+    std::filesystem::copy_file(output.path, json_bytes.path);
+    const double csv_size = static_cast<double>(std::filesystem::file_size(csv_bytes.path));
+    const double json_size = static_cast<double>(std::filesystem::file_size(json_bytes.path));
+    double csv = 0, json = 0, csv_cat = 0, json_cat = 0;
+    for (auto _ : state) {
+        csv += time_command(state, arguments("--csv"));
+        csv_cat += time_cat(csv_bytes.path, output.path);
+        const double seconds = time_command(state, arguments("--json"));
+        json += seconds;
+        json_cat += time_cat(json_bytes.path, output.path);
+        state.SetIterationTime(seconds);
+    }
+    DataFolders = saved;
+    state.SetItemsProcessed(state.iterations() * Cases);
+    state.SetBytesProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * json_size));
+    state.counters["csv_MB"] = csv_size / 1e6;
+    state.counters["json_MB"] = json_size / 1e6;
+    state.counters["csv_x_cat"] = csv / csv_cat;
+    state.counters["json_x_cat"] = json / json_cat;
+    state.counters["json_x_csv"] = (json / json_size) / (csv / csv_size);
+}
+
+void BM_JsonAgainstCsvSteamTable(benchmark::State& state) { json_against_csv(state, "steam-table", steam_table_cases()); }
+BENCHMARK(BM_JsonAgainstCsvSteamTable)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_JsonAgainstCsvSteamLine(benchmark::State& state) { json_against_csv(state, "steam-line", steam_line_cases()); }
+BENCHMARK(BM_JsonAgainstCsvSteamLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_JsonAgainstCsvLiquidTable(benchmark::State& state) {
+    json_against_csv(state, "liquid-table", liquid_table_cases());
+}
+BENCHMARK(BM_JsonAgainstCsvLiquidTable)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_JsonAgainstCsvGasTable(benchmark::State& state) { json_against_csv(state, "gas-table", gas_table_cases()); }
+BENCHMARK(BM_JsonAgainstCsvGasTable)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace

@@ -1,11 +1,14 @@
-// Cost of the IF97 steam model beside the classic one: the properties of one state in each of
-// the steam regions, the whole steam table and the 50-segment sizing run in both models.
+// Cost of the IF97 steam model: the properties of states in each of the steam regions against
+// IF97 written lean, and the whole steam table and the 50-segment sizing run in both models.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "bench/floor.h"
+#include "bench/lean_if97.h"
 #include "bench/sizing_case.h"
 #include "engineering/flow_table.h"
 #include "engineering/pipe_tables.h"
@@ -24,27 +27,46 @@ SteamModel model_of(const benchmark::State& state) {
 
 void label(benchmark::State& state) { state.SetLabel(std::string(steam_model_name(model_of(state)))); }
 
-// Specific volume and viscosity of a state: region 2 (1350 psig, 975 F), region 3
-// (3000 psig, 680 F) and region 5 (1000 psig, 1550 F) in IF97. The pressure alternates by
-// 1 psi, so that every round computes its state anew (the model keeps the last one).
-void properties(benchmark::State& state, float P, float t) {
-    const ScopedSteamModel model(model_of(state));
-    const float pressures[2] = {P, P + 1.0f};
-    int k = 0;
-    for (auto _ : state) {
-        k ^= 1;
-        benchmark::DoNotOptimize(k);
-        benchmark::DoNotOptimize(model_specific_volume(pressures[k], t));
-        benchmark::DoNotOptimize(model_viscosity(pressures[k], t));
+// The specific volume and viscosity of 1000 states in one region, IF97 against its lean form
+// (bench/lean_if97.h) in the same run: region 2 from 1000 psig and 975 F, region 3 beyond the
+// critical point from 4000 psig and 710 F and below it from 3000 psig and 700 F, region 5 from
+// 1000 psig and 1550 F, each state a little further on than the one before, so that none is
+// the state the model keeps. The floor must agree with the model, or it is no floor.
+constexpr int States = 1000;
+
+void if97_states(benchmark::State& state, float P, float dP, float t, float dt) {
+    const ScopedSteamModel model(SteamModel::If97);
+    for (int k = 0; k < States; k += 97) {
+        const lean_if97::SteamState lean = lean_if97::steam(P + k * dP, t + k * dt);
+        if (std::fabs(lean.v / model_specific_volume(P + k * dP, t + k * dt) - 1) > 1e-6 ||
+            std::fabs(lean.mu / model_viscosity(P + k * dP, t + k * dt) - 1) > 1e-6) {
+            state.SkipWithError("the lean form does not give the model's values");
+            return;
+        }
     }
-    label(state);
+    float sum = 0;
+    bench::measure_against_floor(
+        state,
+        [&] {
+            for (int k = 0; k < States; ++k)
+                sum += model_specific_volume(P + k * dP, t + k * dt) + model_viscosity(P + k * dP, t + k * dt);
+        },
+        [&] {
+            for (int k = 0; k < States; ++k) {
+                const lean_if97::SteamState lean = lean_if97::steam(P + k * dP, t + k * dt);
+                sum += lean.v + lean.mu;
+            }
+        });
+    benchmark::DoNotOptimize(sum);
 }
-void BM_SteamStateRegion2(benchmark::State& state) { properties(state, 1350.0f, 975.0f); }
-void BM_SteamStateRegion3(benchmark::State& state) { properties(state, 3000.0f, 680.0f); }
-void BM_SteamStateRegion5(benchmark::State& state) { properties(state, 1000.0f, 1550.0f); }
-BENCHMARK(BM_SteamStateRegion2)->Arg(0)->Arg(1);
-BENCHMARK(BM_SteamStateRegion3)->Arg(0)->Arg(1);
-BENCHMARK(BM_SteamStateRegion5)->Arg(0)->Arg(1);
+void BM_If97StatesRegion2(benchmark::State& state) { if97_states(state, 1000, 0.5f, 975, 0.25f); }
+void BM_If97StatesRegion3Supercritical(benchmark::State& state) { if97_states(state, 4000, 0.5f, 710, 0.02f); }
+void BM_If97StatesRegion3Vapour(benchmark::State& state) { if97_states(state, 3000, 0.1f, 700, 0.01f); }
+void BM_If97StatesRegion5(benchmark::State& state) { if97_states(state, 1000, 0.5f, 1550, 0.25f); }
+BENCHMARK(BM_If97StatesRegion2)->UseManualTime();
+BENCHMARK(BM_If97StatesRegion3Supercritical)->UseManualTime();
+BENCHMARK(BM_If97StatesRegion3Vapour)->UseManualTime();
+BENCHMARK(BM_If97StatesRegion5)->UseManualTime();
 
 // KELVIRAN's table at 125 psig, 400 F and 0.75 psi per 100 ft: the state, then all 88 rows.
 void BM_SteamTableInModel(benchmark::State& state) {

@@ -72,25 +72,30 @@ std::size_t number_text(char (&out)[LongestNumber], Number value) {
 // The texts of the numbers written last, by their bits. A segment's start values are the
 // previous segment's end values, and row numbers, positions and sizes repeat from case to
 // case: a text looked up costs a fraction of one formed again. A text too long for an entry
-// is formed each time.
+// is formed each time. Whether the text is a whole number (neither point nor exponent) is
+// kept with it, for JSON's ".0".
 template <class Number, class Bits>
 class NumberTexts {
 public:
-    void put(std::string& out, Number value) {
+    // Appends the value's text; true when it is a whole number.
+    bool put(std::string& out, Number value) {
         const Bits bits = std::bit_cast<Bits>(value);
         Entry& entry = entries_[static_cast<std::size_t>((static_cast<std::uint64_t>(bits) * 0x9E3779B97F4A7C15ull) >> 56)];
         if (entry.used && entry.bits == bits) {
             out.append(entry.text, entry.size);
-            return;
+            return entry.whole;
         }
         char text[LongestNumber];
         const std::size_t size = number_text(text, value);
         out.append(text, size);
+        const bool whole = std::find_if(text, text + size, [](char c) { return c == '.' || c == 'e'; }) == text + size;
         entry.used = size <= sizeof entry.text;
-        if (!entry.used) return;
+        if (!entry.used) return whole;
         entry.bits = bits;
         entry.size = static_cast<std::uint8_t>(size);
+        entry.whole = whole;
         std::copy(text, text + size, entry.text);
+        return whole;
     }
 
 private:
@@ -98,6 +103,7 @@ private:
         Bits bits{};
         std::uint8_t size = 0;
         bool used = false;
+        bool whole = false;
         char text[32];
     };
     std::array<Entry, 256> entries_{};
@@ -106,8 +112,8 @@ private:
 NumberTexts<float, std::uint32_t> FloatTexts;
 NumberTexts<double, std::uint64_t> DoubleTexts;
 
-void put_number(std::string& out, float value) { FloatTexts.put(out, value); }
-void put_number(std::string& out, double value) { DoubleTexts.put(out, value); }
+bool put_number(std::string& out, float value) { return FloatTexts.put(out, value); }
+bool put_number(std::string& out, double value) { return DoubleTexts.put(out, value); }
 
 void put_case_number(std::string& out, int number) {
     char text[16];
@@ -119,16 +125,25 @@ void put_case_number(std::string& out, int number) {
 // decimal on a whole number (2.0, 500000.0), so that it reads as the real it is.
 template <class Number>
 void put_json_number(std::string& out, Number value) {
-    const std::size_t from = out.size();
-    put_number(out, value);
-    if (out.find_first_of(".e", from) == std::string::npos) out += ".0";
+    if (put_number(out, value)) out += ".0";
+}
+
+// A byte JSON takes as it stands: printable ASCII (and DEL) but the quote and the backslash.
+bool plain_json_byte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
 }
 
 // A JSON string: quotes, backslashes and control bytes escaped, UTF-8 kept as it is, and any
-// byte that is not UTF-8 replaced by U+FFFD.
+// byte that is not UTF-8 replaced by U+FFFD. Runs of plain bytes are appended whole.
 void put_json_string(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t k = 0; k < text.size(); ++k) {
+        std::size_t plain = k;
+        while (plain < text.size() && plain_json_byte(text[plain])) ++plain;
+        out.append(text.data() + k, plain - k);
+        if (plain == text.size()) break;
+        k = plain;
         const auto c = static_cast<unsigned char>(text[k]);
         switch (c) {
             case '"': out += "\\\""; continue;
@@ -144,8 +159,6 @@ void put_json_string(std::string& out, std::string_view text) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
             out += escaped;
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
         } else {
             const std::size_t length = utf8_length(text, k);
             if (length == 0) out += "\xEF\xBF\xBD";
@@ -168,6 +181,24 @@ void put_json(std::string& out, const ResultValue& value) {
     else if (const bool* v = std::get_if<bool>(&value)) out += *v ? "true" : "false";
     else if (const std::string* v = std::get_if<std::string>(&value)) put_json_string(out, *v);
     else out += "null";
+}
+
+// The keys of the names name(0) to name(count - 1), formed again only when the names are not
+// those they were formed for.
+template <class Name>
+const std::vector<std::string>& json_keys(JsonKeys& keys, std::size_t count, Name name) {
+    bool same = keys.names.size() == count;
+    for (std::size_t k = 0; same && k < count; ++k) same = keys.names[k] == name(k);
+    if (same) return keys.keys;
+    keys.names.clear();
+    keys.keys.clear();
+    for (std::size_t k = 0; k < count; ++k) {
+        std::string key = k ? "," : "";
+        put_json_string(key, name(k));
+        keys.names.push_back(name(k));
+        keys.keys.push_back(key + ':');
+    }
+    return keys.keys;
 }
 
 // Seven significant digits, as the reports' free format carries.
@@ -207,7 +238,7 @@ void write_csv(ResultWriter& w, const CaseOutcome& o) {
     const CaseResult& r = o.result;
     std::string& out = w.out.buffer();
     if (w.written == 0) put_csv_header(out, r);
-    std::string& fields = w.case_fields;
+    std::string& fields = w.texts.case_fields;
     fields.clear();
     put_case_number(fields, o.number);
     for (const NamedValue& v : r.values) fields += ',', put_data(fields, v.value);
@@ -224,12 +255,10 @@ void write_csv(ResultWriter& w, const CaseOutcome& o) {
     }
 }
 
-void put_json_values(std::string& out, const std::vector<std::string>& names, const std::vector<ResultValue>& row) {
+void put_json_values(std::string& out, const std::vector<std::string>& keys, const std::vector<ResultValue>& row) {
     out += '{';
     for (std::size_t k = 0; k < row.size(); ++k) {
-        if (k) out += ',';
-        put_json_string(out, names[k]);
-        out += ':';
+        out += keys[k];
         put_json(out, row[k]);
     }
     out += '}';
@@ -254,19 +283,21 @@ void write_json(ResultWriter& w, const CaseOutcome& o) {
         return;
     }
     const CaseResult& r = o.result;
+    const auto& value_keys =
+        json_keys(w.texts.value_keys, r.values.size(), [&](std::size_t k) -> const std::string& { return r.values[k].name; });
     out += ",\"values\":{";
     for (std::size_t k = 0; k < r.values.size(); ++k) {
-        if (k) out += ',';
-        put_json_string(out, r.values[k].name);
-        out += ':';
+        out += value_keys[k];
         put_json(out, r.values[k].value);
     }
     out += '}';
     if (!r.columns.empty()) {
+        const auto& column_keys =
+            json_keys(w.texts.column_keys, r.columns.size(), [&](std::size_t k) -> const std::string& { return r.columns[k]; });
         out += ",\"rows\":[";
         for (std::size_t k = 0; k < r.rows.size(); ++k) {
             if (k) out += ',';
-            put_json_values(out, r.columns, r.rows[k]);
+            put_json_values(out, column_keys, r.rows[k]);
             w.out.flush_if_full();
         }
         out += ']';

@@ -38,6 +38,19 @@ struct CaseOutcome {
 
 enum class OutputFormat { Text, Csv, Json };
 
+// JSON keys escaped once and kept for as long as the cases keep the same names (every case of
+// a calculation does): each the quoted name and its colon, a comma before all but the first.
+struct JsonKeys {
+    std::vector<std::string> names, keys;
+};
+
+// The texts a writer forms once and writes again: the CSV fields a case repeats on each of its
+// lines, the JSON keys of the values and of the row columns.
+struct WriterTexts {
+    std::string case_fields;
+    JsonKeys value_keys, column_keys;
+};
+
 // Writes outcomes as they come into the sink's buffer, handing it on as it fills: CSV puts a
 // header before the first result (the case number, the values, then the row columns, one line
 // per row; a table without rows has one line, its row fields empty); JSON is one object with
@@ -50,7 +63,7 @@ struct ResultWriter {
     std::string calculation;
     bool several_cases = false;
     std::size_t written = 0;
-    std::string case_fields;  // the CSV fields a case repeats on each of its lines
+    WriterTexts texts;
 };
 void write_outcome(ResultWriter& writer, const CaseOutcome& outcome);
 

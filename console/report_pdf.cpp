@@ -5,6 +5,7 @@
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
+#include <cairo-svg.h>
 #include <cairo.h>
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
@@ -14,8 +15,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <strings.h>
 #include <vector>
 
@@ -257,26 +261,39 @@ void begin_pdf(PdfDrawing& pdf, Sink& sink, const ReportFont& font, const std::s
     cairo_set_source_rgb(pdf.cr, 0, 0, 0);
 }
 
-// Finishes the PDF and lets it go: an empty text, or why cairo or the sink failed.
-std::string end_pdf(PdfDrawing& pdf, Sink& sink) {
-    cairo_destroy(pdf.cr);
-    cairo_surface_finish(pdf.surface);
-    cairo_status_t status = pdf.status;
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(pdf.surface);
-    cairo_surface_destroy(pdf.surface);
+// Finishes and frees the surface drawn with this status, the sink's last piece written: an
+// empty text, or why cairo or the sink failed.
+std::string finish_surface(cairo_surface_t* surface, cairo_status_t status, Sink& sink) {
+    cairo_surface_finish(surface);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
     if (status == CAIRO_STATUS_SUCCESS) sink.put_buffer();
     if (const std::string failure = sink.file->failure(); !failure.empty()) return failure;
     if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
     return {};
 }
 
+// Finishes the PDF and lets it go: an empty text, or why cairo or the sink failed.
+std::string end_pdf(PdfDrawing& pdf, Sink& sink) {
+    cairo_destroy(pdf.cr);
+    return finish_surface(pdf.surface, pdf.status, sink);
+}
+
+// The chart on a page of its own after the report's.
+cairo_status_t draw_chart_page(cairo_t* cr, const Paper& paper, const ChartPage& chart) {
+    draw_chart(cr, chart, paper.width, paper.height);
+    cairo_show_page(cr);
+    return cairo_status(cr);
+}
+
 // Reads the spool file a piece at a time and draws each sheet as it comes out of the
 // printer, until the end or the first failure to draw; an empty text, or why the file could
-// not be read.
+// not be read. A piece is small, so that the sheets it pushes out, held until they are drawn
+// and freed, are one or two rather than the dozen a piece of 64 KiB would hold.
 std::string draw_spool(const SpoolFile& spool, const std::string& path, PdfDrawing& pdf, const ReportFont& font) {
     SheetFeed feed;
     std::vector<Sheet> sheets;
-    std::array<char, 65536> buffer;
+    std::array<char, 4096> buffer;
     std::size_t total = 0;
     for (bool end = false; !end && pdf.status == CAIRO_STATUS_SUCCESS;) {
         const ssize_t got = ::read(spool.descriptor, buffer.data(), buffer.size());
@@ -300,9 +317,47 @@ bool same_file(const std::string& a, const std::string& b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+enum class ChartFileKind { Pdf, Svg, Png };
+
+std::optional<ChartFileKind> chart_file_kind(const std::string& path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    if (::strcasecmp(extension.c_str(), ".pdf") == 0) return ChartFileKind::Pdf;
+    if (::strcasecmp(extension.c_str(), ".svg") == 0) return ChartFileKind::Svg;
+    if (::strcasecmp(extension.c_str(), ".png") == 0) return ChartFileKind::Png;
+    return std::nullopt;
+}
+
+// The chart drawn on a surface of its kind into the sink: the vector ones in points, the
+// PNG in pixels of the scale given.
+std::string draw_chart_file(Sink& sink, ChartFileKind kind, const ChartPage& chart, const ReportFont& font,
+                            double dots_per_point, ChartLayout& layout) {
+    const Paper paper = paper_from_environment();
+    cairo_surface_t* surface = nullptr;
+    if (kind == ChartFileKind::Pdf) {
+        surface = cairo_pdf_surface_create_for_stream(write_to_sink, &sink, paper.width, paper.height);
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "TAVLOR");
+    } else if (kind == ChartFileKind::Svg) {
+        surface = cairo_svg_surface_create_for_stream(write_to_sink, &sink, paper.width, paper.height);
+    } else {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(paper.width * dots_per_point)),
+                                             static_cast<int>(std::ceil(paper.height * dots_per_point)));
+    }
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, kind == ChartFileKind::Png ? dots_per_point : 1, kind == ChartFileKind::Png ? dots_per_point : 1);
+    cairo_set_font_face(cr, font.face);
+    set_unhinted(cr);
+    layout = draw_chart(cr, chart, paper.width, paper.height);
+    if (kind != ChartFileKind::Png) cairo_show_page(cr);
+    cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    if (kind == ChartFileKind::Png && status == CAIRO_STATUS_SUCCESS)
+        status = cairo_surface_write_to_png_stream(surface, write_to_sink, &sink);
+    return finish_surface(surface, status, sink);
+}
+
 }  // namespace
 
-std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path) {
+std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path, const ChartPage* chart) {
     SpoolFile spool;
     std::string reason = open_spool(spool_path, spool);
     if (!reason.empty()) return reason;
@@ -319,6 +374,8 @@ std::string write_report_pdf(const std::string& spool_path, const std::string& p
     PdfDrawing pdf;
     begin_pdf(pdf, sink, font, std::filesystem::path(spool_path).filename().string());
     reason = draw_spool(spool, spool_path, pdf, font);
+    if (reason.empty() && chart && charts_wanted() && pdf.status == CAIRO_STATUS_SUCCESS)
+        pdf.status = draw_chart_page(pdf.cr, pdf.paper, *chart);
     const std::string written = end_pdf(pdf, sink);
     if (!reason.empty()) return reason;
     if (!written.empty()) return "cannot write " + pdf_path + ": " + written;
@@ -330,6 +387,30 @@ std::string pdf_path_for(const std::string& spool_path) {
     if (size > 4 && ::strcasecmp(spool_path.c_str() + size - 4, ".prn") == 0)
         return spool_path.substr(0, size - 4) + ".pdf";
     return spool_path + ".pdf";
+}
+
+bool charts_wanted() {
+    const char* setting = std::getenv("TAVLOR_CHARTS");
+    return !(setting && ::strcasecmp(setting, "off") == 0);
+}
+
+std::string write_chart_file(const ChartPage& chart, const std::string& path, double dots_per_point,
+                             ChartLayout* layout) {
+    const std::optional<ChartFileKind> kind = chart_file_kind(path);
+    if (!kind) return "cannot write " + path + ": a chart is written as .pdf, .svg or .png";
+    if (!(dots_per_point > 0 && dots_per_point <= 16)) return "cannot write " + path + ": a scale of 0 to 16 dots a point";
+    ReportFont font;
+    std::string reason = report_font(font);
+    if (!reason.empty()) return reason;
+    OutputFile file;
+    reason = file.open(path);
+    if (!reason.empty()) return reason;
+    Sink sink(file);
+    ChartLayout drawn;
+    reason = draw_chart_file(sink, *kind, chart, font, dots_per_point, drawn);
+    if (!reason.empty()) return "cannot write " + path + ": " + reason;
+    if (layout) *layout = std::move(drawn);
+    return file.commit();
 }
 
 }  // namespace tavlor

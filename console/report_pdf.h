@@ -1,8 +1,11 @@
 // A report as a PDF, laid out as the line printer prints its spool file: real text in a
-// monospaced font, every character at its print column, one page per sheet.
+// monospaced font, every character at its print column, one page per sheet; its chart as one
+// page more, or alone as a PDF, SVG or PNG file.
 #pragma once
 #include <cstddef>
 #include <string>
+
+#include "console/chart.h"
 
 namespace tavlor {
 
@@ -12,7 +15,20 @@ namespace tavlor {
 // complete, so a failure leaves no partial PDF behind; the spool file is only read, a piece at
 // a time, each sheet drawn as it comes out, so that a report of any length takes the memory of
 // one sheet.
-std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path);
+// A chart, when given and charts_wanted(), is one more page after the report's own, which
+// stay as they are without it.
+std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path,
+                             const ChartPage* chart = nullptr);
+
+// Whether a report's PDF gets its chart page: yes unless TAVLOR_CHARTS is "off" (either case).
+bool charts_wanted();
+
+// Writes the chart alone on a page of the paper TAVLOR_PAPER names: a PDF, an SVG or a PNG
+// by the path's extension (in either case), the PNG at `dots_per_point` pixels a point. Put
+// in place only when complete, as the report's PDF; an empty text, or why it could not be.
+// `layout`, when given, receives where the drawing put everything, in points.
+std::string write_chart_file(const ChartPage& chart, const std::string& path, double dots_per_point = 2,
+                             ChartLayout* layout = nullptr);
 
 // The PDF beside a spool file: its name with .pdf in place of .prn, or with .pdf appended.
 std::string pdf_path_for(const std::string& spool_path);

@@ -3,17 +3,14 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
+#include "engineering/if97_backward.h"
 #include "rules/errors.h"
 
 namespace tavlor::if97 {
 namespace {
-
-struct Term {
-    int I, J;
-    double n;
-};
 
 // A dimensionless Gibbs energy gamma(pi, tau) and its derivatives.
 struct Gibbs {
@@ -89,7 +86,9 @@ constexpr std::array<Term, 9> Region2Ideal{{
     {0, -1, -0.43839511319450e1}, {0, 2, -0.28408632460772}, {0, 3, 0.21268463753307e-1},
 }};
 
-constexpr std::array<Term, 43> Region2Residual{{
+}  // namespace
+
+const std::array<Term, 43> Region2ResidualTerms{{
     {1, 0, -0.17731742473213e-2},  {1, 1, -0.17834862292358e-1},  {1, 2, -0.45996013696365e-1},
     {1, 3, -0.57581259083432e-1},  {1, 6, -0.50325278727930e-1},  {2, 1, -0.33032641670203e-4},
     {2, 2, -0.18948987516315e-3},  {2, 4, -0.39392777243355e-2},  {2, 7, -0.43797295650573e-1},
@@ -107,9 +106,7 @@ constexpr std::array<Term, 43> Region2Residual{{
     {24, 58, -0.94369707241210e-6},
 }};
 
-// Region 3's terms 2 to 40; term 1 is n1 ln(delta).
-constexpr double Region3LogTerm = 0.10658070028513e1;
-constexpr std::array<Term, 39> Region3{{
+const std::array<Term, 39> Region3Terms{{
     {0, 0, -0.15732845290239e2},  {0, 1, 0.20944396974307e2},   {0, 2, -0.76867707878716e1},
     {0, 7, 0.26185947787954e1},   {0, 10, -0.28080781148620e1}, {0, 12, 0.12053369696517e1},
     {0, 23, -0.84566812812502e-2}, {1, 2, -0.12654315477714e1},  {1, 6, -0.11524407806681e1},
@@ -125,15 +122,21 @@ constexpr std::array<Term, 39> Region3{{
     {10, 0, 0.80964802996215e-4}, {10, 1, -0.16557679795037e-3}, {11, 26, -0.44923899061815e-4},
 }};
 
+namespace {
+
 constexpr std::array<Term, 6> Region5Ideal{{
     {0, 0, -0.13179983674201e2}, {0, 1, 0.68540841634434e1}, {0, -3, -0.24805148933466e-1},
     {0, -2, 0.36901534980333},   {0, -1, -0.31161318213925e1}, {0, 2, -0.32961626538917},
 }};
 
-constexpr std::array<Term, 6> Region5Residual{{
+}  // namespace
+
+const std::array<Term, 6> Region5ResidualTerms{{
     {1, 1, 0.15736404855259e-2}, {1, 2, 0.90153761673944e-3}, {1, 3, -0.50270077677648e-2},
     {2, 3, 0.22440037409485e-5}, {2, 9, -0.41163275453471e-5}, {3, 7, 0.37919454822955e-7},
 }};
+
+namespace {
 
 constexpr std::array<double, 10> Region4{
     0.11670521452767e4,  -0.72421316703206e6, -0.17073846940092e2, 0.12020824702470e5,
@@ -170,17 +173,17 @@ State region1(double p, double T) {
     return from_gibbs(g, p, T, pi, tau);
 }
 
-State region2(double p, double T) { return gas_region(Region2Ideal, Region2Residual, 0.5, p, T, 540.0); }
+State region2(double p, double T) { return gas_region(Region2Ideal, Region2ResidualTerms, 0.5, p, T, 540.0); }
 
-State region5(double p, double T) { return gas_region(Region5Ideal, Region5Residual, 0.0, p, T, 1000.0); }
+State region5(double p, double T) { return gas_region(Region5Ideal, Region5ResidualTerms, 0.0, p, T, 1000.0); }
 
 State region3(double rho, double T) {
     const double delta = rho / CriticalDensity, tau = CriticalTemperature / T;
     // The Helmholtz energy phi(delta, tau) in the same sums, delta in place of pi.
-    Gibbs f = power_sum(Region3, delta, tau, 1.0);
-    f.g += Region3LogTerm * std::log(delta);
-    f.g_p += Region3LogTerm / delta;
-    f.g_pp += -Region3LogTerm / (delta * delta);
+    Gibbs f = power_sum(Region3Terms, delta, tau, 1.0);
+    f.g += Region3LogCoefficient * std::log(delta);
+    f.g_p += Region3LogCoefficient / delta;
+    f.g_pp += -Region3LogCoefficient / (delta * delta);
     const double RT = GasConstant * T;
     const double d_fd = delta * f.g_p, dd_fdd = delta * delta * f.g_pp;
     State s{};
@@ -221,88 +224,141 @@ double b23_temperature(double p) { return B23[3] + std::sqrt((p - B23[4]) / B23[
 
 namespace {
 
-// Region 3's pressure (MPa) and its slope dp/drho at density rho and temperature T.
-std::pair<double, double> region3_pressure_and_slope(double rho, double T) {
-    const double delta = rho / CriticalDensity, tau = CriticalTemperature / T;
-    const Gibbs f = power_sum(Region3, delta, tau, 1.0);
-    const double d_fd = delta * f.g_p + Region3LogTerm;
-    const double dd_fdd = delta * delta * f.g_pp - Region3LogTerm;
-    const double RT = GasConstant * T;
-    return {rho * RT * d_fd / 1000.0, RT * (2.0 * d_fd + dd_fdd) / 1000.0};
-}
-
-}  // namespace
-
-// Below the critical temperature an isotherm of region 3 rises to the vapour root, then loops
-// through the two-phase states to the liquid root: the root wanted is the first crossing of
-// the pressure going up in density. Region 2's density there lies within a few per cent of
-// it, well below the loop, so the search starts just under that density and steps up in
-// 2 % steps to the first crossing; Newton steps then find it, falling back to halving the
-// bracket whenever a step would leave it.
-double region3_vapour_density(double p, double T) {
-    constexpr int MaxRounds = 200;
-    const double guess = 1.0 / region2(p, T).v;
-    double low = guess * 0.95;
-    for (int round = 0; region3_pressure_and_slope(low, T).first >= p; ++round) {
-        if (round == MaxRounds) throw RunTimeError{IllegalFunctionCall};
-        low *= 0.95;
+// Region 3 along one isotherm. Its Helmholtz energy is n1 ln(delta) + sum of A_k delta^k, A_k
+// the sum of n tau^J over the terms with I = k, so once those sums are formed the pressure
+// p = rho R T delta phi_delta is a polynomial in delta of degree 12:
+//   p / (rho_c R T) = delta (n1 + sum k A_k delta^k),
+// whose slope in delta is n1 + sum k (k + 1) A_k delta^k.
+class Region3Isotherm {
+public:
+    explicit Region3Isotherm(double T) : RT_(GasConstant * T) {
+        const auto tau = powers<26>(CriticalTemperature / T);
+        for (const Term& t : Region3Terms) {
+            const double a = t.n * tau[t.J];
+            B_[t.I] += t.I * a;
+            C_[t.I] += t.I * (t.I + 1) * a;
+        }
     }
-    double high = low;
-    for (int round = 0;; ++round) {
-        if (round == MaxRounds) throw RunTimeError{IllegalFunctionCall};
-        const double next = high * 1.02;
-        if (region3_pressure_and_slope(next, T).first >= p) {
-            low = high;
-            high = next;
+    // p / (rho_c R T) for a pressure in MPa.
+    double reduced(double p) const { return p * 1000.0 / (CriticalDensity * RT_); }
+    // The reduced pressure at delta, and with it its slope.
+    double pressure(double delta) const { return delta * (Region3LogCoefficient + delta * horner(B_, delta)); }
+    std::pair<double, double> pressure_and_slope(double delta) const {
+        return {pressure(delta), Region3LogCoefficient + delta * horner(C_, delta)};
+    }
+
+private:
+    // sum of c_k delta^(k-1) for k from 1 to 11.
+    static double horner(const std::array<double, 12>& c, double delta) {
+        double sum = c[11];
+        for (int k = 10; k >= 1; --k) sum = sum * delta + c[k];
+        return sum;
+    }
+    double RT_;
+    std::array<double, 12> B_{}, C_{};  // k A_k and k (k + 1) A_k
+};
+
+// The reduced density at which the isotherm reaches the reduced pressure `target`, next to the
+// estimate delta0. The estimate bounds the root on one side; the other bound is sought within
+// `window` (relative) of it, the window widened fourfold while it holds no change of sign, up
+// to a tenth. Newton steps then find the root, halving the bracket whenever a step would leave
+// it; a Newton step under 1e-9 leaves an error of the order of its square. Raises 5 when no
+// root lies that near.
+double region3_root(const Region3Isotherm& isotherm, double target, double delta0, double window) {
+    auto [pressure, slope] = isotherm.pressure_and_slope(delta0);
+    const bool below = pressure < target;
+    double low = delta0, high = delta0;
+    for (;; window *= 4.0) {
+        if (window > 0.1) throw RunTimeError{IllegalFunctionCall};
+        const double bound = delta0 * (below ? 1.0 + window : 1.0 - window);
+        const double at_bound = isotherm.pressure(bound);
+        if (below ? at_bound > target : at_bound < target) {
+            (below ? high : low) = bound;
             break;
         }
-        high = next;
     }
-    double rho = (low + high) / 2.0;
-    for (int round = 0; round < MaxRounds; ++round) {
-        const auto [pressure, slope] = region3_pressure_and_slope(rho, T);
-        if (pressure < p) low = rho;
-        else high = rho;
-        double next = rho - (pressure - p) / slope;
-        if (!(slope > 0.0) || !(next > low && next < high)) next = (low + high) / 2.0;
-        if (std::fabs(next - rho) <= 1e-14 * rho || high - low <= 1e-14 * high) return next;
-        rho = next;
+    double delta = delta0;
+    for (int round = 0; round < 100; ++round) {
+        const double newton = delta - (pressure - target) / slope;
+        if (slope > 0.0 && newton > low && newton < high) {
+            if (std::fabs(newton - delta) <= 1e-9 * delta) return newton;
+            delta = newton;
+        } else {
+            delta = (low + high) / 2.0;
+            if (high - low <= 1e-15 * high) return delta;
+        }
+        std::tie(pressure, slope) = isotherm.pressure_and_slope(delta);
+        (pressure < target ? low : high) = delta;
     }
     throw RunTimeError{IllegalFunctionCall};
 }
 
-State steam(double p, double T) {
-    if (T > Region5Temperature) return region5(p, T);
-    if (T > Region3Temperature && p > b23_pressure(T)) return region3(region3_vapour_density(p, T), T);
-    return region2(p, T);
+}  // namespace
+
+// The backward equations put a state in its subregion, each on one branch of the isotherm
+// (liquid, vapour or beyond the critical point), and give its volume to within 1e-5 of the
+// basic equation's; next to the critical point, in 3u to 3x, within 1e-3, and in 3y and 3z,
+// where the isotherms are all but flat, within 2e-2. The basic equation's root is therefore
+// the one in a narrow bracket around that estimate, which the isotherm's other branches do not
+// reach: its liquid, unstable and vapour roots below the critical temperature lie far apart
+// but within hundredths of a kelvin of the critical point, where they merge.
+double region3_density(double p, double T) {
+    const Side side = p <= CriticalPressure && T < CriticalTemperature && T < saturation_temperature(p)
+                          ? Side::Liquid
+                          : Side::Vapour;
+    const char subregion = region3_subregion(p, T, side);
+    const double window = subregion >= 'u' ? 2e-2 : 1e-4;
+    const Region3Isotherm isotherm(T);
+    const double delta0 = 1.0 / (region3_subregion_volume(subregion, p, T) * CriticalDensity);
+    return region3_root(isotherm, isotherm.reduced(p), delta0, window) * CriticalDensity;
 }
 
+namespace {
+
+// The density of region 2 or 5 from its Gibbs energy's first pressure derivative alone:
+// v = R T / p (1 + pi gamma^r_pi), with pi gamma^r_pi the sum of n I pi^I y^J over the
+// residual part's terms (highest exponents HighestI and HighestJ).
+template <int HighestI, int HighestJ, std::size_t N>
+double gas_density(const std::array<Term, N>& residual, double p, double T, double y) {
+    const auto pi = powers<HighestI>(p), yj = powers<HighestJ>(y);  // p* is 1 MPa
+    double sum = 0.0;
+    for (const Term& t : residual) sum += t.n * t.I * pi[t.I] * yj[t.J];
+    return p * 1000.0 / (GasConstant * T * (1.0 + sum));
+}
+
+}  // namespace
+
+double steam_density(double p, double T) {
+    if (T > Region5Temperature) return gas_density<3, 9>(Region5ResidualTerms, p, T, 1000.0 / T);
+    if (T > Region3Temperature && p > b23_pressure(T)) return region3_density(p, T);
+    return gas_density<24, 58>(Region2ResidualTerms, p, T, 540.0 / T - 0.5);
+}
+
+const std::array<double, 4> ViscosityH0{1.67752, 2.20462, 0.6366564, -0.241605};
+const std::array<std::array<double, 7>, 6> ViscosityH1{{
+    {5.20094e-1, 2.22531e-1, -2.81378e-1, 1.61913e-1, -3.25372e-2, 0.0, 0.0},
+    {8.50895e-2, 9.99115e-1, -9.06851e-1, 2.57399e-1, 0.0, 0.0, 0.0},
+    {-1.08374, 1.88797, -7.72479e-1, 0.0, 0.0, 0.0, 0.0},
+    {-2.89555e-1, 1.26613, -4.89837e-1, 0.0, 6.98452e-2, 0.0, -4.35673e-3},
+    {0.0, 0.0, -2.57040e-1, 0.0, 0.0, 8.72102e-3, 0.0},
+    {0.0, 1.20573e-1, 0.0, 0.0, 0.0, 0.0, -5.93264e-4},
+}};
+
 double viscosity(double rho, double T) {
-    constexpr std::array<double, 4> H0{1.67752, 2.20462, 0.6366564, -0.241605};
-    // H1[i][j], i the power of (1/Tbar - 1), j that of (rhobar - 1).
-    constexpr double H1[6][7] = {
-        {5.20094e-1, 2.22531e-1, -2.81378e-1, 1.61913e-1, -3.25372e-2, 0.0, 0.0},
-        {8.50895e-2, 9.99115e-1, -9.06851e-1, 2.57399e-1, 0.0, 0.0, 0.0},
-        {-1.08374, 1.88797, -7.72479e-1, 0.0, 0.0, 0.0, 0.0},
-        {-2.89555e-1, 1.26613, -4.89837e-1, 0.0, 6.98452e-2, 0.0, -4.35673e-3},
-        {0.0, 0.0, -2.57040e-1, 0.0, 0.0, 8.72102e-3, 0.0},
-        {0.0, 1.20573e-1, 0.0, 0.0, 0.0, 0.0, -5.93264e-4},
-    };
     const double Tbar = T / CriticalTemperature, rhobar = rho / CriticalDensity;
-    double sum0 = 0.0;
-    for (std::size_t i = 0; i < H0.size(); ++i) sum0 += H0[i] / ipow(Tbar, static_cast<int>(i));
+    // The dilute gas: sum of H0_i / Tbar^i, in powers of 1 / Tbar.
+    const double inverse = 1.0 / Tbar;
+    const auto& H0 = ViscosityH0;
+    const double sum0 = H0[0] + inverse * (H0[1] + inverse * (H0[2] + inverse * H0[3]));
     const double mu0 = 100.0 * std::sqrt(Tbar) / sum0;
 
-    const double x = 1.0 / Tbar - 1.0, y = rhobar - 1.0;
-    double sum1 = 0.0, xi = 1.0;
-    for (const auto& row : H1) {
-        double yj = 1.0, inner = 0.0;
-        for (double h : row) {
-            inner += h * yj;
-            yj *= y;
-        }
-        sum1 += xi * inner;
-        xi *= x;
+    // The finite density: H1_ij (1/Tbar - 1)^i (rhobar - 1)^j, each row in powers of y.
+    const double x = inverse - 1.0, y = rhobar - 1.0;
+    double sum1 = 0.0;
+    for (auto row = ViscosityH1.rbegin(); row != ViscosityH1.rend(); ++row) {
+        double inner = 0.0;
+        for (auto h = row->rbegin(); h != row->rend(); ++h) inner = inner * y + *h;
+        sum1 = sum1 * x + inner;
     }
     const double mu1 = std::exp(rhobar * sum1);
     return mu0 * mu1 * 1e-6;

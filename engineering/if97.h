@@ -9,6 +9,7 @@
 // enhancement taken as 1. The release allows this outside the small region near the critical
 // point (645.91 K to 650.77 K and 245.8 to 405.3 kg/m3) where the enhancement exceeds 2 %.
 #pragma once
+#include <array>
 
 namespace tavlor::if97 {
 
@@ -49,18 +50,46 @@ double saturation_temperature(double p);
 double b23_pressure(double T);
 double b23_temperature(double p);
 
-// Region 3 at pressure p and temperature T: the density (kg/m3) of the vapour-side root, the
-// lowest density with that pressure. Raises 5 (the state is beyond the formulation) when no
-// root is found.
-double region3_vapour_density(double p, double T);
+// Region 3 at pressure p and temperature T: the density (kg/m3) of the basic equation there,
+// from the backward equations v(p, T) refined on the basic equation. Below the critical
+// pressure it is the liquid's below the saturation temperature and the vapour's from it up
+// (at the saturation temperature, the saturated vapour). The state is to lie in region 3:
+// from 623.15 K to the boundary with region 2, up to 100 MPa.
+double region3_density(double p, double T);
 
-// Steam at pressure p and temperature T: region 2, 3 or 5 as the state lies, taking the
-// vapour side where region 3 has two roots. The caller keeps T at or above the saturation
+// The density (kg/m3) of steam at pressure p and temperature T: region 2, 3 or 5 as the state
+// lies, region 3 taken on the vapour side at the saturation temperature. Only the one
+// derivative the density needs is formed. The caller keeps T at or above the saturation
 // temperature and within the formulation's range.
-State steam(double p, double T);
+double steam_density(double p, double T);
 
 // Dynamic viscosity in Pa s at density rho (kg/m3) and temperature T (K), without the
 // critical enhancement.
 double viscosity(double rho, double T);
+
+// One term n x^I y^J of the releases' sums, and the tables of those that the density and the
+// viscosity of steam take, as the releases publish them (the benchmarks' lean forms take
+// them from here): region 2's residual part, region 3's terms 2 to 40 (term 1 is n1 ln delta),
+// region 5's residual part, the viscosity's H0_i and H1_ij.
+struct Term {
+    int I, J;
+    double n;
+};
+extern const std::array<Term, 43> Region2ResidualTerms;
+extern const std::array<Term, 39> Region3Terms;
+inline constexpr double Region3LogCoefficient = 0.10658070028513e1;
+extern const std::array<Term, 6> Region5ResidualTerms;
+extern const std::array<double, 4> ViscosityH0;
+extern const std::array<std::array<double, 7>, 6> ViscosityH1;
+
+// The powers x^0 to x^N of one number, formed once by multiplying on: a sum takes one power of
+// each of its variables in every term, and its terms share them.
+template <int N>
+std::array<double, N + 1> powers(double x) {
+    std::array<double, N + 1> result;
+    result[0] = 1.0;
+    for (int k = 1; k <= N; ++k) result[k] = result[k - 1] * x;
+    return result;
+}
 
 }  // namespace tavlor::if97

@@ -47,8 +47,10 @@ If97Point if97_point(float P, float t) {
     if (last.T > 0.0 && P == last_P && t == last_t) return last;
     const double p = megapascal(P);
     if (!(p > 0.0)) throw RunTimeError{IllegalFunctionCall};
-    const double T = std::fmax(kelvin(t), steam_boundary_k(p));
-    last = {1.0 / if97::steam(p, T).v, T};
+    // The boundary lies at or below the critical temperature: above it, no need to form it.
+    double T = kelvin(t);
+    if (T < if97::CriticalTemperature) T = std::fmax(T, steam_boundary_k(p));
+    last = {if97::steam_density(p, T), T};
     last_P = P;
     last_t = t;
     return last;
@@ -133,15 +135,14 @@ std::optional<std::string> steam_pressure_refusal(SteamModel model, float P) {
 std::optional<std::string> steam_temperature_refusal(SteamModel model, float P, float t) {
     if (model == SteamModel::Classic) return std::nullopt;
     if (t > MaximumTemperatureF)
-        return "The IF97 steam model covers temperatures up to " + whole_number(MaximumTemperatureF) + " DEGREES F";
+        return "The IF97 steam model covers up to " + whole_number(MaximumTemperatureF) + " DEGREES F";
     if (t > Region5TemperatureF && P > If97Region5MaximumPsig)
-        return "The IF97 steam model covers this pressure up to " + whole_number(Region5TemperatureF) + " DEGREES F";
+        return "At this pressure IF97 covers up to " + whole_number(Region5TemperatureF) + " DEGREES F";
     const double p = megapascal(P);
     const double boundary = fahrenheit(steam_boundary_k(p));
     if (t >= boundary - SaturationAllowance) return std::nullopt;
     if (p >= if97::CriticalPressure)
-        return "Above the critical pressure steam is a liquid below " + whole_number(CriticalTemperatureF) +
-               " DEGREES F";
+        return "Above critical pressure, a liquid below " + whole_number(CriticalTemperatureF) + " DEGREES F";
     return "Steam at this pressure condenses below " + whole_number(boundary) + " DEGREES F";
 }
 

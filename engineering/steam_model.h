@@ -57,9 +57,11 @@ std::optional<double> saturation_temperature_f(float P);
 bool taken_as_saturated(float P, float t);
 
 // Why a model (or the model in use) refuses the state, in the words the dialogs show and
-// tavlor-calc repeats; nothing when it takes it. Classic refuses none. IF97 refuses a
-// temperature more than 1 deg F below the saturation temperature (below the critical
-// temperature above the critical pressure) and a state beyond the formulation's range.
+// tavlor-calc repeats; nothing when it takes it. Each reason is short enough for the dialogs
+// to show it with ". Please try again" on one row inside their box. Classic refuses none. IF97
+// refuses a temperature more than 1 deg F below the saturation temperature (below the
+// critical temperature above the critical pressure) and a state beyond the formulation's
+// range.
 std::optional<std::string> steam_pressure_refusal(SteamModel model, float P);
 std::optional<std::string> steam_temperature_refusal(SteamModel model, float P, float t);
 std::optional<std::string> steam_pressure_refusal(float P);

@@ -39,14 +39,17 @@ struct ChildLimits {
 struct ChildRun {
     int status = -1;       // the exit status, or 128 + the signal that ended it
     std::string err;       // what it wrote to standard error
-    long peak_kib = 0;     // its peak resident memory
+    long peak_kib = 0;     // its peak resident memory, its own and not its parent's
 };
 
 // Runs program with arguments in folder, standard output to out_path, standard input empty.
+// The program is started from the small launcher TAVLOR_PEAK_MEMORY names, which measures its
+// peak memory: measured from here, the peak would be this test process's whenever that is the
+// larger.
 inline ChildRun run_child(const std::string& program, const std::vector<std::string>& arguments,
                           const std::filesystem::path& folder, const std::string& out_path = "/dev/null",
                           ChildLimits limits = {}) {
-    const std::filesystem::path err_path = folder / ".child-stderr";
+    const std::filesystem::path err_path = folder / ".child-stderr", peak_path = folder / ".child-peak";
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::chdir(folder.c_str()) != 0) ::_exit(120);
@@ -59,19 +62,19 @@ inline ChildRun run_child(const std::string& program, const std::vector<std::str
         const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0) ::_exit(121);
         ::dup2(in, 0), ::dup2(out, 1), ::dup2(err, 2);
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        std::vector<char*> argv{const_cast<char*>(TAVLOR_PEAK_MEMORY), const_cast<char*>(peak_path.c_str()),
+                                const_cast<char*>(program.c_str())};
         for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
+        ::execv(TAVLOR_PEAK_MEMORY, argv.data());
         ::_exit(122);
     }
     ChildRun run;
     int status = 0;
-    rusage usage{};
-    if (pid > 0 && ::wait4(pid, &status, 0, &usage) == pid) {
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid)
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        run.peak_kib = usage.ru_maxrss;
-    }
+    std::ifstream(peak_path) >> run.peak_kib;
+    std::filesystem::remove(peak_path);
     std::ifstream in(err_path, std::ios::binary);
     run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     std::filesystem::remove(err_path);

@@ -48,12 +48,12 @@ TEST(SteamModel, If97RefusalsOfTheTemperature) {
         {0, 210.9f, "Steam at this pressure condenses below 212 DEGREES F"},
         {0, 211.1f, nullptr},
         {-5, 100, "Steam at this pressure condenses below 192 DEGREES F"},
-        {3191.5f, 700, "Above the critical pressure steam is a liquid below 705 DEGREES F"},
+        {3191.5f, 700, "Above critical pressure, a liquid below 705 DEGREES F"},
         {3191.5f, 704.5f, nullptr},
         {100, 3632, nullptr},
-        {100, 3633, "The IF97 steam model covers temperatures up to 3632 DEGREES F"},
+        {100, 3633, "The IF97 steam model covers up to 3632 DEGREES F"},
         {7000, 1500, nullptr},
-        {8000, 1500, "The IF97 steam model covers this pressure up to 1472 DEGREES F"},
+        {8000, 1500, "At this pressure IF97 covers up to 1472 DEGREES F"},
         {8000, 1400, nullptr},
     };
     for (const Case& c : cases) {

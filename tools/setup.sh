@@ -39,6 +39,7 @@ case $variant in
       poppler-utils
       groff-base
       python3
+      python3-iapws
       cups-daemon
       cups-client
       cups
