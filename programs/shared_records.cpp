@@ -23,4 +23,8 @@ void reset_shared_records() {
     ErrorNumber = 0;
 }
 
+void empty_menu_fields_outside_the_record(const ProgramIdentity& program) {
+    if (&program == &Kelsumo) empty_capability_choice();
+}
+
 }  // namespace tavlor

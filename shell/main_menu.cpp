@@ -16,9 +16,9 @@
 #include "programs/kelfirne_run.h"
 #include "programs/kelmosa1_run.h"
 #include "programs/kelmosa2_run.h"
-#include "programs/kelsumo_input.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_run.h"
+#include "programs/shared_records.h"
 #include "rules/fields.h"
 
 namespace tavlor {
@@ -56,7 +56,7 @@ const MenuProgram* program_on_key(const std::string& key) {
 void act_on_key(RunRecord& run) {
     const std::string& key = LastKeyText;
     if (const MenuProgram* entry = program_on_key(key)) {
-        if (&entry->program == &Kelsumo) empty_capability_choice();
+        empty_menu_fields_outside_the_record(entry->program);
         run_program(run, entry->program, entry->run);
         return;
     }
