@@ -81,6 +81,7 @@ struct NumberEntry {
     float& value;
     ModelRefusal refusal = {};  // empty: the check alone takes the value
 };
+
 // One prompted number of a dialog, as its quantity declares it: its prompt, its check and its
 // field's cells; the field offers its text in the run's field texts. The value is stored as
 // soon as it is taken, so that a refusal of a later entry can depend on it.

@@ -2,10 +2,9 @@
 // report lines made of items placed by print column, page breaks and the closing form feeds.
 #pragma once
 #include <string>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
-
-#include <initializer_list>
 
 #include "kit/program.h"
 #include "rules/quantity.h"
@@ -50,9 +49,10 @@ void print_report_items(const ReportLine& line);
 void print_report_lines(const std::vector<ReportLine>& lines);
 
 // The start of a report: "Make sure your printer is on-line", a new report of this program
-// (its spool file, named after it), the first control byte (a PrinterControl) and the line width, then
-// "Now printing report..." (show_printer_message, of the printer). KeyHintRow is read for
-// each message: after a printer error the second message is on the error box's status row.
+// (its spool file, named after it), the first control byte (a PrinterControl) and the line
+// width, then "Now printing report..." (show_printer_message, of the printer). KeyHintRow is
+// read for each message: after a printer error the second message is on the error box's
+// status row.
 void prepare_printer(const ProgramIdentity& program, int control_byte, int width);
 
 // A form feed as its own line: PrinterControl::FormFeed and a line end.

@@ -1,7 +1,7 @@
 // The run's record: the start of the suite and the carry-over from run to run.
 #include "kit/run.h"
 
-#include <iterator>
+#include <map>
 #include <utility>
 
 #include "console/printer.h"

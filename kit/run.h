@@ -16,12 +16,12 @@
 namespace tavlor {
 
 struct RunRecord {
-    const ProgramIdentity* program = &Tavlor;  // the program it is a run of (the shell's before any)
-    JobHeaderRecord job;                       // asked by every program, never emptied
-    PipeSpecification pipe;                    // the line specification screen's changes last one run
-    PipeSizes sizes{};                         // the run's PipeSizeTable, filled by each program
-    FieldTexts fields;             // every field's last accepted text, for the whole run of the suite
-    std::string line_spec_answer;  // "Is the above correct (Y/N)?" of the line specification screen
+    const ProgramIdentity* program = &Tavlor;      // what it is a run of (the shell, before any program)
+    JobHeaderRecord job;                           // asked by every program, never emptied
+    PipeSpecification pipe;                        // the line specification screen's changes last one run
+    PipeSizes sizes{};                             // its PipeSizeTable, filled by each program
+    FieldTexts fields;                             // every field's last accepted text
+    std::string line_spec_answer;                  // the line specification screen's "Is the above correct"
     SteamModel steam_model = SteamModel::Classic;  // the steam properties' formulas
     std::optional<std::tm> report_date;            // printed in place of today's date
 };
