@@ -5,6 +5,7 @@
 # make accuracy - docs/accuracy.md and its plots: the suite's steam properties and friction
 #   factor against today's standards, through tavlor-calc
 # make deb  - build the Debian package build-deb/tavlor_VERSION_ARCH.deb and check it
+# make python - build the Python module tavlor in $(BUILD)/python and say how to import it
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 DEB_BUILD ?= build-deb
@@ -20,7 +21,7 @@ STRIP ?= yes
 TESTS ?=
 TESTS_OPTION = $(if $(TESTS),-DTAVLOR_TESTS=$(TESTS))
 
-.PHONY: all setup build build-asan run test bench accuracy install uninstall deb clean
+.PHONY: all setup build build-asan run test bench accuracy install uninstall deb clean python
 
 all: build
 
@@ -76,6 +77,17 @@ bench:
 	@env -u MAKEFLAGS $(MAKE) --no-print-directory BUILD=$(BUILD) JOBS=$(JOBS) TESTS=ON build
 	$(BUILD)/bench/tavlor_bench
 
+# The module alone, in the build folder as it is configured (TAVLOR_PYTHON is switched on, and
+# refused with the packages it needs where they are missing); its output as the build's.
+python:
+	@bash tools/setup.sh $(BUILD) python
+	@echo "Building the Python module in $(BUILD)/ (log in $(BUILD)/build.log)..."
+	@mkdir -p $(BUILD); \
+	(unset MAKEFLAGS MFLAGS MAKELEVEL; cmake -S . -B $(BUILD) -DTAVLOR_PYTHON=ON $(TESTS_OPTION) && \
+	  cmake --build $(BUILD) -j $(JOBS) --target tavlor_python) >$(BUILD)/build.log 2>&1 || \
+	  { cat $(BUILD)/build.log; exit 1; }
+	@echo "The module tavlor is in $(BUILD)/python: PYTHONPATH=$(BUILD)/python /usr/bin/python3 -c 'import tavlor'"
+
 # The Debian interpreter, for which the Debian modules are installed. ACCURACY_OUT writes the
 # page and plots elsewhere (CI compares the page made there with the committed one).
 ACCURACY_OUT ?= docs
@@ -118,4 +130,5 @@ deb:
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(DEB_BUILD) debian/tavlor debian/.debhelper debian/files \
-	  debian/tavlor.substvars debian/tavlor.debhelper.log debian/debhelper-build-stamp
+	  debian/tavlor.substvars debian/tavlor.debhelper.log debian/debhelper-build-stamp \
+	  debian/tmp debian/python3-tavlor debian/python3-tavlor.substvars debian/python3-tavlor.*.debhelper

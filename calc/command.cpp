@@ -9,15 +9,9 @@
 #include <new>
 #include <optional>
 
+#include "calc/calculation_list.h"
 #include "calc/calculations.h"
 #include "calc/cases_file.h"
-#include "calc/friction_calc.h"
-#include "calc/keldapon_calc.h"
-#include "calc/kelfirne_calc.h"
-#include "calc/kelmosa1_calc.h"
-#include "calc/kelmosa2_calc.h"
-#include "calc/kelsumo_calc.h"
-#include "calc/kelviran_calc.h"
 #include "calc/output_sink.h"
 #include "calc/pipe_inputs.h"
 #include "console/memory_printer.h"
@@ -37,16 +31,6 @@ namespace tavlor {
 namespace {
 
 constexpr std::string_view CommandName = "tavlor-calc";
-
-// Every calculation, in the order --help lists them.
-const std::vector<Calculation>& calculations() {
-    static const std::vector<Calculation> all = {
-        steam_properties_calculation(), friction_factor_calculation(), steam_line_calculation(),
-        steam_table_calculation(),      liquid_table_calculation(),    gas_table_calculation(),
-        stock_sizing_calculation(),     stock_friction_calculation(),
-    };
-    return all;
-}
 
 // What a subcommand's options were given, as CLI11 collected them.
 struct Given {

@@ -2,15 +2,16 @@
 # Makes sure the Debian packages the build and the tests need are present: installs the
 # missing ones when run as root, otherwise names them and stops. With the argument test, also
 # those of the tests and benchmarks (make test); with deb, those that build and check the
-# Debian package (make deb); with accuracy, the Python modules of make accuracy.
+# Debian package (make deb); with accuracy, the Python modules of make accuracy; with python,
+# those that build the Python module (make python).
 #
 # An install says so in one line; what apt-get and dpkg print goes to setup.log in the build
 # folder, whose last lines are shown should the install fail. Packages come without their
 # recommendations, and no service is started while they are installed: the tests start the
 # print scheduler they need themselves, privately.
-# Usage: tools/setup.sh BUILDFOLDER [test|deb|accuracy]
+# Usage: tools/setup.sh BUILDFOLDER [test|deb|accuracy|python]
 set -euo pipefail
-folder=${1:?usage: tools/setup.sh BUILDFOLDER [test|deb|accuracy]}
+folder=${1:?usage: tools/setup.sh BUILDFOLDER [test|deb|accuracy|python]}
 variant=${2:-}
 
 # One package a line. The tests' private print scheduler is cups-daemon's, set up with
@@ -43,6 +44,10 @@ case $variant in
       cups-daemon
       cups-client
       cups
+      python3-pybind11
+      python3-numpy
+      python3-dev
+      python3-pytest
     )
     needs="the build and the tests need" ;;
   deb)
@@ -51,6 +56,9 @@ case $variant in
       debhelper
       fakeroot
       lintian
+      dh-python
+      python3-pybind11
+      python3-dev
     )
     needs="the package build needs" ;;
   accuracy)
@@ -60,6 +68,13 @@ case $variant in
       python3-matplotlib
     )
     needs="the accuracy page needs" ;;
+  python)
+    packages+=(
+      python3-pybind11
+      python3-numpy
+      python3-dev
+    )
+    needs="the Python module needs" ;;
 esac
 
 missing=()
