@@ -26,6 +26,7 @@
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
+#include "programs/shared_records.h"
 #include "programs/shared_run.h"
 #include "rules/format.h"
 #include "scenario.h"
@@ -107,17 +108,7 @@ protected:
         saved_folders = DataFolders;
         DataFolders = {TAVLOR_DATA_DIR};
         reset_printer();
-        JobHeader = {};
-        PipeSpec = {};
-        LineSpecAnswer.clear();
-        SteamLineFields = {};
-        SharedRun.fields.clear();
-        LiquidTableFields = {};
-        GasTableFields = {};
-        StockSizingFields = {};
-        StockFrictionFields = {};
-        empty_capability_choice();
-        RunningTrap = &Tavlor.trap;
+        reset_shared_records();
     }
     void TearDown() override {
         DataFolders = saved_folders;

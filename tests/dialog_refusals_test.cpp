@@ -192,11 +192,6 @@ class DialogRefuses : public SuiteTest, public ::testing::WithParamInterface<Ref
 protected:
     void SetUp() override {
         SuiteTest::SetUp();
-        SteamLineFields = {};
-        LiquidTableFields = {};
-        StockSizingFields = {};
-        StockFrictionFields = {};
-        GasTableFields = {};
         load_message_list(false);
         data.write("SPEC1.DAT", shipped_spec_file());
     }

@@ -112,13 +112,7 @@ protected:
         // A fresh record with the worked reports' date; the programs not yet given a record of
         // their own read the shared one, so every program runs on it.
         RunRecord& record = SharedRun;
-        record = RunRecord{};
         record.report_date = worked_date();
-        SteamLineFields = {};
-        LiquidTableFields = {};
-        GasTableFields = {};
-        StockSizingFields = {};
-        StockFrictionFields = {};
         HeadlessPrinter.fault = fault;
         headless_start(keys);
         Headless.before_key = std::move(before_key);

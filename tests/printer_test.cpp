@@ -41,6 +41,7 @@
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
+#include "programs/shared_records.h"
 #include "programs/shared_run.h"
 #include "tests/data_fixture.h"
 #include "tests/scenario.h"
@@ -919,13 +920,7 @@ protected:
     }
     // A fresh start of the programs' fields and of the back end, with these keys.
     static void start(const std::vector<std::string>& keys) {
-        SteamCapability = {};
-        SteamLineFields = {};
-        SharedRun.fields.clear();
-        LiquidTableFields = {};
-        StockSizingFields = {};
-        StockFrictionFields = {};
-        GasTableFields = {};
+        reset_shared_records();
         load_message_list(true);
         headless_start(keys);
     }

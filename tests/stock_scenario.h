@@ -39,20 +39,22 @@ inline const tavlor::ProgramIdentity& stock_program(tavlor::ProgramEntry program
     return program == tavlor::run_stock_sizing ? tavlor::Kelmosa1 : tavlor::Kelmosa2;
 }
 
-// Runs a program as the menu does, through its trap, on the keys headless_start was given;
-// false when the key script ran out.
-inline bool run_started(tavlor::ProgramEntry program) {
+// Runs a program as the menu does, through its trap, on the keys headless_start was given and
+// on the run's record (the shared one, unless the test gives the program its own); false when
+// the key script ran out.
+inline bool run_started(tavlor::ProgramEntry program, tavlor::RunRecord& record = tavlor::SharedRun) {
     try {
-        tavlor::run_program(stock_program(program), program);
+        tavlor::run_program(record, stock_program(program), program);
     } catch (const tavlor::ScriptExhausted&) {
         return false;
     }
     return true;
 }
 
-inline bool run_with_keys(tavlor::ProgramEntry program, std::vector<std::string> keys) {
+inline bool run_with_keys(tavlor::ProgramEntry program, std::vector<std::string> keys,
+                          tavlor::RunRecord& record = tavlor::SharedRun) {
     tavlor::headless_start(std::move(keys));
-    return run_started(program);
+    return run_started(program, record);
 }
 
 // The bytes of the one report printed, which starts with byte 18 (condensed print off).
@@ -76,8 +78,9 @@ inline std::vector<std::string> finished_report_lines() {
 // this message and waits for a key, and the report then printed is byte for byte the
 // undisturbed one, with "Now printing report..." on the box's status row.
 inline void expect_report_after_printer_boxes(tavlor::ProgramEntry program, const std::vector<std::string>& keys,
-                                              tavlor::PrinterFault fault, std::string_view message) {
-    ASSERT_TRUE(run_with_keys(program, keys));
+                                              tavlor::PrinterFault fault, std::string_view message,
+                                              tavlor::RunRecord& record = tavlor::SharedRun) {
+    ASSERT_TRUE(run_with_keys(program, keys, record));
     const std::string undisturbed = finished_report();
     tavlor::reset_printer();
     tavlor::HeadlessPrinter.fault = fault;
@@ -90,7 +93,7 @@ inline void expect_report_after_printer_boxes(tavlor::ProgramEntry program, cons
             EXPECT_TRUE(centred_on(11, message));
             EXPECT_EQ(tavlor::MemoryPrinter.current, "") << "nothing got through";
         };
-    EXPECT_TRUE(run_started(program));
+    EXPECT_TRUE(run_started(program, record));
     EXPECT_EQ(tavlor::Headless.keys_read, boxed.size());
     EXPECT_EQ(finished_report(), undisturbed);
     EXPECT_EQ(tavlor::KeyHintRow, 16);
