@@ -186,10 +186,11 @@ void take_steam_pipe_list(RunRecord& run, const CaseInputs& inputs) {
     const ReadSpecFile& read = spec_file_of(inputs);
     if (!read.usage_error.empty()) throw UsageError{read.usage_error};
     if (read.code != 0) throw RunTimeError{read.code};
-    use_pipe_spec(read.file, run.pipe, run.sizes);
+    use_pipe_spec(read.file, run.pipe, run.sizes, run.steam_pipe_labels);
     if (has_input(inputs, "roughness")) run.pipe.Roughness = number_of("roughness", roughness_text(inputs));
-    change_sizes(inputs, run.sizes, SteamPipeLabels.count,
-                 [](int entry) { return SteamPipeLabels.labels[static_cast<std::size_t>(entry)]; });
+    const SteamPipeLabelTable& labels = run.steam_pipe_labels;
+    change_sizes(inputs, run.sizes, labels.count,
+                 [&labels](int entry) { return labels.labels[static_cast<std::size_t>(entry)]; });
 }
 
 }  // namespace tavlor

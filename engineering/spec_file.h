@@ -28,12 +28,11 @@ struct PipeSpecFile {
     std::array<float, MaxSpecPairs + 1> diameters{};  // inside diameters, in
 };
 
-// The labels of program 1's pipe list, a table of its own; the diameters are in PipeSizeTable.
+// The labels of program 1's pipe list, a table of its own; the diameters are in the run's sizes.
 struct SteamPipeLabelTable {
     std::array<std::string, MaxSpecPairs + 1> labels{};  // entry 0 stays empty
     std::int16_t count = 0;                              // entries 1 to count are in use
 };
-inline SteamPipeLabelTable SteamPipeLabels;
 
 // Reads the text of a pipe specification file: a title line, dropped; the roughness; then
 // label and diameter pairs to the end of the file. Items are separated by commas or line ends
@@ -45,8 +44,8 @@ inline SteamPipeLabelTable SteamPipeLabels;
 PipeSpecFile parse_pipe_spec(std::string_view text);
 
 // Makes a pipe specification file the run's pipe list: the pipe's Roughness, the inside
-// diameters of its sizes' entries 1 to n and SteamPipeLabels.
-void use_pipe_spec(const PipeSpecFile& file, PipeSpecification& pipe, PipeSizes& sizes);
+// diameters of its sizes' entries 1 to n and the list's labels.
+void use_pipe_spec(const PipeSpecFile& file, PipeSpecification& pipe, PipeSizes& sizes, SteamPipeLabelTable& labels);
 
 // Reads at most `limit` bytes of a pipe specification file, fewer when the file is shorter.
 using SpecFileRead = std::function<std::string(std::size_t limit)>;
@@ -64,6 +63,7 @@ PipeSpecFile read_pipe_spec_file(const SpecFileRead& read);
 // Reads a pipe specification file through `read` into the run's pipe list, as use_pipe_spec
 // makes it. A file that cannot be read or used raises its error, as read_pipe_spec_file does,
 // and changes nothing.
-void load_pipe_spec_file(const SpecFileRead& read, PipeSpecification& pipe, PipeSizes& sizes);
+void load_pipe_spec_file(const SpecFileRead& read, PipeSpecification& pipe, PipeSizes& sizes,
+                         SteamPipeLabelTable& labels);
 
 }  // namespace tavlor

@@ -115,8 +115,10 @@ std::optional<double> saturation_temperature_f(float P) {
     return fahrenheit(if97::saturation_temperature(p));
 }
 
-bool taken_as_saturated(float P, float t) {
-    if (steam_model() == SteamModel::Classic) return false;
+bool taken_as_saturated(float P, float t) { return taken_as_saturated(steam_model(), P, t); }
+
+bool taken_as_saturated(SteamModel model, float P, float t) {
+    if (model == SteamModel::Classic) return false;
     const double p = megapascal(P);
     return p > 0.0 && kelvin(t) <= steam_boundary_k(p);
 }

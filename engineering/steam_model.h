@@ -52,8 +52,9 @@ float model_viscosity(float P, float t);
 // the critical pressure, or at an absolute pressure of zero or below.
 std::optional<double> saturation_temperature_f(float P);
 
-// Whether the model in use takes the state at P psig and t deg F as dry saturated steam: IF97
-// only, for a temperature at or below the saturation temperature.
+// Whether a model (or the model in use) takes the state at P psig and t deg F as dry
+// saturated steam: IF97 only, for a temperature at or below the saturation temperature.
+bool taken_as_saturated(SteamModel model, float P, float t);
 bool taken_as_saturated(float P, float t);
 
 // Why a model (or the model in use) refuses the state, in the words the dialogs show and

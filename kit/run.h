@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engineering/pipe_tables.h"
+#include "engineering/spec_file.h"
 #include "engineering/steam_model.h"
 #include "kit/job_header.h"
 #include "kit/program.h"
@@ -20,6 +21,7 @@ struct RunRecord {
     JobHeaderRecord job;                           // asked by every program, never emptied
     PipeSpecification pipe;                        // the line specification screen's changes last one run
     PipeSizes sizes{};                             // its PipeSizeTable, filled by each program
+    SteamPipeLabelTable steam_pipe_labels;         // KELSUMO's pipe list's labels, a table of its own
     FieldTexts fields;                             // every field's last accepted text
     std::string line_spec_answer;                  // the line specification screen's "Is the above correct"
     SteamModel steam_model = SteamModel::Classic;  // the steam properties' formulas

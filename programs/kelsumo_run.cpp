@@ -30,7 +30,7 @@ constexpr ColourPair StartColours{15, 4};
 // key. The printing messages go on row 16, the ready-to-print screen's hint row.
 void start_run() {
     begin_program(SharedRun);
-    repeat_on_error([] { load_pipe_spec_file(read_data_folder_spec_file, PipeSpec, PipeSizeTable); });
+    repeat_on_error([] { load_pipe_spec_file(read_data_folder_spec_file, PipeSpec, PipeSizeTable, SteamPipeLabels); });
     set_colour(StartColours);
     clear_screen();
     SteamCapability.number = 0;

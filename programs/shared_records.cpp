@@ -23,7 +23,6 @@ void reset_shared_records() {
     // The records of the programs not yet given theirs in the run's: a line each.
     SteamLineFields = {};
     SteamCapability = {};
-    SteamPipeLabels = {};
     LiquidTableFields = {};
     StockSizingFields = {};
     StockFrictionFields = {};

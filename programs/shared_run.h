@@ -20,6 +20,7 @@ inline PipeSpecification& PipeSpec = SharedRun.pipe;
 inline PipeSizes& PipeSizeTable = SharedRun.sizes;
 inline std::optional<std::tm>& ReportDate = SharedRun.report_date;
 inline std::string& LineSpecAnswer = SharedRun.line_spec_answer;
+inline SteamPipeLabelTable& SteamPipeLabels = SharedRun.steam_pipe_labels;
 
 // A program run on the shared record, as the menu runs it.
 inline void run_program(const ProgramIdentity& program, ProgramEntry entry) { run_program(SharedRun, program, entry); }

@@ -118,7 +118,7 @@ TEST(SpecFileRead, AsksTheReaderForOneByteBeyondTheLongestFileAndPassesItsErrorO
 // The file as the program reads it: SPEC1.DAT of the data folders.
 class SpecFileLoad : public scenario::SuiteTest {
 protected:
-    static void load() { load_pipe_spec_file(read_data_folder_spec_file, PipeSpec, PipeSizeTable); }
+    static void load() { load_pipe_spec_file(read_data_folder_spec_file, PipeSpec, PipeSizeTable, SteamPipeLabels); }
     scenario::DataFolder data;
 };
 
