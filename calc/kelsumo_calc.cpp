@@ -139,7 +139,7 @@ Calculation steam_line_calculation() {
         {"spec-file", "FILE", "the pipe specification file to size from (SPEC1.DAT of the data folders)"},
         {"roughness", "FT", "the absolute roughness in place of the file's"},
         {"id", "SIZE=INCHES", "the inside diameter of a size the file lists; may be repeated", true},
-        {SteamModelOption, "classic|if97", std::string(SteamModelHelp)},
+        steam_model_option(),
     };
     return {"steam-line", "KELSUMO: steam line sizing, or the pressures along a pre-sized line",
             options_with(line_options, {job_options()}), steam_line_case, steam_line_report};

@@ -81,8 +81,6 @@ CaseResult steam_properties_case(const CaseInputs& in) {
     return r;
 }
 
-CalcOption steam_model_option() { return {SteamModelOption, "classic|if97", std::string(SteamModelHelp)}; }
-
 }  // namespace
 
 Calculation steam_table_calculation() {

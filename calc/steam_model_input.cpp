@@ -20,6 +20,8 @@ std::string one_decimal(double value) {
 
 }  // namespace
 
+CalcOption steam_model_option() { return {SteamModelOption, "classic|if97", std::string(SteamModelHelp)}; }
+
 SteamModel steam_model_input(const CaseInputs& inputs) {
     const char* setting = std::getenv("TAVLOR_STEAM");
     const bool wrong_setting = setting != nullptr && *setting != '\0' && !steam_model_named(setting);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/calculations.h"
 #include "calc/inputs.h"
 #include "calc/results.h"
 #include "engineering/steam_model.h"
@@ -17,6 +18,9 @@ inline constexpr std::string_view SteamModelOption = "steam-model";
 inline constexpr std::string_view SteamModelHelp =
     "classic (the suite's own formulas) or if97 (IAPWS-IF97 with the IAPWS 2008 viscosity); the TAVLOR_STEAM "
     "setting when not given, classic when that is unset";
+
+// The option as --help lists it.
+CalcOption steam_model_option();
 
 // The model the case asks for: --steam-model, which leaves the TAVLOR_STEAM setting unread,
 // or else the setting, refused (UsageError) when it names no model.
