@@ -8,25 +8,32 @@
 
 namespace bench {
 
-// Register with ->UseManualTime(): the iteration time is the suite's code alone.
-inline void measure_against_floor(benchmark::State& state, auto&& subject, auto&& floor) {
-    using Clock = std::chrono::steady_clock;
+// Register with ->UseManualTime(). Each of subject and floor runs once an iteration and
+// returns the seconds it took to measure: for work whose end is not the call's own (a program
+// whose first frame has come, while it still runs). The iteration time is the subject's.
+inline void measure_times_against_floor(benchmark::State& state, auto&& subject, auto&& floor) {
     double subject_seconds = 0, floor_seconds = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        subject();
-        const auto between = Clock::now();
-        floor();
-        const auto end = Clock::now();
-        const double taken = std::chrono::duration<double>(between - start).count();
+        const double taken = subject();
+        floor_seconds += floor();
         subject_seconds += taken;
-        floor_seconds += std::chrono::duration<double>(end - between).count();
         state.SetIterationTime(taken);
     }
     if (state.iterations() == 0 || floor_seconds <= 0) return;
     const double iterations = static_cast<double>(state.iterations());
     state.counters["floor_us"] = floor_seconds / iterations * 1e6;
     state.counters["ratio"] = subject_seconds / floor_seconds;
+}
+
+// Register with ->UseManualTime(): the iteration time is the suite's code alone.
+inline void measure_against_floor(benchmark::State& state, auto&& subject, auto&& floor) {
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [](auto&& work) {
+        const auto start = Clock::now();
+        work();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    measure_times_against_floor(state, [&] { return timed(subject); }, [&] { return timed(floor); });
 }
 
 }  // namespace bench

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "calc/command.h"
+#include "console/settings.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    tavlor::read_settings_file(tavlor::settings_file_path());
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     int status = tavlor::run_tavlor_calc(arguments, std::cout, std::cerr);
     // A file on standard output may report its last failure only when it is closed.

@@ -2,11 +2,11 @@
 #include "calc/steam_model_input.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
 
+#include "console/settings.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -23,21 +23,15 @@ std::string one_decimal(double value) {
 CalcOption steam_model_option() { return {SteamModelOption, "classic|if97", std::string(SteamModelHelp)}; }
 
 SteamModel steam_model_input(const CaseInputs& inputs) {
-    const char* setting = std::getenv("TAVLOR_STEAM");
-    const bool wrong_setting = setting != nullptr && *setting != '\0' && !steam_model_named(setting);
     const std::optional<std::string> text = input_text(inputs, SteamModelOption);
     if (!text) {
-        if (wrong_setting)
-            throw UsageError{"TAVLOR_STEAM=" + std::string(setting) +
-                             " is no steam model: use classic (the suite's own formulas, as when unset) or if97 "
-                             "(IAPWS-IF97), or give --steam-model"};
-        return steam_model();
+        // A settings file the command cannot take stops what would read it, as a wrong value does.
+        if (const std::vector<std::string> refusals = settings_refusals({Setting::Steam}); !refusals.empty())
+            throw UsageError{refusals.front() + ", or give --steam-model"};
+        return steam_model_named(setting_value(Setting::Steam)).value_or(SteamModel::Classic);
     }
     const std::optional<SteamModel> model = steam_model_named(*text);
     if (!model) throw UsageError{"--steam-model: \"" + *text + "\" is refused; it takes classic or if97"};
-    // The option wins over the setting, which is then never read: the model in use is the
-    // option's before anything asks for it.
-    if (wrong_setting) set_steam_model(*model);
     return *model;
 }
 

@@ -1,5 +1,5 @@
-// tavlor-calc's steam model of a steam case: the --steam-model option (the TAVLOR_STEAM
-// setting when not given), the model's refusals of the state as status 2, and the state's
+// tavlor-calc's steam model of a steam case: the --steam-model option (the steam setting
+// when not given), the model's refusals of the state as status 2, and the state's
 // saturation values that every steam case reports.
 #pragma once
 #include <string_view>
@@ -16,14 +16,14 @@ namespace tavlor {
 // The option, for the calculations that compute steam states.
 inline constexpr std::string_view SteamModelOption = "steam-model";
 inline constexpr std::string_view SteamModelHelp =
-    "classic (the suite's own formulas) or if97 (IAPWS-IF97 with the IAPWS 2008 viscosity); the TAVLOR_STEAM "
-    "setting when not given, classic when that is unset";
+    "classic (the suite's own formulas) or if97 (IAPWS-IF97 with the IAPWS 2008 viscosity); the steam setting "
+    "(TAVLOR_STEAM, else the settings file) when not given, classic when neither sets it";
 
 // The option as --help lists it.
 CalcOption steam_model_option();
 
-// The model the case asks for: --steam-model, which leaves the TAVLOR_STEAM setting unread,
-// or else the setting, refused (UsageError) when it names no model.
+// The model the case asks for: --steam-model, which leaves the steam setting unread, or else
+// the setting (TAVLOR_STEAM, the settings file), refused (UsageError) when it names no model.
 SteamModel steam_model_input(const CaseInputs& inputs);
 
 // Refuses the state at P psig and t deg F as the steam dialogs of a model (or of the model in

@@ -7,9 +7,10 @@
 
 namespace tavlor {
 
-// Queues the notes behind whatever is still playing; returns at once. The first call opens
-// the device ("default") and starts the player; when there is none, or TAVLOR_SOUND=off, it
-// and every later call do nothing, without a message and without trying again, until
+// Queues the notes behind whatever is still playing; returns at once. The first call loads
+// the sound module (console/sound_module.h), opens the device ("default") and starts the
+// player; when there is none, when ALSA cannot be loaded, or with TAVLOR_SOUND=off, it and
+// every later call do nothing, without a message and without trying again, until
 // audio_close. Each note starts on the rising edge of its wave; a rest is silence.
 void audio_play(const std::vector<Tone>& notes);
 // Drops every queued note and stops the sound at once (within a few milliseconds).

@@ -27,12 +27,23 @@ bool within(std::string_view path, std::string_view folder) {
 
 }  // namespace
 
-std::string data_folder_for(std::string_view program_path, std::string_view build_folder,
-                            std::string_view installed_data) {
+std::string suite_folder_for(std::string_view program_path, std::string_view build_folder, std::string_view in_build,
+                             std::string_view installed) {
     namespace fs = std::filesystem;
     fs::path folder = fs::path(without_deleted_mark(program_path)).parent_path();
-    if (within(folder.native(), build_folder)) return (fs::path(build_folder) / "data").string();
-    return (folder / installed_data).lexically_normal().string();
+    if (within(folder.native(), build_folder)) return (fs::path(build_folder) / in_build).string();
+    return (folder / installed).lexically_normal().string();
+}
+
+std::string data_folder_for(std::string_view program_path, std::string_view build_folder,
+                            std::string_view installed_data) {
+    return suite_folder_for(program_path, build_folder, "data", installed_data);
+}
+
+std::string running_program() {
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : program.native();
 }
 
 // The data folder follows the program, found through the real path the kernel gives for it:
@@ -41,10 +52,9 @@ std::string data_folder_for(std::string_view program_path, std::string_view buil
 // copy of a build folder, or an installed program, never reads a build folder's files. Only
 // the build folder's name is compared; nothing in it is looked at unless the program is in it.
 std::vector<std::string> default_data_folders() {
-    std::error_code ec;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {"."};
-    return {".", data_folder_for(program.native(), TAVLOR_BUILD_FOLDER, TAVLOR_INSTALLED_DATA)};
+    const std::string program = running_program();
+    if (program.empty()) return {"."};
+    return {".", data_folder_for(program, TAVLOR_BUILD_FOLDER, TAVLOR_INSTALLED_DATA)};
 }
 
 std::string find_data_file(std::string_view name) {

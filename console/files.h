@@ -8,11 +8,17 @@
 
 namespace tavlor {
 
-// The data folder of the program at program_path: build_folder's "data" for a program of that
-// build folder (build_folder is the build's real path, empty when there is none), otherwise
-// installed_data relative to the program's folder (as bin/../share/tavlor is for bin/tavlor).
+// A folder of the suite's own for the program at program_path: build_folder's in_build for a
+// program of that build folder (build_folder is the build's real path, empty when there is
+// none), otherwise installed relative to the program's folder (as bin/../share/tavlor is for
+// bin/tavlor).
+std::string suite_folder_for(std::string_view program_path, std::string_view build_folder, std::string_view in_build,
+                             std::string_view installed);
+// The data folder of the program at program_path: build_folder's "data", or installed_data.
 std::string data_folder_for(std::string_view program_path, std::string_view build_folder,
                             std::string_view installed_data);
+// The real path of the running program, as the kernel gives it; empty when it cannot tell.
+std::string running_program();
 // "." and the data folder of the running program.
 std::vector<std::string> default_data_folders();
 inline std::vector<std::string> DataFolders = default_data_folders();

@@ -1,48 +1,41 @@
-// Print queues of CUPS: the TAVLOR_PRINTER values that name one, the job that carries a
-// finished report there through libcups, and what the screen says about it.
+// Print queues of CUPS: the printer settings that name one, the job that carries a finished
+// report there (through libcups, in a module loaded at the first job), and what the screen
+// and the commands say about it on the printing messages' rows and standard error.
 #pragma once
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/output_file.h"
 #include "console/print_folder.h"
+#include "console/queue_module.h"
 
 namespace tavlor {
 
-// A queue a report goes to: cups:QUEUE takes the report's PDF, cups-raw:QUEUE its printer
-// bytes as they are. An empty name is the user's default destination (lpstat -d, lpoptions).
-struct PrintQueueChoice {
-    std::string name;
-    bool raw = false;
-};
-// The queue a TAVLOR_PRINTER value names; nothing for a folder, device or file.
+// The queue a printer setting names; nothing for a folder, device or file.
 std::optional<PrintQueueChoice> print_queue_choice(std::string_view setting);
-// Why a TAVLOR_PRINTER value is refused, with a hint: "cups" or "cups-raw" without its colon
-// names no queue, and would print into a file of that name. Nothing for any other value.
-std::optional<std::string> print_setting_refusal(std::string_view setting);
-
-// What came of one submission.
-struct QueueJob {
-    bool taken = false;
-    std::string queue;   // the queue's name; the default destination's own once it is found
-    int number = 0;      // the job's number on the queue
-    std::string reason;  // why the queue did not take it, in CUPS's words where it gave some
-};
 
 // Sends the file as one job named job_name to the scheduler CUPS's own settings name
 // (CUPS_SERVER, client.conf) and waits for its answer, for up to the back end's give-up time (DeviceTimes).
+// libcups is loaded with the print queue's module at the first job; when it cannot be, the
+// job is not taken and the reason says so.
 QueueJob submit_print_job(const PrintQueueChoice& queue, const std::string& file, const std::string& job_name);
 
+// Lines on the printing messages' row and those below it, each over the whole width, for as
+// long as a queue's job is told (DeviceTimes); they stay until the program draws over them.
+void show_report_message(const std::vector<std::string>& lines);
+
 // The report that has just ended (its spool file; empty for one printed to memory) goes to
-// the queue TAVLOR_PRINTER names, if it names one: the screen says where it went, or why the
+// the queue the printer setting names, if it names one: the screen says where it went, or why the
 // queue did not take it and where the report is kept; then a key tries again (N goes on
 // without it). Nothing is sent from a report that stopped short, or one printed to memory.
 void send_report_to_queue(const std::string& report);
 
 // tavlor-pdf --print: sends the PDF it wrote to the queue and says so on err under the
-// command's name. Returns the exit status: 0 taken, 1 not taken (with the reason).
+// command's name, with why the job waits there, if it does. Returns the exit status: 0
+// taken, 1 not taken (with the reason).
 int print_pdf_for_command(std::string_view command, const std::string& queue, const std::string& pdf,
                           std::ostream& err);
 
@@ -53,12 +46,14 @@ int print_pdf_for_command(std::string_view command, const std::string& queue, co
 class ReportForQueue {
 public:
     ReportForQueue(std::string_view command, std::string queue, std::string job_name);
-    // Makes the folder and, when asked, the file of the copy; a failure is told by send().
+    // Makes the folder and, when asked, the file of the copy; a failure is told by send(), and
+    // so is a paper setting the PDF cannot be made on.
     void prepare(bool keep_copy);
     // The file the copy is written to, or nothing when none is kept.
     OutputFile* copy() { return copy_ ? &*copy_ : nullptr; }
     // Sends the report, the copy when one is kept, else the finished output file, and says
-    // on err what came of it. Returns the exit status: 0 taken, 1 not sent or not taken.
+    // on err what came of it, with why the job waits, if it does. Returns the exit status: 0
+    // taken, 1 not sent or not taken.
     int send(const std::string& output, std::ostream& err);
 
 private:

@@ -1,8 +1,10 @@
 // The line printer's paper: head and paper movement for every byte of a spool file.
 #include "console/print_sheets.h"
 
-#include <cstdlib>
 #include <strings.h>
+
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace tavlor {
@@ -78,22 +80,41 @@ std::vector<Sheet> print_sheets(std::string_view spool_bytes) {
 namespace {
 
 constexpr double PointsPerInch = 72;
+constexpr double inches(double length) { return length * PointsPerInch; }
+constexpr double millimetres(double length) { return length / 25.4 * PointsPerInch; }
 
-Paper centred(const char* name, double width, double height) {
-    double print_width = PrintWidth * PointsPerInch / UnitsPerInch;
-    double print_height = LinesPerSheet * PointsPerInch / LinesPerInch;
-    return {name, width, height, (width - print_width) / 2, (height - print_height) / 2};
+constexpr PaperSize PaperSizes[] = {
+    {"letter", "8.5 x 11 in", inches(8.5), inches(11)},
+    {"legal", "8.5 x 14 in", inches(8.5), inches(14)},
+    {"executive", "7.25 x 10.5 in", inches(7.25), inches(10.5)},
+    {"tabloid", "11 x 17 in", inches(11), inches(17)},
+    {"ledger", "17 x 11 in", inches(17), inches(11)},
+    {"a3", "297 x 420 mm", millimetres(297), millimetres(420)},
+    {"a4", "210 x 297 mm", millimetres(210), millimetres(297)},
+    {"a5", "148 x 210 mm", millimetres(148), millimetres(210)},
+};
+
+Paper centred(const PaperSize& size) {
+    const double print_width = PrintWidth * PointsPerInch / UnitsPerInch;
+    const double print_height = LinesPerSheet * PointsPerInch / LinesPerInch;
+    const double scale = std::min({1.0, size.width / print_width, size.height / print_height});
+    return {size.name, size.width, size.height, (size.width - print_width * scale) / 2,
+            (size.height - print_height * scale) / 2, scale};
 }
 
 }  // namespace
 
-Paper letter_paper() { return centred("Letter", 8.5 * PointsPerInch, 11 * PointsPerInch); }
+std::span<const PaperSize> paper_sizes() { return PaperSizes; }
 
-Paper a4_paper() { return centred("A4", 210 / 25.4 * PointsPerInch, 297 / 25.4 * PointsPerInch); }
-
-Paper paper_from_environment() {
-    const char* setting = std::getenv("TAVLOR_PAPER");
-    return setting && ::strcasecmp(setting, "a4") == 0 ? a4_paper() : letter_paper();
+std::optional<Paper> paper_named(std::string_view name) {
+    for (const PaperSize& size : PaperSizes)
+        if (name.size() == std::strlen(size.name) && ::strncasecmp(name.data(), size.name, name.size()) == 0)
+            return centred(size);
+    return std::nullopt;
 }
+
+Paper letter_paper() { return *paper_named("letter"); }
+
+Paper a4_paper() { return *paper_named("a4"); }
 
 }  // namespace tavlor

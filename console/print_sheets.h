@@ -2,6 +2,8 @@
 // the line and head position where a printer would strike it. Pure, for the PDF writer.
 #pragma once
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -66,15 +68,26 @@ void feed_sheets(SheetFeed& feed, std::string_view bytes, std::vector<Sheet>& ou
 void finish_sheets(SheetFeed& feed, std::vector<Sheet>& out);
 
 // A sheet of paper in points (1/72 inch) and where the carriage's printing area lies on it:
-// the print width centred across the sheet, the 66 lines centred down it.
+// the print width centred across the sheet, the 66 lines centred down it. A paper too small
+// for the area (8 by 11 inches) takes it scaled down to fit, as a copier's "fit to page"
+// does; a larger one takes it at its own size, so that the type keeps its pitch.
 struct Paper {
     const char* name;
     double width = 0, height = 0;  // points
     double left = 0, top = 0;      // points from the sheet's left and top edges
+    double scale = 1;              // of the printing area: 1, or less on a small paper
 };
+
+// A paper the PDFs know, by the name the paper settings give it (as /etc/papersize does).
+struct PaperSize {
+    const char* name;
+    const char* words;     // what it is, for the manual and the messages
+    double width, height;  // points
+};
+std::span<const PaperSize> paper_sizes();
+// The paper of that name, in either case; nothing for a name the PDFs do not know.
+std::optional<Paper> paper_named(std::string_view name);
 Paper letter_paper();
 Paper a4_paper();
-// A4 when TAVLOR_PAPER is "a4" (in either case), US Letter otherwise.
-Paper paper_from_environment();
 
 }  // namespace tavlor

@@ -10,6 +10,7 @@
 #include "console/print_queue.h"
 #include "console/repeat.h"
 #include "console/screen.h"
+#include "console/shown_text.h"
 
 namespace tavlor {
 namespace {
@@ -23,6 +24,14 @@ void tell_pdf_failure() {
     print_centred("The report is printed, but its PDF could not be written. Press any key", "", KeyHintRow);
     print_centred(Printer.pdf_failure.substr(0, 78), "", KeyHintRow + 1 <= ScreenRows ? KeyHintRow + 1 : KeyHintRow - 1);
     read_key();
+}
+
+// The finished report is named as a print queue's job is: the user can find it.
+void tell_report_place(const WrittenReport& report) {
+    const std::string said = report.spooled ? "The report is in " : "The report went to ";
+    const std::size_t room = ScreenColumns - 2 - said.size();
+    show_report_message({said + (report.spooled && report.with_pdf ? name_within(report.path, " and .pdf", room)
+                                                                   : name_within(report.path, "", room))});
 }
 
 // A printer operation, run again after the error box until it goes through. Once the printer
@@ -52,6 +61,23 @@ void send(std::string_view piece) {
 
 }  // namespace
 
+std::string name_within(const std::string& name, const std::string& said, std::size_t width) {
+    std::string shown = shown_text(name);
+    const std::size_t room = width > said.size() ? width - said.size() : 0;
+    if (shown.size() > room) shown = room > 3 ? "..." + shown.substr(shown.size() - (room - 3)) : "";
+    return shown + said;
+}
+
+std::string written_report_line(const WrittenReport& report) {
+    const std::string path = shown_text(report.path);
+    const std::string stopped = report.finished ? "" : "stopped before its end";
+    if (report.spooled) {
+        if (!report.finished) return path + " (" + stopped + ")";
+        return path + (report.with_pdf ? " and .pdf" : " (its PDF could not be written)");
+    }
+    return path + " (a report of " + report.program + (report.finished ? "" : ", " + stopped) + ")";
+}
+
 std::string spool_file_name(std::string_view program_name, std::time_t started, int copy) {
     std::tm local{};
     localtime_r(&started, &local);
@@ -77,9 +103,11 @@ void begin_report(std::string_view program_name, std::time_t started) {
 void end_report() {
     if (!Printer.in_report) return;
     Printer.pdf_failure.clear();
+    const std::size_t written_before = Printer.written.size();
     print_through_errors([] { platform_finish_report(); });
     Printer.in_report = false;
     if (!Printer.pdf_failure.empty()) tell_pdf_failure();
+    if (Printer.written.size() > written_before) tell_report_place(Printer.written.back());
     send_report_to_queue(Printer.path);
 }
 

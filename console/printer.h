@@ -6,8 +6,20 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "console/settings.h"
 
 namespace tavlor {
+
+// A report this run wrote to a spool folder, a device or a file, for the closing text.
+struct WrittenReport {
+    std::string program;
+    std::string path;
+    bool spooled = false;   // a spool file of its own in a folder, rather than a device or file
+    bool finished = false;  // reached its end; else it stopped short
+    bool with_pdf = false;  // its PDF is beside it
+};
 
 struct PrinterState {
     int column = 1;           // print column of the next byte of the current line, from 1
@@ -18,11 +30,10 @@ struct PrinterState {
     std::size_t taken = 0;    // bytes of the current report the printer has taken
     std::string path;         // where the current or last report went (empty in memory)
     std::string pdf_failure;  // why the last report's PDF could not be written, if it could not
+    std::vector<WrittenReport> written;  // every report of the run that reached a device or file
 };
 inline PrinterState Printer;
 
-// Where the report goes when TAVLOR_PRINTER is not set: this folder of the current directory.
-inline const char* const DefaultSpoolFolder = "printout";
 // Put before ".prn" in the name of a spool file whose report has not reached its end.
 inline const char* const IncompleteMark = "-incomplete";
 
@@ -34,7 +45,8 @@ void begin_report(std::string_view program_name, std::time_t started);
 // Ends the report. A spool file is synced and named as complete, so the report is on disk
 // when this returns, and its PDF is written beside it (a PDF that cannot be written is told
 // on KeyHintRow and waits for a key; the spool file stays as it is); a device has had every
-// byte as it was written.
+// byte as it was written. Then the printing messages' row says where the report is, for as
+// long as a print queue's job is told, and the report goes to the print queue, if one is set.
 void end_report();
 // Stops a report short of its end (F1, Esc or a restart while it prints): its bytes are kept,
 // and a spool file's name says that it is incomplete.
@@ -60,6 +72,14 @@ void set_printer_width(int characters);
 // last one; a message is at most 60 characters.
 inline constexpr std::size_t PrinterMessageWidth = 60;
 void show_printer_message(std::string_view message);
+
+// Where a report is, for the closing text: "printout/KELVIRAN-20261222-153000.prn and .pdf",
+// with what became of it when it stopped short or has no PDF; its path's control bytes escaped.
+std::string written_report_line(const WrittenReport& report);
+
+// A name from outside as a message shows it, its control bytes escaped, with what is said of
+// it, cut from the front of the name to `width` characters: the end of a path tells most.
+std::string name_within(const std::string& name, const std::string& said, std::size_t width);
 
 // The spool file name of a report: KELVIRAN-20261222-153000.prn in local time, and for the
 // copies after the first (names already taken) KELVIRAN-20261222-153000-2.prn and so on.

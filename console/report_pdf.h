@@ -9,7 +9,7 @@
 
 namespace tavlor {
 
-// Writes the spool file as a PDF at pdf_path, on the paper TAVLOR_PAPER names. Returns an
+// Writes the spool file as a PDF at pdf_path, on the paper the paper setting names. Returns an
 // empty text, or a short reason when the PDF could not be made. The PDF is written through a
 // temporary of its own beside pdf_path that no other name reaches, and put in place only when
 // complete, so a failure leaves no partial PDF behind; the spool file is only read, a piece at
@@ -20,10 +20,10 @@ namespace tavlor {
 std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path,
                              const ChartPage* chart = nullptr);
 
-// Whether a report's PDF gets its chart page: yes unless TAVLOR_CHARTS is "off" (either case).
+// Whether a report's PDF gets its chart page: yes unless the charts setting is "off".
 bool charts_wanted();
 
-// Writes the chart alone on a page of the paper TAVLOR_PAPER names: a PDF, an SVG or a PNG
+// Writes the chart alone on a page of the paper the paper setting names: a PDF, an SVG or a PNG
 // by the path's extension (in either case), the PNG at `dots_per_point` pixels a point. Put
 // in place only when complete, as the report's PDF; an empty text, or why it could not be.
 // `layout`, when given, receives where the drawing put everything, in points.

@@ -17,7 +17,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -28,6 +27,7 @@
 #include "console/repeat.h"
 #include "console/report_pdf.h"
 #include "console/screen.h"
+#include "console/settings.h"
 #include "console/shown_text.h"
 #include "rules/errors.h"
 
@@ -62,18 +62,9 @@ Destination Spool;
 // each is put right outside the program, after which the report goes on.
 bool no_space(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
-// A name from outside as a message shows it, with what is said of it, cut from the front of
-// the name to `width` characters: the end of a path is the part that tells most.
-std::string named(const std::string& name, const std::string& said, std::size_t width) {
-    std::string shown = shown_text(name);
-    const std::size_t room = width > said.size() ? width - said.size() : 0;
-    if (shown.size() > room) shown = room > 3 ? "..." + shown.substr(shown.size() - (room - 3)) : "";
-    return shown + said;
-}
-
 // A destination that cannot be made or opened: the error box names it and gives the reason.
 [[noreturn]] void refuse(const std::string& name, int error) {
-    ErrorDetail = named(name, ": " + std::generic_category().message(error), ErrorDetailWidth);
+    ErrorDetail = name_within(name, ": " + std::generic_category().message(error), ErrorDetailWidth);
     throw RunTimeError{no_space(error) ? OutOfPaper : DeviceUnavailable};
 }
 
@@ -149,12 +140,12 @@ Backlog backlog_of(int descriptor, const struct stat& status) {
 int opened_descriptor() {
     // Only a device is closed after a failure; it is opened again where the report went.
     if (Spool.opened) return open_device(Printer.path);
-    const char* setting = std::getenv("TAVLOR_PRINTER");
+    const std::string setting = setting_value(Setting::Printer);
     // A report for a print queue is spooled as any other; the queue gets it once it is finished.
-    if (!setting || !*setting || print_queue_choice(setting)) {
+    if (setting.empty() || print_queue_choice(setting)) {
         Spool.folder = DefaultSpoolFolder;
         if (::mkdir(Spool.folder.c_str(), 0777) != 0 && errno != EEXIST) refuse(Spool.folder, errno);
-    } else if (struct stat status; ::stat(setting, &status) == 0 && S_ISDIR(status.st_mode)) {
+    } else if (struct stat status; ::stat(setting.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
         Spool.folder = setting;
     }
     int descriptor = Spool.folder.empty() ? open_device(setting) : open_spool_file();
@@ -178,7 +169,7 @@ void lock_destination() {
     if (!lock_taken()) {
         const ScreenState before = Screen;
         const std::string waiting = "Waiting: another report prints to ";
-        show_printer_message(waiting + named(Printer.path, "", PrinterMessageWidth - waiting.size()));
+        show_printer_message(waiting + name_within(Printer.path, "", PrinterMessageWidth - waiting.size()));
         const auto started = steady_clock::now();
         const duration<double> limit(platform_device_times().printer_stall_seconds);
         bool taken = false;
@@ -190,7 +181,7 @@ void lock_destination() {
         Screen = before;
         if (!taken) {
             close_descriptor();  // the next try opens it afresh and waits again
-            ErrorDetail = named(Printer.path, ": another report is printing there", ErrorDetailWidth);
+            ErrorDetail = name_within(Printer.path, ": another report is printing there", ErrorDetailWidth);
             throw RunTimeError{DeviceTimeout};
         }
     }
@@ -308,7 +299,8 @@ void spool_print(std::string_view piece, std::size_t& through) {
 }
 
 void spool_finish() {
-    bool spooled = Spool.descriptor >= 0 && !Spool.folder.empty();
+    const bool opened = Spool.opened;
+    const bool spooled = Spool.descriptor >= 0 && !Spool.folder.empty();
     if (Spool.descriptor >= 0) {
         sync_destination();
         if (spooled) name_as_complete();
@@ -316,10 +308,13 @@ void spool_finish() {
     close_destination();
     // A spool file gets its PDF beside it; a device or a file the user named gets the bytes only.
     if (spooled) Printer.pdf_failure = write_report_pdf(Printer.path, pdf_path_for(Printer.path));
+    if (opened) Printer.written.push_back({Printer.program, Printer.path, spooled, true, spooled && Printer.pdf_failure.empty()});
 }
 
 void spool_abandon() {
-    discard_empty_spool_file();
+    // What reached the destination is kept and named; a spool file that got nothing is gone.
+    if (!discard_empty_spool_file() && Spool.opened && Spool.written > 0)
+        Printer.written.push_back({Printer.program, Printer.path, !Spool.folder.empty(), false, false});
     close_destination();
 }
 

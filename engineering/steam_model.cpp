@@ -1,10 +1,7 @@
 // The steam model setting and the properties and checks that follow it.
 #include "engineering/steam_model.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engineering/if97.h"
 #include "engineering/steam_properties.h"
@@ -58,32 +55,15 @@ If97Point if97_point(float P, float t) {
 
 std::string whole_number(double t) { return std::to_string(std::lround(t)); }
 
-SteamModel model_from_environment() {
-    const char* setting = std::getenv("TAVLOR_STEAM");
-    if (setting == nullptr || *setting == '\0') return SteamModel::Classic;
-    if (const auto model = steam_model_named(setting)) return *model;
-    std::fprintf(stderr,
-                 "%s: TAVLOR_STEAM=%s is no steam model: use classic (the suite's own formulas, as when "
-                 "unset) or if97 (IAPWS-IF97)\n",
-                 program_invocation_short_name, setting);
-    std::exit(2);
-}
-
-// The setting is read when the model is first asked for, unless one was set before: the suite
-// asks before its screen starts, so that a wrong setting stops it there, and --help answers
-// whatever the setting says; a model set first (tavlor-calc's --steam-model) leaves it unread.
-std::optional<SteamModel>& active_model() {
-    static std::optional<SteamModel> model;
+// The model in use: classic until the program sets the one its settings or options choose.
+SteamModel& active_model() {
+    static SteamModel model = SteamModel::Classic;
     return model;
 }
 
 }  // namespace
 
-SteamModel steam_model() {
-    std::optional<SteamModel>& model = active_model();
-    if (!model) model = model_from_environment();
-    return *model;
-}
+SteamModel steam_model() { return active_model(); }
 void set_steam_model(SteamModel model) { active_model() = model; }
 
 std::optional<SteamModel> steam_model_named(std::string_view name) {

@@ -1,9 +1,8 @@
 // The steam model of KELSUMO, KELVIRAN and tavlor-calc: the suite's own formulas (classic,
 // engineering/steam_properties.h) or IAPWS-IF97 with the IAPWS 2008 viscosity
-// (engineering/if97.h). The choice is the setting TAVLOR_STEAM, read once when the model is
-// first asked for: unset or "classic" keeps the suite's formulas, "if97" takes the standard;
-// any other value stops the program with a message. Every steam state of the two
-// programs goes through the functions here, in the suite's units (psig, deg F, ft3/lb, cP).
+// (engineering/if97.h). The model is classic until the program sets the one the steam
+// setting or its options choose. Every steam state of the two programs goes through the
+// functions here, in the suite's units (psig, deg F, ft3/lb, cP).
 #pragma once
 #include <optional>
 #include <string>
@@ -29,7 +28,7 @@ private:
     SteamModel before_;
 };
 
-// "classic" or "if97", as TAVLOR_STEAM and --steam-model take them; nothing for another text.
+// "classic" or "if97", as the steam setting and --steam-model take them; nothing for another text.
 std::optional<SteamModel> steam_model_named(std::string_view name);
 std::string_view steam_model_name(SteamModel model);
 

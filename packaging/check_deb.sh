@@ -21,13 +21,14 @@ version=$(dpkg-parsechangelog -l "$SOURCE/debian/changelog" -S Version)
 [ "$(field Version)" = "$version" ] || fail "version $(field Version), the changelog says $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture $(field Architecture)"
 
-# Every library the programs link is declared, by the package that holds it on this machine,
-# and so is the font the PDFs are drawn in.
+# Every library the programs and their modules link is declared, by the package that holds it
+# on this machine, and so is the font the PDFs are drawn in. (cairo, CUPS and ALSA are the
+# modules' own: the programs load them with a module when they first need one.)
 depends=$(field Depends | tr ',|' '\n\n' | sed -E 's/^ +//; s/[ :(].*//' | sort -u)
 grep -qx fonts-dejavu-core <<<"$depends" || fail "fonts-dejavu-core is not a dependency"
 mkdir -p "$WORKDIR/contents"
 dpkg-deb -x "$DEB" "$WORKDIR/contents"
-for program in "$WORKDIR"/contents/usr/bin/*; do
+for program in "$WORKDIR"/contents/usr/bin/* "$WORKDIR"/contents/usr/lib/tavlor/*.so; do
   for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
     owners=$(dpkg -S "*/$library" 2>/dev/null | sed -E 's/[:,].*//' | sort -u)
     [ -n "$owners" ] || fail "no package on this machine holds $library"
@@ -36,13 +37,17 @@ for program in "$WORKDIR"/contents/usr/bin/*; do
   done
 done
 
-# The files: a program for each manual page and a page for each program, the data files the
-# build makes from data/, and the package's copyright and changelog; nothing else.
+# The files: a program for each manual page and a page for each program, the modules the build
+# makes, the data files the build makes from data/, and the package's copyright and changelog;
+# nothing else.
 expected() {
   local page file
   for page in "$SOURCE"/man/*.1; do
     echo "./usr/bin/$(basename "$page" .1)"
     echo "./usr/share/man/man1/$(basename "$page").gz"
+  done
+  for module in $(sed -nE 's/^tavlor_module\(([a-z]+) .*/\1/p' "$SOURCE/CMakeLists.txt"); do
+    echo "./usr/lib/tavlor/$module.so"
   done
   for file in "$SOURCE"/data/*; do
     case $file in

@@ -1,16 +1,17 @@
-// The program entry: answers --help and --version, or runs the suite in the terminal and
-// leaves the closing text readable on the normal screen after the run.
+// The program entry: answers --help, --version and --settings, or runs the suite in the
+// terminal and leaves the closing text readable on the normal screen after the run, followed
+// by the reports the run wrote.
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/files.h"
 #include "console/keys.h"
-#include "console/print_queue.h"
-#include "console/repeat.h"
+#include "console/printer.h"
 #include "console/screen.h"
+#include "console/settings.h"
 #include "console/shown_text.h"
 #include "console/terminal.h"
 #include "engineering/steam_model.h"
@@ -18,11 +19,23 @@
 #include "kit/program.h"
 #include "programs/shared_run.h"
 #include "rules/cp437.h"
+#include "rules/errors.h"
 #include "shell/startup.h"
 
 namespace {
 
-constexpr const char* Usage = "Usage: tavlor [--help | --version]\n";
+constexpr const char* Usage = "Usage: tavlor [--help | --version | --settings]\n";
+
+// Every setting is the suite's: the printer, the paper, the steam model, the sound, the charts.
+const std::vector<tavlor::Setting> SuiteSettings = {tavlor::Setting::Printer, tavlor::Setting::Paper,
+                                                    tavlor::Setting::Steam, tavlor::Setting::Sound,
+                                                    tavlor::Setting::Charts};
+
+// The settings file as --help names it.
+std::string settings_file_words() {
+    const std::string path = tavlor::settings_file_path();
+    return path.empty() ? "$XDG_CONFIG_HOME/tavlor/settings" : tavlor::shown_text(path);
+}
 
 void print_help() {
     // Only the current directory when the program cannot tell where it is itself.
@@ -36,18 +49,34 @@ void print_help() {
         "\n"
         "  -h, --help     show this text and exit\n"
         "      --version  show the version and exit\n"
+        "      --settings show each setting in force and where it came from, and exit\n"
         "\n"
         "Data files are looked for in the current directory%s%s.\n"
         "Reports are written to the folder printout/ of the current directory, each as a\n"
         "printer spool file (.prn) with a PDF beside it.\n"
         "\n"
-        "Environment: TAVLOR_PRINTER (a folder for the reports, or a printer device or file\n"
-        "to append them to), TAVLOR_PAPER=a4 (A4 PDFs instead of US Letter), TAVLOR_SOUND=off\n"
-        "(no sound device), TAVLOR_STEAM=if97 (KELSUMO and KELVIRAN on IAPWS-IF97 instead of\n"
-        "the suite's own steam formulas).\n"
+        "Settings: each is a \"name = value\" line of the settings file\n"
+        "  %s\n"
+        "or its environment variable, which wins; --settings shows those in force.\n"
+        "  printer  TAVLOR_PRINTER  a folder for the reports, a printer device or file to\n"
+        "                           append them to, or cups:QUEUE (printout/ when unset)\n"
+        "  paper    TAVLOR_PAPER    the PDFs' paper: letter, a4, legal and others (the\n"
+        "                           system's paper size when unset, else letter)\n"
+        "  steam    TAVLOR_STEAM    classic, or if97: KELSUMO and KELVIRAN on IAPWS-IF97\n"
+        "  sound    TAVLOR_SOUND    on, or off: no sound device\n"
+        "  charts   TAVLOR_CHARTS   on, or off: the PDFs without their chart page\n"
         "Exit status: 0 the run ended with Esc, 1 no usable terminal or out of memory, 2 bad\n"
-        "usage. The manual page tavlor(1) tells more.\n",
-        Usage, data_folder.empty() ? "" : ", then in ", data_folder.c_str());
+        "usage or a setting the suite cannot take. The manual page tavlor(1) tells more.\n",
+        Usage, data_folder.empty() ? "" : ", then in ", data_folder.c_str(),
+        settings_file_words().c_str());
+}
+
+// Tells on standard error what in the settings the suite cannot run with, a line each (the
+// settings file's problems first); whether there was any.
+bool tell_refusals() {
+    const std::vector<std::string> refusals = tavlor::settings_refusals(SuiteSettings);
+    for (const std::string& refusal : refusals) std::fprintf(stderr, "tavlor: %s\n", refusal.c_str());
+    return !refusals.empty();
 }
 
 // The exit status of a run answered by its options, or nothing when the suite is to run.
@@ -62,26 +91,16 @@ std::optional<int> answer_options(int argc, char** argv) {
         std::printf("tavlor %s\n", std::string(tavlor::SuiteVersion).c_str());
         return 0;
     }
+    if (argc == 2 && option == "--settings") {
+        std::fputs(tavlor::settings_report().c_str(), stdout);
+        return tell_refusals() ? 2 : 0;
+    }
     if (argc > 2)
         std::fprintf(stderr, "tavlor: one option at most\n");
     else
         std::fprintf(stderr, "tavlor: unknown option %s\n", tavlor::shown_text(argv[1]).c_str());
     std::fprintf(stderr, "%sWithout an option the suite starts; tavlor --help tells more.\n", Usage);
     return 2;
-}
-
-// Why the settings stop the suite before its screen starts, a line for each setting it cannot
-// run with; empty when it can run. The values are shown with their control bytes escaped.
-std::string refused_settings() {
-    std::string refused;
-    const char* steam = std::getenv("TAVLOR_STEAM");
-    if (steam && *steam && !tavlor::steam_model_named(steam))
-        refused += "tavlor: TAVLOR_STEAM=" + tavlor::shown_text(steam) +
-                   " is no steam model: use classic (the suite's own formulas, as when unset) or if97 (IAPWS-IF97)\n";
-    const char* printer = std::getenv("TAVLOR_PRINTER");
-    if (const auto refusal = printer ? tavlor::print_setting_refusal(printer) : std::nullopt)
-        refused += "tavlor: " + tavlor::shown_text(*refusal) + "\n";
-    return refused;
 }
 
 // The rows of the last screen that hold text, as they stood, for the normal screen.
@@ -101,15 +120,24 @@ std::string last_screen_text() {
     return text;
 }
 
+// The reports the run wrote, after the closing text: where to find them.
+std::string reports_written() {
+    if (tavlor::Printer.written.empty()) return "";
+    std::string text = "\nThe reports of this run:\n";
+    for (const tavlor::WrittenReport& report : tavlor::Printer.written)
+        text += "  " + tavlor::written_report_line(report) + "\n";
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    tavlor::read_settings_file(tavlor::settings_file_path());
     if (auto status = answer_options(argc, argv)) return *status;
-    if (const std::string refused = refused_settings(); !refused.empty()) {
-        std::fputs(refused.c_str(), stderr);
-        return 2;
-    }
-    tavlor::steam_model();  // the model is fixed before the screen starts
+    if (tell_refusals()) return 2;
+    // The model is fixed before the screen starts.
+    tavlor::set_steam_model(
+        tavlor::steam_model_named(tavlor::setting_value(tavlor::Setting::Steam)).value_or(tavlor::SteamModel::Classic));
     std::string reason;
     if (!tavlor::terminal_open(reason)) {
         std::fprintf(stderr, "tavlor: %s\n", reason.c_str());
@@ -123,7 +151,8 @@ int main(int argc, char** argv) {
         tavlor::terminal_close();
         throw;
     }
-    std::string closing = last_screen_text();
+    tavlor::abandon_report();  // a report Esc stopped while it printed is kept and listed as such
+    std::string closing = last_screen_text() + reports_written();
     tavlor::terminal_close();
     std::fputs(closing.c_str(), stdout);
     // Out of memory ends the run after its message, as a failure.

@@ -1,5 +1,6 @@
 // The sound device: tones played into an ALSA file device and measured from its samples, F2's
-// silence cutting a long tone, and a run without a device that stays silent and leaves nothing.
+// silence cutting a long tone, and a run without a device (or without the sound module) that
+// stays silent and leaves nothing.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "console/audio.h"
+#include "console/modules.h"
 #include "console/speaker.h"
 
 using namespace tavlor;
@@ -201,9 +203,13 @@ protected:
         ASSERT_NE(mkdtemp(name), nullptr);
         folder = name;
         unsetenv("TAVLOR_SOUND");
+#ifdef TAVLOR_TEST_MODULE_FOLDER
+        ModuleFolder = TAVLOR_TEST_MODULE_FOLDER;  // the sound module built with the sanitizer
+#endif
     }
     void TearDown() override {
         audio_close();
+        ModuleFolder = modules;
         restore("ALSA_CONFIG_PATH", saved_configuration);
         restore("TAVLOR_SOUND", saved_sound);
         fs::remove_all(folder);
@@ -233,6 +239,7 @@ protected:
 
     const std::optional<std::string> saved_configuration = saved("ALSA_CONFIG_PATH");
     const std::optional<std::string> saved_sound = saved("TAVLOR_SOUND");
+    const std::string modules = ModuleFolder;
     fs::path folder;
     int files = 0;
 };
@@ -285,27 +292,32 @@ TEST_F(AudioTest, SilenceCutsALongToneAtOnceAndTonesPlayAgainAfterIt) {
     EXPECT_GE(heard[2].seconds, until_call - 0.100) << "it played on in real time until the call";
 }
 
-// Devices that cannot be had, and the switch that keeps the device closed.
+// Devices that cannot be had, the sound module (and with it ALSA) not there, and the switch
+// that keeps the device closed.
 struct NoDevice {
     const char* name;
     const char* configuration;  // none: a device that would work
     const char* sound;
+    bool module_missing = false;
 };
 const NoDevice NoDeviceCases[] = {
     {"no default device", "", nullptr},
     {"a card that is not there", "pcm.!default { type hw card 99 }\n", nullptr},
     {"a configuration that does not parse", "pcm.!default {\n", nullptr},
+    {"no sound module", nullptr, nullptr, true},
     {"TAVLOR_SOUND=off", nullptr, "off"},
 };
 
 TEST_F(AudioTest, WithoutADeviceTonesAreSilentUnsaidAndLeaveNoThread) {
     const std::vector<Tone> click = parse_tones(Click);
     const std::size_t threads = thread_count();
+    const std::string usual_modules = ModuleFolder;
     for (const NoDevice& c : NoDeviceCases) {
         SCOPED_TRACE(c.name);
         fs::path first = c.configuration ? fs::path() : use_file_device();
         if (c.configuration) use_configuration(c.configuration);
         if (c.sound) setenv("TAVLOR_SOUND", c.sound, 1);
+        if (c.module_missing) ModuleFolder = (folder / "no-modules").string();
         StderrCapture stderr_text(folder / "stderr");
         audio_play(click);
         EXPECT_EQ(thread_count(), threads);
@@ -313,6 +325,7 @@ TEST_F(AudioTest, WithoutADeviceTonesAreSilentUnsaidAndLeaveNoThread) {
         audio_play(click);
         EXPECT_EQ(thread_count(), threads);
         audio_close();
+        ModuleFolder = usual_modules;
         EXPECT_EQ(stderr_text.text(), "");
         EXPECT_FALSE(fs::exists(later));
         if (!first.empty()) {

@@ -3,6 +3,10 @@
 // or in a message and status 1, never in a cut-short job taken with status 0; signals and bad
 // TMPDIR values abort nothing and leave nothing behind; the memory stays flat however long the
 // report; queue names and scheduler addresses are shown with their control bytes escaped.
+// cairo, CUPS and ALSA are loaded only by the commands that use them (the dynamic loader
+// tells what it loads, LD_DEBUG=files), and a stand-in for cairo or for the CUPS client
+// library that lacks their functions, found first along LD_LIBRARY_PATH, is told where the
+// library is needed while the rest goes on.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -18,6 +22,8 @@
 #include <ostream>
 #include <iterator>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,6 +65,22 @@ int refused_port() {
     const int s = bound_socket(port);
     if (s >= 0) ::close(s);
     return port;
+}
+
+const std::vector<std::string> Csv{"steam-properties", "--pressure", "100", "--temperature", "500", "--csv"};
+// No scheduler answers here: a job for it gets as far as libcups and no further.
+const std::string NoScheduler = "CUPS_SERVER=/nonexistent/cups.sock";
+const std::vector<std::string> Libraries{"libcairo", "libfontconfig", "libcups", "libasound"};
+
+// The libraries of the list that the dynamic loader says it loaded.
+std::set<std::string> loaded(const std::string& loader_log) {
+    std::set<std::string> found;
+    std::istringstream lines(loader_log);
+    for (std::string line; std::getline(lines, line);)
+        for (const std::string& library : Libraries)
+            if (line.find("file=" + library + ".so") != std::string::npos && line.find("generating link map") != std::string::npos)
+                found.insert(library);
+    return found;
 }
 
 // Each calculation that prints a report, with an input it takes.
@@ -284,6 +306,76 @@ TEST_F(CommandPrint, ControlBytesOfTheQueueAndTheSchedulerAreEscaped) {
             EXPECT_EQ(r.err.find_first_of("\x1b\x07"), std::string::npos) << r.err;
             EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;
         }
+    }
+}
+
+TEST_F(CommandPrint, EachCommandLoadsTheLibrariesItUsesAndNoOthers) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> variables;
+        std::string program;
+        std::vector<std::string> arguments;
+        std::set<std::string> libraries;
+    };
+    const std::vector<Case> cases{
+        {"one case as CSV", {}, Calc, Csv, {}},
+        {"a report", {}, Calc, SteamTable, {}},
+        {"a PDF", {}, Pdf, {"R.prn"}, {"libcairo", "libfontconfig"}},
+        {"a PDF for a print queue", {NoScheduler}, Pdf, {"--print", "q", "R.prn"}, {"libcairo", "libfontconfig", "libcups"}},
+    };
+    std::ofstream(folder / "R.prn", std::ios::binary) << "HELLO\r\n\x0c\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChildRun result = run(with(c.variables, {"LD_DEBUG=files", tmpdir()}), c.program, c.arguments);
+        EXPECT_EQ(loaded(result.err), c.libraries);
+    }
+}
+
+TEST_F(CommandPrint, ALibraryThatCannotBeLoadedIsToldWhereItIsNeededAndTheRestGoesOn) {
+    const std::string standin_cairo = "LD_LIBRARY_PATH=" TAVLOR_STANDINS "/cairo";
+    const std::string standin_cups = "LD_LIBRARY_PATH=" TAVLOR_STANDINS "/cups";
+    std::ofstream(folder / "R.prn", std::ios::binary) << "HELLO\r\n\x0c\r\n";
+    const fs::path out = folder / "out", report = folder / "report.prn";
+    ASSERT_EQ(run({}, Calc, Csv, out).status, 0);
+    const std::string values = read_file(out);
+    ASSERT_EQ(run({}, Calc, SteamTable, report).status, 0);
+    const std::string printed = read_file(report);
+    fs::remove(report);
+    struct Case {
+        const char* name;
+        std::string variable;
+        std::string program;
+        std::vector<std::string> arguments;
+        int status;
+        std::vector<std::string> told;  // texts the messages hold
+        std::string output;             // what the command writes, when it writes it
+        bool pdf;                       // R.pdf is made
+    };
+    const std::string no_cairo = "the PDF writer cannot be loaded: ", no_cups = "the print queue client (CUPS) cannot be loaded: ";
+    const std::vector<Case> cases{
+        {"a CSV without cairo", standin_cairo, Calc, Csv, 0, {}, values, false},
+        {"a CSV without CUPS", standin_cups, Calc, Csv, 0, {}, values, false},
+        {"a PDF without cairo", standin_cairo, Pdf, {"R.prn"}, 1, {"tavlor-pdf: " + no_cairo, "undefined symbol: cairo_"}, "", false},
+        {"a PDF for a queue without CUPS", standin_cups, Pdf, {"--print", "q", "R.prn"}, 1,
+         {"tavlor-pdf: R.pdf was not sent to q: " + no_cups, "undefined symbol: cups"}, "", true},
+        {"a report for a queue without cairo", standin_cairo, Calc, with(SteamTable, {"--print", "q"}), 1,
+         {"tavlor-calc: the report was not sent to q: its PDF could not be made: " + no_cairo}, printed, false},
+        {"a report for a queue without CUPS", standin_cups, Calc, with(SteamTable, {"--print", "q"}), 1,
+         {"tavlor-calc: the report was not sent to q: " + no_cups, "undefined symbol: cups"}, printed, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChildRun result = run({c.variable, NoScheduler, tmpdir()}, c.program, c.arguments, out.string());
+        EXPECT_EQ(result.status, c.status) << result.err;
+        for (const std::string& text : c.told) EXPECT_NE(result.err.find(text), std::string::npos) << result.err;
+        if (c.told.empty()) {
+            EXPECT_EQ(result.err, "");
+        }
+        if (!c.output.empty()) {
+            EXPECT_EQ(read_file(out), c.output);
+        }
+        EXPECT_EQ(fs::exists(folder / "R.pdf"), c.pdf);
+        fs::remove(folder / "R.pdf");
     }
 }
 

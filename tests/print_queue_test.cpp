@@ -16,10 +16,12 @@
 #include <sstream>
 
 #include "calc/command.h"
+#include "console/modules.h"
 #include "console/print_queue.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"
 #include "console/screen.h"
+#include "console/settings.h"
 #include "kit/error_trap.h"
 #include "kit/messages.h"
 #include "kit/program.h"
@@ -113,14 +115,26 @@ class PrintQueueDelivery : public PrintQueueTest, public ::testing::WithParamInt
 TEST_P(PrintQueueDelivery, PrinterGetsTheReportFileByteForByte) {
     if (GetParam().user_default) scheduler->set_user_default(Queue);
     setenv("TAVLOR_PRINTER", GetParam().setting, 1);
+    std::vector<std::string> told_in_turn;  // the row as the terminal gets it, and as it is left
+    const auto look = [&] {
+        const std::string row = trimmed(screen_text(HintRow));
+        if (told_in_turn.empty() || told_in_turn.back() != row) told_in_turn.push_back(row);
+    };
+    Headless.on_flush = look;
     print_report();
+    Headless.on_flush = nullptr;
+    look();
     expect_files_kept();
     const fs::path sent = GetParam().raw ? spool : fs::path(pdf_path_for(spool.string()));
     std::vector<std::string> jobs = printer.jobs(1);
     ASSERT_EQ(jobs.size(), 1u) << scheduler->log();
     EXPECT_EQ(jobs[0], read_file(sent));
     EXPECT_EQ(trimmed(screen_text(HintRow)), std::string("The report went to ") + Queue + " as job 1");
-    EXPECT_DOUBLE_EQ(Headless.clock_seconds, DeviceTimes{}.queue_taken_milliseconds / 1000.0);  // shown long enough to read
+    // Where the report is, then the queue's job, each shown long enough to read.
+    ASSERT_GE(told_in_turn.size(), 2u);
+    EXPECT_EQ(told_in_turn[told_in_turn.size() - 2], "The report is in printout/" + spool.filename().string() + " and .pdf");
+    EXPECT_EQ(told_in_turn.back(), std::string("The report went to ") + Queue + " as job 1");
+    EXPECT_DOUBLE_EQ(Headless.clock_seconds, 2 * DeviceTimes{}.queue_taken_milliseconds / 1000.0);
     EXPECT_EQ(scheduler->job_count(Queue), 1);
 }
 
@@ -223,6 +237,36 @@ TEST_F(PrintQueueTest, MissingPdfIsMadeAgainBeforeItIsSent) {
     EXPECT_EQ(jobs[0], read_file(pdf_path_for(spool.string())));
 }
 
+// Without the modules (cairo and CUPS not to be had) the report is printed and kept all the
+// same: the PDF's failure is told, then the queue's message says that CUPS cannot be loaded;
+// once the modules are back a key makes the PDF and sends it.
+TEST_F(PrintQueueTest, WithoutTheModulesTheReportIsKeptAndSentByAKeyOnceTheyAreBack) {
+    setenv("TAVLOR_PRINTER", "cups:tavlor-test", 1);
+    struct UsualModules {
+        const std::string folder = ModuleFolder;
+        ~UsualModules() { ModuleFolder = folder; }
+    } usual;
+    ModuleFolder = (scheduler->folder() / "no-modules").string();
+    headless_add_keys({" ", " "});  // the PDF's message, then the queue's
+    std::string pdf_told, queue_told;
+    Headless.before_key[0] = [&] { pdf_told = message_rows(); };
+    Headless.before_key[1] = [&] {
+        queue_told = message_rows();
+        ModuleFolder = usual.folder;
+    };
+    print_report();
+    EXPECT_NE(pdf_told.find("The report is printed, but its PDF could not be written."), std::string::npos) << pdf_told;
+    EXPECT_NE(pdf_told.find("the PDF writer cannot be loaded: "), std::string::npos) << pdf_told;
+    EXPECT_NE(queue_told.find("The report was not sent to tavlor-test: the print queue client (CUPS) cannot be loaded: "),
+              std::string::npos)
+        << queue_told;
+    EXPECT_NE(queue_told.find("It is kept in printout/ as " + spool.filename().string()), std::string::npos) << queue_told;
+    std::vector<std::string> jobs = printer.jobs(1);
+    ASSERT_EQ(jobs.size(), 1u) << scheduler->log();
+    expect_files_kept();
+    EXPECT_EQ(jobs[0], read_file(pdf_path_for(spool.string())));
+}
+
 TEST_F(PrintQueueTest, NGoesOnWithoutSendingAndEscEndsTheRun) {
     ASSERT_TRUE(scheduler->reject(Queue));
     setenv("TAVLOR_PRINTER", "cups-raw:tavlor-test", 1);
@@ -269,6 +313,60 @@ TEST_F(PrintQueueTest, SilentSchedulerIsToldAndGivenUp) {
               std::string::npos) << told;
     expect_files_kept();
 }
+
+// A queue that takes the job and will not print it yet: stopped with a reason, or holding
+// every job. The screen tells it below the job, and so do both commands on standard error,
+// with status 0: the job is taken, and waits there.
+struct Waiting {
+    const char* name;
+    std::vector<std::string> admin;  // the command that makes the queue wait
+    std::string told;                // what is told of job N, with N for its number
+};
+
+class PrintQueueWaiting : public PrintQueueTest, public ::testing::WithParamInterface<Waiting> {};
+
+TEST_P(PrintQueueWaiting, ToldWithTheQueuesReasonAndTheJobTaken) {
+    std::vector<std::string> admin = GetParam().admin;
+    admin.insert(admin.begin() + 1, {"-h", scheduler->server()});
+    ASSERT_EQ(scenario::run_program(admin, (scheduler->folder() / "admin.out").string()), 0) << scheduler->log();
+    const auto told = [&](int job) {
+        std::string text = GetParam().told;
+        text.replace(text.find('N'), 1, std::to_string(job));
+        return text;
+    };
+
+    setenv("TAVLOR_PRINTER", "cups:tavlor-test", 1);
+    print_report();
+    EXPECT_EQ(trimmed(screen_text(HintRow)), "The report went to tavlor-test as job 1");
+    EXPECT_EQ(trimmed(screen_text(HintRow + 1)), told(1));
+    expect_files_kept();
+
+    const fs::path pdf = scheduler->folder() / "command.pdf";
+    const std::string command = std::string(TAVLOR_PDF_TOOL) + " --print tavlor-test " + spool.string() + " " +
+                                pdf.string() + " 2>" + (scheduler->folder() / "stderr").string();
+    const int result = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(result));
+    EXPECT_EQ(WEXITSTATUS(result), 0);
+    const std::string said = read_file(scheduler->folder() / "stderr");
+    EXPECT_TRUE(said.starts_with("tavlor-pdf: command.pdf went to tavlor-test as job 2\ntavlor-pdf: " + told(2) + "\n"))
+        << said;
+
+    std::ostringstream out, err;
+    EXPECT_EQ(run_tavlor_calc({"steam-table", "--pressure", "125", "--temperature", "345", "--max-drop", ".75",
+                               "--report", "--print", Queue},
+                              out, err),
+              0);
+    EXPECT_EQ(err.str(), "tavlor-calc: the report went to tavlor-test as job 3\ntavlor-calc: " + told(3) + "\n");
+    EXPECT_EQ(printer.jobs(1, 0.5).size(), 0u) << "a waiting queue printed";
+    EXPECT_EQ(scheduler->job_count(Queue), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queues, PrintQueueWaiting,
+    ::testing::Values(Waiting{"Stopped", {"cupsdisable", "-r", "paper jam", Queue}, "tavlor-test is stopped: paper jam; job N waits there"},
+                      Waiting{"Holding", {"lpadmin", "-p", Queue, "-o", "job-hold-until-default=indefinite"},
+                              "job N is held on tavlor-test: job-hold-until-specified; it waits there"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The commands send what they made; a refusal is status 1 with CUPS's reason.
 TEST_F(PrintQueueTest, TavlorPdfPrintsThePdfItWrote) {
@@ -365,11 +463,17 @@ TEST(PrintQueueChoice, NamesTheQueuesAndNothingElse) {
     for (const char* other : {"printout", "/dev/lp0", "cups", "./cups:office", "CUPS:office", ""})
         EXPECT_FALSE(print_queue_choice(other)) << other;
     // Without the colon, "cups" names no queue: refused with the settings that would.
-    EXPECT_EQ(print_setting_refusal("cups"), "TAVLOR_PRINTER=cups names no print queue: write cups:QUEUE, or cups: "
-                                             "for the default one (./cups is a file of that name)");
-    EXPECT_NE(print_setting_refusal("cups-raw").value_or("").find("write cups-raw:QUEUE"), std::string::npos);
+    const auto refusal = [](const char* setting) {
+        setenv("TAVLOR_PRINTER", setting, 1);
+        std::optional<std::string> refused = setting_refusal(Setting::Printer);
+        unsetenv("TAVLOR_PRINTER");
+        return refused;
+    };
+    EXPECT_EQ(refusal("cups"), "TAVLOR_PRINTER=cups names no print queue: write cups:QUEUE, or cups: "
+                               "for the default one (./cups is a file of that name)");
+    EXPECT_NE(refusal("cups-raw").value_or("").find("write cups-raw:QUEUE"), std::string::npos);
     for (const char* taken : {"cups:", "cups:office", "cups-raw:", "printout", "./cups", "CUPS", "cupsy", ""})
-        EXPECT_FALSE(print_setting_refusal(taken)) << taken;
+        EXPECT_FALSE(refusal(taken)) << taken;
 }
 
 }  // namespace

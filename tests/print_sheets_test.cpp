@@ -2,7 +2,7 @@
 // printing area on Letter and A4.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -109,34 +109,41 @@ TEST(HeadPosition, PitchChangesAndOverstrikeKeepExactPositions) {
     EXPECT_EQ(sheets[0].chars, expected);
 }
 
-// The printing area lies inside the sheet on both papers, so an 80-column pica line and a
-// 137-column condensed line and all 66 lines fit.
-TEST(Paper, PrintingAreaFitsLetterAndA4) {
-    for (const Paper& paper : {letter_paper(), a4_paper()}) {
-        SCOPED_TRACE(paper.name);
-        double inch = 72.0 / UnitsPerInch;
-        EXPECT_GE(paper.left, 9);
-        EXPECT_LE(paper.left + 80 * PicaPitch * inch, paper.width - paper.left + 1e-9);
-        EXPECT_NEAR(paper.left + 137 * CondensedPitch * inch, paper.width - paper.left, 1e-9);
-        EXPECT_GE(paper.top, 0);
-        EXPECT_NEAR(paper.top * 2 + LinesPerSheet * 12, paper.height, 1e-9);
+// On every paper the PDFs know, the printing area lies inside the sheet, centred: a paper at
+// least 8 by 11 inches takes it at its own size, so an 80-column pica line, a 137-column
+// condensed line and all 66 lines fit; a smaller one takes it scaled down to fit its tighter
+// side exactly.
+TEST(Paper, PrintingAreaFitsEveryPaperCentred) {
+    const double inch = 72.0 / UnitsPerInch;
+    for (const PaperSize& size : paper_sizes()) {
+        SCOPED_TRACE(size.name);
+        const Paper paper = *paper_named(size.name);
+        const bool small = size.width < PrintWidth * inch - 1e-9 || size.height < LinesPerSheet * 12 - 1e-9;
+        EXPECT_EQ(paper.scale < 1, small);
+        const double width = PrintWidth * inch * paper.scale, height = LinesPerSheet * 12 * paper.scale;
+        EXPECT_NEAR(paper.left * 2 + width, paper.width, 1e-9);
+        EXPECT_NEAR(paper.top * 2 + height, paper.height, 1e-9);
+        EXPECT_GE(paper.left, -1e-9);
+        EXPECT_GE(paper.top, -1e-9);
+        if (small) {
+            EXPECT_NEAR(std::min(paper.left, paper.top), 0, 1e-9) << "fits its tighter side";
+        }
+        EXPECT_LE(paper.left + 80 * PicaPitch * inch * paper.scale, paper.width - paper.left + 1e-9);
     }
     EXPECT_NEAR(letter_paper().width, 612, 1e-9);
+    EXPECT_NEAR(letter_paper().top, 0, 1e-9);
+    EXPECT_GE(letter_paper().left, 9);
     EXPECT_NEAR(a4_paper().height, 841.89, 0.01);
+    EXPECT_NEAR(paper_named("ledger")->width, 1224, 1e-9);
+    EXPECT_NEAR(paper_named("a5")->scale, 148 / 25.4 * 72 / (PrintWidth * inch), 1e-12);
+    EXPECT_NEAR(paper_named("executive")->scale, 7.25 * 72 / (PrintWidth * inch), 1e-12);
 }
 
-TEST(Paper, EnvironmentChoosesA4OrLetter) {
-    struct Case {
-        const char* setting;
-        const char* paper;
-    };
-    for (const Case& c : {Case{"a4", "A4"}, Case{"A4", "A4"}, Case{"letter", "Letter"},
-                          Case{"", "Letter"}, Case{nullptr, "Letter"}}) {
-        if (c.setting) setenv("TAVLOR_PAPER", c.setting, 1);
-        else unsetenv("TAVLOR_PAPER");
-        EXPECT_STREQ(paper_from_environment().name, c.paper) << (c.setting ? c.setting : "unset");
-    }
-    unsetenv("TAVLOR_PAPER");
+// Papers are named in either case; a name the PDFs do not know gives none, never Letter.
+TEST(Paper, NamedInEitherCase) {
+    for (const char* name : {"a4", "A4", "Letter", "LEGAL", "ledger"}) EXPECT_TRUE(paper_named(name)) << name;
+    EXPECT_STREQ(paper_named("A4")->name, "a4");
+    for (const char* name : {"", "b5", "a4 ", "letterx", "a"}) EXPECT_FALSE(paper_named(name)) << name;
 }
 
 }  // namespace

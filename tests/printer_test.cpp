@@ -43,6 +43,7 @@
 #include "programs/kelviran_run.h"
 #include "programs/shared_records.h"
 #include "programs/shared_run.h"
+#include "rules/fields.h"
 #include "tests/data_fixture.h"
 #include "tests/scenario.h"
 #include "tests/support/headless.h"
@@ -535,7 +536,11 @@ TEST_F(PrinterTest, NamedFileHeldByAnotherReportIsWaitedFor) {
     if (holder >= 0) close(holder);
     EXPECT_EQ(holder, -1) << "the wait was never shown";
     EXPECT_EQ(Headless.bells, 0);
-    EXPECT_TRUE(Screen.cells == before.cells) << "row 19 shows: " << screen_text(19);
+    // The row names where the report went, in place of the wait; the rest is as it was.
+    EXPECT_EQ(trimmed(screen_text(19)), "The report went to lpt1.txt");
+    const auto row_19 = Screen.cells.begin() + 18 * ScreenColumns;
+    EXPECT_TRUE(std::equal(Screen.cells.begin(), row_19, before.cells.begin()));
+    EXPECT_TRUE(std::equal(row_19 + ScreenColumns, Screen.cells.end(), before.cells.begin() + 19 * ScreenColumns));
     EXPECT_EQ(read_file("lpt1.txt"), "THE OTHER REPORT" + expected + expected);
 }
 
@@ -678,13 +683,23 @@ TEST_F(PrinterTest, PdfThatCannotBeWrittenLeavesTheReportAndSaysSo) {
     const fs::path spool = folder / DefaultSpoolFolder;
     headless_start({"k"});
     HeadlessPrinter.file_size_limit_at_end = 100;
+    std::string told, reason;
+    Headless.before_key[0] = [&] {
+        told = scenario::text_at(19, 1, 80);
+        reason = scenario::text_at(20, 1, 80);
+    };
     print_sample_report();
     lift_file_size_limit();
     EXPECT_EQ(read_file(spool / SpoolName), expected);
     EXPECT_EQ(names_ending(spool, ""), (std::vector<std::string>{SpoolName}));
-    EXPECT_NE(scenario::text_at(19, 1, 80).find("its PDF could not be written"), std::string::npos);
-    EXPECT_FALSE(scenario::text_at(20, 1, 80).find_first_not_of(' ') == std::string::npos);
+    EXPECT_NE(told.find("its PDF could not be written"), std::string::npos) << told;
+    EXPECT_FALSE(reason.find_first_not_of(' ') == std::string::npos);
     EXPECT_TRUE(Headless.keys.empty()) << "the message waits for a key";
+    // Then the report is named without its PDF, and listed so for the closing text.
+    EXPECT_EQ(trimmed(screen_text(19)), "The report is in " + (fs::path(DefaultSpoolFolder) / SpoolName).string());
+    ASSERT_EQ(Printer.written.size(), 1u);
+    EXPECT_EQ(written_report_line(Printer.written[0]),
+              (fs::path(DefaultSpoolFolder) / SpoolName).string() + " (its PDF could not be written)");
 
     // A device or a file named by TAVLOR_PRINTER gets no PDF.
     use_real_spool(folder / "lpt1.txt");
@@ -852,6 +867,70 @@ TEST_F(FileSizeLimitTest, SpoolFileOverTheLimitGoesOnAfterTheKey) {
     fs::remove_all(folder);
 }
 
+// A finished report is named on the printing row, as a queue's job is, for as long; the run
+// keeps each report that reached its destination, finished or not, for the closing text. A
+// path from outside shows its control bytes escaped, and one too long for the row is cut from
+// its front.
+TEST_F(PrinterTest, EachReportIsNamedOnTheRowAndListedForTheClosingText) {
+    HeadlessPrinter.real_spool = true;
+    const std::string long_folder = std::string(90, 'd');
+    struct Case {
+        const char* name;
+        std::string setting, folder_made;  // the printer setting, and a folder the case makes for it
+        std::string row, line;             // the row once the report is out, and its line in the list
+    };
+    const std::vector<Case> cases{
+        {"the spool folder", "", "", "The report is in printout/" + SpoolName + " and .pdf",
+         "printout/" + SpoolName + " and .pdf"},
+        {"a named file", "lpt1.txt", "", "The report went to lpt1.txt", "lpt1.txt (a report of KELVIRAN)"},
+        {"a folder named with control bytes", "out\x1b[2J", "out\x1b[2J",
+         "The report is in out\\x1b[2J/" + SpoolName + " and .pdf", "out\\x1b[2J/" + SpoolName + " and .pdf"},
+        {"a long folder", long_folder, long_folder,
+         "The report is in ..." + long_folder.substr(90 - 20) + "/" + SpoolName + " and .pdf",
+         long_folder + "/" + SpoolName + " and .pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_printer();
+        HeadlessPrinter.real_spool = true;
+        headless_start({});
+        const fs::path here = folder / std::to_string(&c - cases.data());
+        fs::create_directories(here);
+        fs::current_path(here);
+        if (!c.folder_made.empty()) fs::create_directory(c.folder_made);
+        if (c.setting.empty()) unsetenv("TAVLOR_PRINTER");
+        else setenv("TAVLOR_PRINTER", c.setting.c_str(), 1);
+        print_sample_report();
+        EXPECT_EQ(trimmed(screen_text(19)), c.row);
+        EXPECT_LE(trimmed(screen_text(19)).size(), 78u);
+        EXPECT_EQ(screen_text(19).find('\x1b'), std::string::npos);
+        EXPECT_DOUBLE_EQ(Headless.clock_seconds, DeviceTimes{}.queue_taken_milliseconds / 1000.0);
+        ASSERT_EQ(Printer.written.size(), 1u);
+        EXPECT_EQ(written_report_line(Printer.written[0]), c.line);
+    }
+
+    // Stopped short: listed as such, and never named as a finished report; a report stopped
+    // before its first byte left nothing, and is not listed.
+    reset_printer();
+    HeadlessPrinter.real_spool = true;
+    headless_start({});
+    fs::current_path(folder);
+    unsetenv("TAVLOR_PRINTER");
+    for (const std::string& destination : {std::string(""), std::string("lpt1.txt")}) {
+        if (!destination.empty()) setenv("TAVLOR_PRINTER", destination.c_str(), 1);
+        begin_report("KELVIRAN", Started);
+        printer_text("PAGE NO. 1");
+        abandon_report();
+        begin_report("KELVIRAN", Started);
+        abandon_report();
+    }
+    ASSERT_EQ(Printer.written.size(), 2u);
+    EXPECT_EQ(written_report_line(Printer.written[0]),
+              "printout/KELVIRAN-20261222-153000-incomplete.prn (stopped before its end)");
+    EXPECT_EQ(written_report_line(Printer.written[1]), "lpt1.txt (a report of KELVIRAN, stopped before its end)");
+    EXPECT_EQ(screen_text(19).find("The report"), std::string::npos);
+}
+
 // A table program draws its end screen before the report's last lines; that screen, which
 // says the report is complete, reaches the terminal only once the report is on disk under
 // its finished name.
@@ -869,7 +948,8 @@ TEST_F(PrinterTest, EndScreenReachesTheTerminalWithTheReportOnDisk) {
     printer_line_end();
     end_report();
     show_screen_now();  // the end screen's key wait
-    EXPECT_EQ(on_disk_when_shown, std::vector<bool>{true});
+    ASSERT_FALSE(on_disk_when_shown.empty());
+    EXPECT_EQ(std::count(on_disk_when_shown.begin(), on_disk_when_shown.end(), false), 0);
 }
 
 namespace {

@@ -21,6 +21,7 @@
 #include "console/print_sheets.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"
+#include "console/settings.h"
 #include "rules/cp437.h"
 #include "rules/format.h"
 #include "tests/support/file_size_limit.h"
@@ -387,7 +388,7 @@ TEST_F(ReportPdfTest, CondensedPageStaysInsideTheMarginsOnLetterAndA4) {
     for (const char* setting : {"letter", "a4"}) {
         SCOPED_TRACE(setting);
         setenv("TAVLOR_PAPER", setting, 1);
-        const Paper paper = paper_from_environment();
+        const Paper paper = paper_in_force();
         ASSERT_EQ(convert(prn).status, 0);
         ASSERT_EQ(run("pdftoppm -r 72 -gray -singlefile " + quoted(pdf_path_for(prn)) + " " +
                           quoted(folder / "page"), folder).status, 0);

@@ -11,6 +11,7 @@
 
 #include "console/print_queue.h"
 #include "console/report_pdf.h"
+#include "console/settings.h"
 #include "console/shown_text.h"
 #include "kit/program.h"
 
@@ -23,10 +24,11 @@ constexpr const char* Usage =
     "Writes the report in SPOOLFILE (the bytes a line printer receives, as the suite spools\n"
     "them) as a PDF laid out as the printer prints it, one page per sheet.\n"
     "PDFFILE defaults to SPOOLFILE with .pdf in place of .prn (or .pdf appended).\n"
-    "The paper is US Letter, or A4 when TAVLOR_PAPER=a4.\n"
+    "The paper is the paper setting's: TAVLOR_PAPER, else paper in the settings file, else\n"
+    "the system's paper size, else US Letter; tavlor-pdf(1) lists the sizes.\n"
     "--print QUEUE also sends the PDF to that CUPS queue (an empty name: the default one).\n"
     "Exit status: 0 done, 1 the spool file cannot be read, the PDF cannot be written or the\n"
-    "queue did not take it, 2 bad usage.\n";
+    "queue did not take it, 2 bad usage or a setting the command cannot take.\n";
 
 // A message with the user's own texts in it (file names, arguments) shown escaped.
 void tell(const std::string& message) { std::fprintf(stderr, "tavlor-pdf: %s\n", tavlor::shown_text(message).c_str()); }
@@ -75,6 +77,10 @@ int run(int argc, char** argv) {
     if (files.empty()) return bad_usage("no spool file named");
     if (files.size() > 2) return bad_usage("too many arguments");
     if (files[0].empty() || (files.size() == 2 && files[1].empty())) return bad_usage("an empty file name");
+    const std::vector<std::string> refusals =
+        tavlor::settings_refusals({tavlor::Setting::Paper});
+    for (const std::string& refusal : refusals) tell(refusal);
+    if (!refusals.empty()) return 2;
     const std::string pdf = files.size() == 2 ? files[1] : tavlor::pdf_path_for(files[0]);
     if (const int status = make_pdf(files[0], pdf); status != 0) return status;
     return queue ? tavlor::print_pdf_for_command("tavlor-pdf", *queue, pdf, std::cerr) : 0;
@@ -85,6 +91,7 @@ int run(int argc, char** argv) {
 int main(int argc, char** argv) {
     // No failure ends the command unexplained.
     try {
+        tavlor::read_settings_file(tavlor::settings_file_path());
         return run(argc, argv);
     } catch (const std::bad_alloc&) {
         tell("out of memory");

@@ -31,7 +31,8 @@ screen_colours() { tmux capture-pane -p -e -t "$SESSION" 2>/dev/null; }
 
 # Starts the program in a terminal of the given size; its exit status lands in $WORKDIR/status.
 # TERM_TYPE sets the terminal type; EMPTY_ENV=1 starts it with only TERM, HOME and PATH, as on
-# a fresh machine with no locale; OWN_SESSION=1 starts it in a session of its own, which no
+# a fresh machine with no locale, its home a new empty folder so that no settings file of the
+# user's takes part; OWN_SESSION=1 starts it in a session of its own, which no
 # hang-up of the window reaches, and writes its process number to $WORKDIR/pid.
 start() {
   local columns=${1:-80} rows=${2:-25}
@@ -43,7 +44,10 @@ start() {
 write_run_script() {
   local term=${TERM_TYPE:-xterm-256color} command
   command="env TERM=$term \"$TAVLOR\""
-  [ "${EMPTY_ENV:-0}" = 1 ] && command="env -i TERM=$term HOME=\"$HOME\" PATH=/usr/bin:/bin \"$TAVLOR\""
+  if [ "${EMPTY_ENV:-0}" = 1 ]; then
+    mkdir -p "$WORKDIR/home"
+    command="env -i TERM=$term HOME=\"$WORKDIR/home\" PATH=/usr/bin:/bin \"$TAVLOR\""
+  fi
   [ "${OWN_SESSION:-0}" = 1 ] && command="setsid sh -c 'echo \$\$ > \"$WORKDIR/pid\"; exec $command'"
   # The wrapper outlives an interrupt of the program, so its exit status can be read, and it
   # notes the terminal's mode before and after.
@@ -150,6 +154,16 @@ kelviran_to_temperature() {
   wait_for "Enter INITIAL STEAM PRESSURE in PSIG."
   keys -l "125"; keys Enter
   wait_for "Enter STEAM TEMPERATURE in DEGREES F."
+}
+
+# KELVIRAN from the menu to its printed table.
+print_kelviran() {
+  kelviran_to_temperature
+  keys -l "345"; keys Enter
+  wait_for "Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE"
+  keys -l ".75"; keys Enter
+  wait_for "If your printer is ready, press <ENTER>"
+  keys Enter
 }
 
 # Esc at the main menu ends the run with status 0 and the terminal as it was.

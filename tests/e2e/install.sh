@@ -1,5 +1,5 @@
-# The suite installed into a prefix: the programs, stripped, data files and manual pages in
-# their folders; the installed program started by name from another folder reads its data from the
+# The suite installed into a prefix: the programs and their modules, stripped, data files and
+# manual pages in their folders; the installed program started by name from another folder reads its data from the
 # prefix and never from the build; a KELVIRAN report from it; a copy of the build's program
 # moved out of the build reads no data beside it; the uninstall leaves the prefix as it was, and
 # that of a staged install touches nothing outside its staging folder; an install not asked to
@@ -51,6 +51,15 @@ for program in $(listing "$PREFIX/bin"); do
   [ "$(symbols "$PREFIX/bin/$program")" = 0 ] || install_fail "$program is installed with its symbols"
   [ "$(symbols "$BUILD/$program")" = 2 ] || install_fail "the build's $program has lost its symbols"
 done
+# The modules in lib/tavlor, stripped too; the installed tavlor-pdf draws with its own.
+[ "$(listing "$PREFIX/lib/tavlor")" = "$(listing "$BUILD/modules" -name '*.so')" ] ||
+  install_fail "lib/tavlor holds $(listing "$PREFIX/lib/tavlor" | tr '\n' ' ')"
+for module in $(listing "$PREFIX/lib/tavlor"); do
+  [ "$(symbols "$PREFIX/lib/tavlor/$module")" = 0 ] || install_fail "$module is installed with its symbols"
+done
+printf 'HELLO\r\n\f\r\n' >"$WORKDIR/report.prn"
+"$PREFIX/bin/tavlor-pdf" "$WORKDIR/report.prn" >>"$LOG" 2>&1 && [ "$(head -c 4 "$WORKDIR/report.pdf")" = "%PDF" ] ||
+  install_fail "the installed tavlor-pdf makes no PDF"
 [ "$(listing "$PREFIX/share/tavlor")" = "$(listing "$DATA")" ] ||
   install_fail "share/tavlor holds $(listing "$PREFIX/share/tavlor" | tr '\n' ' ')"
 for file in $(listing "$DATA"); do
@@ -90,9 +99,13 @@ bash "$E2E/kelviran.sh" "$PREFIX/bin/tavlor" "$PREFIX/share/tavlor" >"$WORKDIR/k
   { cat "$WORKDIR/kelviran.log"; fail "KELVIRAN from the installed program"; }
 
 # The build's program moved out of its build folder, with a copy of the build's data beside
-# it, finds no data: it is neither the build's program nor an installed one.
+# it, finds no data: it is neither the build's program nor an installed one. Nor does it find
+# modules: tavlor-pdf says that it cannot load its PDF writer.
 mkdir -p "$WORKDIR/moved"
-cp "$BUILD/tavlor" "$WORKDIR/moved/tavlor"
+cp "$BUILD/tavlor" "$BUILD/tavlor-pdf" "$WORKDIR/moved/"
+told=$("$WORKDIR/moved/tavlor-pdf" "$WORKDIR/report.prn" 2>&1) && fail "the moved tavlor-pdf made a PDF"
+[[ $told == "tavlor-pdf: the PDF writer cannot be loaded: $WORKDIR/lib/tavlor/pdf.so: cannot open shared object file"* ]] ||
+  fail "the moved tavlor-pdf said: $told"
 cp -r "$DATA" "$WORKDIR/moved/data"
 TAVLOR=$WORKDIR/moved/tavlor
 start

@@ -32,7 +32,7 @@ done
 [ -f "$OUT/tavlor.txt" ] || fail "no tavlor.1"
 
 # The suite's page names each data file (the help texts may be given as a range) and each
-# setting the sources read.
+# setting of the sources' table.
 for file in "$DATA"/*; do
   file=$(basename "$file")
   case $file in
@@ -40,8 +40,7 @@ for file in "$DATA"/*; do
     *) grep -qF "$file" "$OUT/tavlor.txt" || fail "tavlor.1 does not name $file" ;;
   esac
 done
-settings=$(grep -rhoE 'getenv\("TAVLOR_[A-Z_]+"\)' "$SOURCE"/console "$SOURCE"/shell "$SOURCE"/pipedata \
-  "$SOURCE"/steam "$SOURCE"/tables "$SOURCE"/stock | grep -oE 'TAVLOR_[A-Z_]+' | sort -u)
+settings=$(grep -rhoE '"TAVLOR_[A-Z_]+"' "$SOURCE"/console "$SOURCE"/shell | grep -oE 'TAVLOR_[A-Z_]+' | sort -u)
 [ -n "$settings" ] || fail "no settings found in the sources"
 for setting in $settings; do
   grep -qE "^ {7}$setting\$" "$OUT/tavlor.txt" || fail "tavlor.1 does not describe $setting under ENVIRONMENT"

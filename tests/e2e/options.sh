@@ -16,7 +16,7 @@ for option in --help -h; do
   run "$TAVLOR" "$option"
   [ "$status" = 0 ] || fail "$option: status $status"
   [ ! -s "$OUT/err" ] || fail "$option: wrote errors"
-  head -1 "$OUT/out" | grep -qxF "Usage: tavlor [--help | --version]" || fail "$option: no usage line"
+  head -1 "$OUT/out" | grep -qxF "Usage: tavlor [--help | --version | --settings]" || fail "$option: no usage line"
   # The build's own program names the build's data folder.
   grep -qF "then in $DATA." "$OUT/out" || fail "$option: does not name the data folder $DATA"
   for setting in TAVLOR_PRINTER TAVLOR_PAPER TAVLOR_SOUND TAVLOR_STEAM "tavlor(1)"; do
@@ -41,7 +41,7 @@ for arguments in "-x" "--helpx" "help" "--version --help" "--help extra" ""; do
   run "$TAVLOR" "${words[@]}"
   [ "$status" = 2 ] || fail "'$arguments': status $status"
   [ ! -s "$OUT/out" ] || fail "'$arguments': wrote to stdout"
-  grep -qxF "Usage: tavlor [--help | --version]" "$OUT/err" || fail "'$arguments': no usage on stderr"
+  grep -qxF "Usage: tavlor [--help | --version | --settings]" "$OUT/err" || fail "'$arguments': no usage on stderr"
   [ "$(wc -l <"$OUT/err")" -le 3 ] || fail "'$arguments': more than a short usage message"
 done
 run "$TAVLOR" -x

@@ -8,15 +8,6 @@ cups_start
 cups_listener office
 cups_queue office "$LISTENER_PORT"
 
-# KELVIRAN from the menu to its printed table.
-print_kelviran() {
-  kelviran_to_temperature
-  keys -l "345"; keys Enter
-  wait_for "Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE"
-  keys -l ".75"; keys Enter
-  wait_for "If your printer is ready, press <ENTER>"
-  keys Enter
-}
 # The newest finished report of KELVIRAN in printout/, in $spool, with its PDF beside it.
 newest_report() {
   spool=$(ls -t "$WORKDIR"/printout/KELVIRAN-*.prn 2>/dev/null | grep -v incomplete | head -1)

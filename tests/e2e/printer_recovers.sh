@@ -74,6 +74,8 @@ check_recovery() {
     shot=$(screen)
     if [ "$shot" = "$printing" ]; then
       same=$((same + 1))
+    elif grep -qF "The report went to $PRINTER" <<<"$shot"; then
+      break  # the report is out, and the printing row says where it went
     elif ! grep -qF -- "$after" <<<"$shot"; then
       echo "--- the screen printing started under ---"; echo "$printing"
       fail "$program: the screen is not the printing one while the rest of the report goes out"
