@@ -96,7 +96,7 @@ Case awkward_case(int number, const std::vector<std::size_t>& names, bool rows =
             cells.push_back(quoted(text(i + 3)) + ":" + v.json);
         }
         r.rows.push_back(row);
-        lines.push_back("{" + joined(cells, ",") + "}");
+        lines.push_back('{' + joined(cells, ",") + '}');
     }
     c.json = "{\"case\":" + std::to_string(number) + ",\"values\":{" + joined(values, ",") + "}" +
              (rows ? ",\"rows\":[" + joined(lines, ",") + "]" : "") + ",\"notes\":[" + joined(notes, ",") + "]}";
