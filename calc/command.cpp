@@ -9,14 +9,15 @@
 #include <new>
 #include <optional>
 
+#include "calc/calculation_list.h"
 #include "calc/calculations.h"
 #include "calc/cases_file.h"
 #include "calc/output_sink.h"
 #include "calc/pipe_inputs.h"
-#include "console/error_box.h"
 #include "console/memory_printer.h"
 #include "console/output_file.h"
 #include "console/print_queue.h"
+#include "console/repeat.h"
 #include "console/shown_text.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
@@ -303,7 +304,7 @@ int run_tavlor_calc(const std::vector<std::string>& arguments, std::ostream& out
                  "programs print, or their values as text, CSV or JSON. Units are US customary, as in "
                  "the suite; tavlor-calc(1) tells more.",
                  std::string(CommandName)};
-    app.set_version_flag("--version", std::string(CommandName) + " " + VersionText);
+    app.set_version_flag("--version", std::string(CommandName) + " " + std::string(SuiteVersion));
     app.require_subcommand(1);
     for (const Calculation& calculation : calculations()) add_subcommand(app, calculation, given);
     try {

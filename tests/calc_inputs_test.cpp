@@ -147,6 +147,8 @@ TEST(CalcRefusesUsage, WithStatusTwoAndTheReason) {
         {{"no-such-thing"}, "A subcommand is required"},
         {{}, "A subcommand is required"},
         {with(SteamLine, "--spec-file", "/nonexistent/SPEC1.DAT"), "cannot be read"},
+        // A file whose read fails is not parsed as the part of it that was read.
+        {with(SteamLine, "--spec-file", "/"), "cannot be read: Is a directory"},
         {with(Resin, "--liquid", ""), "--liquid is required"},
     };
     for (const auto& c : cases) {

@@ -62,7 +62,7 @@ int run(int argc, char** argv) {
             return 0;
         }
         if (!options_end && argument == "--version") {
-            std::printf("tavlor-pdf %s\n", tavlor::VersionText.c_str());
+            std::printf("tavlor-pdf %s\n", std::string(tavlor::SuiteVersion).c_str());
             return 0;
         }
         if (!options_end && argument == "--print") {
