@@ -70,14 +70,15 @@ BENCHMARK(BM_If97StatesRegion5)->UseManualTime();
 
 // KELVIRAN's table at 125 psig, 400 F and 0.75 psi per 100 ft: the state, then all 88 rows.
 void BM_SteamTableInModel(benchmark::State& state) {
-    const ScopedSteamModel model(model_of(state));
-    load_standard_pipe_table();
-    const PipeSizes sizes = PipeSizeTable;
+    RunRecord run;
+    run.steam_model = model_of(state);
+    run.pipe.Roughness = 0.00015f;
+    load_standard_pipe_table(run.sizes);
     const SteamTableInput criteria{125.0f, 400.0f, 0.75f};
     for (auto _ : state) {
-        SteamTableSearch search = start_model_steam_table(criteria, 0.00015f);
+        SteamTableSearch search = start_model_steam_table(run, criteria);
         int rows = 0;
-        while (std::holds_alternative<TableRow>(next_row(search, sizes))) ++rows;
+        while (std::holds_alternative<TableRow>(next_row(search, run.sizes))) ++rows;
         benchmark::DoNotOptimize(rows);
     }
     label(state);

@@ -25,6 +25,7 @@
 #include "bench/floor.h"
 #include "console/files.h"
 #include "console/screen.h"
+#include "programs/shared_run.h"
 #include "rules/cp437.h"
 #include "shell/startup.h"
 #include "tests/support/headless.h"
@@ -130,7 +131,7 @@ std::vector<Cell> suite_cells(const std::vector<std::string>& keys) {
     DataFolders = {TAVLOR_DATA_DIR};
     headless_start(keys);
     try {
-        run_shell();
+        run_shell(SharedRun);
     } catch (const ScriptExhausted&) {
     }
     take_script_faults();

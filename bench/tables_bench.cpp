@@ -14,8 +14,9 @@ using namespace tavlor;
 namespace {
 
 PipeSizes standard_sizes() {
-    load_standard_pipe_table();
-    return PipeSizeTable;
+    PipeSizes sizes{};
+    load_standard_pipe_table(sizes);
+    return sizes;
 }
 
 template <typename Search>

@@ -1,18 +1,19 @@
 // The list of calculations, the options they share and the capture of their reports.
 #include "calc/calculations.h"
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
+#include "console/repeat.h"
 
 namespace tavlor {
 
-const std::vector<Calculation>& calculations() {
-    static const std::vector<Calculation> all = [] {
-        std::vector<Calculation> list = steam_calculations();
-        for (auto part : {table_calculations(), stock_calculations()}) list.insert(list.end(), part.begin(), part.end());
-        return list;
-    }();
-    return all;
+CalcOption option_of(const Quantity& quantity) {
+    return {quantity.option, value_name(quantity), option_help(quantity)};
+}
+
+std::vector<CalcOption> options_with(std::vector<CalcOption> options,
+                                     const std::vector<std::vector<CalcOption>>& groups) {
+    for (const auto& group : groups) options.insert(options.end(), group.begin(), group.end());
+    return options;
 }
 
 std::vector<CalcOption> job_options() {

@@ -1,5 +1,6 @@
 // The calculations tavlor-calc offers, one per subcommand: their options with units, what a
-// case gives as values and rows, and the report the interactive program prints for it.
+// case gives as values and rows, and the report the interactive program prints for it. Each
+// program's calculations are in calc/<program>_calc.
 #pragma once
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "calc/inputs.h"
 #include "calc/results.h"
+#include "rules/quantity.h"
 
 namespace tavlor {
 
@@ -15,7 +17,7 @@ namespace tavlor {
 struct CalcOption {
     std::string_view name;
     std::string_view value;
-    std::string_view help;
+    std::string help;
     bool repeated = false;  // may be given more than once (--id)
 };
 
@@ -29,17 +31,14 @@ struct Calculation {
     std::string (*report)(const CaseInputs& inputs);
 };
 
-// Every calculation, in the order --help lists them.
-const std::vector<Calculation>& calculations();
-
 // The options every report takes: the job header and the date.
 std::vector<CalcOption> job_options();
 // The options of the steam and gas tables' line specification screen.
 std::vector<CalcOption> table_pipe_options();
 
-std::vector<Calculation> steam_calculations();
-std::vector<Calculation> table_calculations();
-std::vector<Calculation> stock_calculations();
+// The options, and the options of each group after them, in their order.
+std::vector<CalcOption> options_with(std::vector<CalcOption> options,
+                                     const std::vector<std::vector<CalcOption>>& groups);
 
 // A fresh memory printer, and the bytes of the report it finished last.
 void start_capture();
@@ -55,5 +54,11 @@ std::string captured_report(Print&& print) {
 }
 
 inline NamedValue value(std::string name, ResultValue v) { return {std::move(name), std::move(v)}; }
+// A value under its quantity's column name.
+inline NamedValue value(const Quantity& quantity, ResultValue v) { return {column_name(quantity), std::move(v)}; }
+
+// An option of a quantity: its name, its value as the unit names it, and its help (what it is,
+// then its check's words).
+CalcOption option_of(const Quantity& quantity);
 
 }  // namespace tavlor

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "calc/calculation_list.h"
 #include "calc/calculations.h"
 #include "calc/cases_file.h"
 #include "calc/command_line.h"
@@ -17,10 +18,10 @@
 #include "calc/progress.h"
 #include "calc/run_messages.h"
 #include "calc/text_table.h"
-#include "console/error_box.h"
 #include "console/memory_printer.h"
 #include "console/output_file.h"
 #include "console/print_queue.h"
+#include "console/repeat.h"
 #include "console/shown_text.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
@@ -325,7 +326,7 @@ int run_tavlor_calc(const std::vector<std::string>& arguments, std::ostream& out
         case CommandLine::Asks::Help:
             out << (given.calculation ? calculation_help(*given.calculation) : command_help(calculations()));
             return 0;
-        case CommandLine::Asks::Version: out << CommandName << " " << VersionText << "\n"; return 0;
+        case CommandLine::Asks::Version: out << CommandName << " " << SuiteVersion << "\n"; return 0;
         case CommandLine::Asks::Manual:
         case CommandLine::Asks::Completion: return fill_in(given, out, err);
         case CommandLine::Asks::Run: break;

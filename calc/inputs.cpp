@@ -3,8 +3,8 @@
 
 #include <ctime>
 
-#include "console/error_box.h"
 #include "console/output_file.h"
+#include "console/repeat.h"
 #include "kit/job_header.h"
 #include "rules/fields.h"
 #include "rules/format.h"
@@ -123,12 +123,16 @@ void refuse_output_over(const std::string& output, const std::string& input_path
                          ", which writing it would replace"};
 }
 
-void take_job_header(const CaseInputs& inputs) {
-    JobHeader.client = text_input(inputs, "client", JobHeaderFieldWidth);
-    JobHeader.contract_number = text_input(inputs, "contract", JobHeaderFieldWidth);
-    JobHeader.description = text_input(inputs, "description", JobHeaderFieldWidth);
-    ReportDate.reset();
-    if (const std::optional<std::string> date = input_text(inputs, "date")) ReportDate = report_date(*date);
+void take_job_header(RunRecord& run, const CaseInputs& inputs) {
+    run.job.client = text_input(inputs, "client", JobHeaderFieldWidth);
+    run.job.contract_number = text_input(inputs, "contract", JobHeaderFieldWidth);
+    run.job.description = text_input(inputs, "description", JobHeaderFieldWidth);
+    run.report_date.reset();
+    if (const std::optional<std::string> date = input_text(inputs, "date")) run.report_date = report_date(*date);
+}
+
+float checked_input(const CaseInputs& inputs, const Quantity& quantity) {
+    return checked_input(inputs, quantity.option, quantity.check);
 }
 
 }  // namespace tavlor

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "kit/dialog.h"
+#include "kit/run.h"
+#include "rules/quantity.h"
 #include "rules/fields.h"
 
 namespace tavlor {
@@ -68,7 +70,10 @@ std::optional<std::string> yes_no_input(const CaseInputs& inputs, std::string_vi
 void refuse_input(const CaseInputs& inputs, std::string_view name, std::string_view why);
 
 // The report's job header (--client, --contract, --description) and date (--date MM-DD-YYYY,
-// today's when not given) into JobHeader and ReportDate.
-void take_job_header(const CaseInputs& inputs);
+// today's when not given) into the run's record.
+void take_job_header(RunRecord& run, const CaseInputs& inputs);
+
+// A required number, as its quantity's field takes it (its option and its check).
+float checked_input(const CaseInputs& inputs, const Quantity& quantity);
 
 }  // namespace tavlor

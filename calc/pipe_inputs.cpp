@@ -1,17 +1,15 @@
 // The pipe data of one case.
 #include "calc/pipe_inputs.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "console/error_box.h"
+#include "console/file_bytes.h"
 #include "console/files.h"
+#include "console/repeat.h"
 #include "engineering/spec_file.h"
 #include "kit/line_spec.h"
 #include "programs/kelsumo_run.h"
@@ -55,7 +53,7 @@ std::vector<SizeChange> size_changes(const CaseInputs& inputs) {
 }
 
 // Each change goes to the entry of its label among entries 1 to last.
-void change_sizes(const CaseInputs& inputs, int last, const auto& label_of) {
+void change_sizes(const CaseInputs& inputs, PipeSizes& sizes, int last, const auto& label_of) {
     for (const SizeChange& change : size_changes(inputs)) {
         int entry = 1;
         while (entry <= last && label_of(entry) != change.label) ++entry;
@@ -64,13 +62,13 @@ void change_sizes(const CaseInputs& inputs, int last, const auto& label_of) {
             for (int k = 1; k <= last; ++k) labels += (k > 1 ? ", " : "") + label_of(k);
             throw UsageError{"--id: there is no size \"" + change.label + "\"; the sizes are " + labels};
         }
-        PipeSizeTable[static_cast<std::size_t>(entry)].inside_diameter = change.inside_diameter;
+        sizes[static_cast<std::size_t>(entry)].inside_diameter = change.inside_diameter;
     }
 }
 
-void change_table_sizes(const CaseInputs& inputs) {
-    change_sizes(inputs, static_cast<int>(StandardPipeTable.size()),
-                 [](int entry) { return PipeSizeTable[static_cast<std::size_t>(entry)].label; });
+void change_table_sizes(const CaseInputs& inputs, PipeSizes& sizes) {
+    change_sizes(inputs, sizes, static_cast<int>(StandardPipeTable.size()),
+                 [&sizes](int entry) { return sizes[static_cast<std::size_t>(entry)].label; });
 }
 
 // A roughness typed as the line specification screen takes it, except that 0, which the screen
@@ -97,13 +95,11 @@ std::string RunOutput;  // the run's --output file, which no pipe specification 
 
 // The file's text as the program reads SPEC1.DAT, its length refused with a message of its own.
 std::string spec_file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw UsageError{"--spec-file: \"" + path + "\" cannot be read: " + std::strerror(errno)};
     try {
-        return read_spec_file_text([&in](std::size_t limit) {
-            std::string text(limit, '\0');
-            in.read(text.data(), static_cast<std::streamsize>(limit));
-            text.resize(static_cast<std::size_t>(in.gcount()));
+        return read_spec_file_text([&path](std::size_t limit) {
+            std::string text;
+            if (const int error = read_file_start(path, limit, text))
+                throw UsageError{"--spec-file: \"" + path + "\" cannot be read: " + std::strerror(error)};
             return text;
         });
     } catch (const RunTimeError& error) {
@@ -114,28 +110,29 @@ std::string spec_file_text(const std::string& path) {
 
 }  // namespace
 
-void take_table_pipe_spec(const CaseInputs& inputs) {
-    PipeSpec = {};
-    start_standard_pipe_spec();
-    load_standard_pipe_table();
+void take_table_pipe_spec(RunRecord& run, const CaseInputs& inputs) {
+    PipeSpecification& pipe = run.pipe;
+    pipe = {};
+    start_standard_pipe_spec(pipe);
+    load_standard_pipe_table(run.sizes);
     const bool changed = has_input(inputs, "spec-name") || has_input(inputs, "roughness") || has_input(inputs, "id");
-    PipeSpec.spec_name = text_input(inputs, "spec-name", SpecNameWidth, PipeSpec.spec_name);
+    pipe.spec_name = text_input(inputs, "spec-name", SpecNameWidth, pipe.spec_name);
     if (has_input(inputs, "roughness")) {
-        PipeSpec.roughness_text = roughness_text(inputs);
-        complete_number_entry(PipeSpec.roughness_text);
+        pipe.roughness_text = roughness_text(inputs);
+        complete_number_entry(pipe.roughness_text);
     }
-    change_table_sizes(inputs);
-    if (changed) fill_spec_name(PipeSpec.spec_name);
-    take_roughness_from_text();
+    change_table_sizes(inputs, run.sizes);
+    if (changed) fill_spec_name(pipe.spec_name);
+    take_roughness_from_text(pipe);
 }
 
-void take_liquid_pipe_spec(const CaseInputs& inputs, const Material& material) {
-    PipeSpec = {};
-    PipeSpec.FluidKind = "Liq";
-    load_standard_pipe_table();
-    take_material(material);
-    change_table_sizes(inputs);
-    if (has_input(inputs, "id")) fill_spec_name(PipeSpec.spec_name);
+void take_liquid_pipe_spec(RunRecord& run, const CaseInputs& inputs, const Material& material) {
+    run.pipe = {};
+    run.pipe.FluidKind = Fluid::Liquid;
+    load_standard_pipe_table(run.sizes);
+    take_material(run.pipe, material);
+    change_table_sizes(inputs, run.sizes);
+    if (has_input(inputs, "id")) fill_spec_name(run.pipe.spec_name);
 }
 
 namespace {
@@ -184,15 +181,16 @@ void start_pipe_files(const std::string& output) {
     RunOutput = output;
 }
 
-void take_steam_pipe_list(const CaseInputs& inputs) {
-    PipeSpec = {};
+void take_steam_pipe_list(RunRecord& run, const CaseInputs& inputs) {
+    run.pipe = {};
     const ReadSpecFile& read = spec_file_of(inputs);
     if (!read.usage_error.empty()) throw UsageError{read.usage_error};
     if (read.code != 0) throw RunTimeError{read.code};
-    use_pipe_spec(read.file);
-    if (has_input(inputs, "roughness")) PipeSpec.Roughness = number_of("roughness", roughness_text(inputs));
-    change_sizes(inputs, SteamPipeLabels.count,
-                 [](int entry) { return SteamPipeLabels.labels[static_cast<std::size_t>(entry)]; });
+    use_pipe_spec(read.file, run.pipe, run.sizes, run.steam_pipe_labels);
+    if (has_input(inputs, "roughness")) run.pipe.Roughness = number_of("roughness", roughness_text(inputs));
+    const SteamPipeLabelTable& labels = run.steam_pipe_labels;
+    change_sizes(inputs, run.sizes, labels.count,
+                 [&labels](int entry) { return labels.labels[static_cast<std::size_t>(entry)]; });
 }
 
 }  // namespace tavlor

@@ -24,8 +24,8 @@ struct NamedValue {
 // kind in a run, the rest are counted in one line that names the output column showing each.
 struct CaseWarning {
     std::string text;
-    std::string_view kind;    // what the count counts, as "states below saturation"
-    std::string_view column;  // the value that shows each, as "saturation_temperature_f"
+    std::string_view kind;  // what the count counts, as "states below saturation"
+    std::string column;     // the value that shows each, as "saturation_temperature_f"
 };
 
 // What one case gives. Every case of a calculation has the same value names and columns.

@@ -29,7 +29,7 @@ void RunMessages::finish() {
     for (const Kind& k : kinds_)
         if (k.count > ToldOfAKind)
             tell("", "warning: and " + grouped(k.count - ToldOfAKind) + " more " + std::string(k.kind) + "; the " +
-                         std::string(k.column) + " column shows each");
+                         k.column + " column shows each");
     kinds_.clear();
 }
 

@@ -30,7 +30,8 @@ public:
 
 private:
     struct Kind {
-        std::string_view kind, column;
+        std::string_view kind;
+        std::string column;
         std::size_t count = 0;
     };
 

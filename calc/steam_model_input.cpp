@@ -19,6 +19,8 @@ std::string one_decimal(double value) {
 
 }  // namespace
 
+CalcOption steam_model_option() { return {SteamModelOption, "classic|if97", std::string(SteamModelHelp)}; }
+
 SteamModel steam_model_input(const CaseInputs& inputs) {
     const std::optional<std::string> text = input_text(inputs, SteamModelOption);
     if (!text) {
@@ -32,31 +34,37 @@ SteamModel steam_model_input(const CaseInputs& inputs) {
     return *model;
 }
 
-void check_steam_state(float P, float t) {
-    if (const std::optional<std::string> refused = steam_pressure_refusal(P))
+void check_steam_state(SteamModel model, float P, float t) {
+    if (const std::optional<std::string> refused = steam_pressure_refusal(model, P))
         throw UsageError{"--pressure: " + number_text(P) + " is refused: " + *refused};
-    if (const std::optional<std::string> refused = steam_temperature_refusal(P, t))
+    if (const std::optional<std::string> refused = steam_temperature_refusal(model, P, t))
         throw UsageError{"--temperature: " + number_text(t) + " is refused: " + *refused};
 }
 
+void check_steam_state(float P, float t) { check_steam_state(steam_model(), P, t); }
+
 std::vector<NamedValue> steam_state_values(float P, float t, CaseResult& result) {
+    return steam_state_values(steam_model(), P, t, result);
+}
+
+std::vector<NamedValue> steam_state_values(SteamModel model, float P, float t, CaseResult& result) {
     const std::optional<double> saturation = saturation_temperature_f(P);
     ResultValue saturation_value, superheat_value;
     if (saturation) {
         saturation_value = *saturation;
         superheat_value = static_cast<double>(t) - *saturation;
     }
-    if (steam_model() == SteamModel::Classic && saturation && !(t > *saturation)) {
+    if (model == SteamModel::Classic && saturation && !(t > *saturation)) {
         const std::string note = "the state " + number_text(P) + " psig, " + number_text(t) +
                                  " F is not superheated steam (it saturates at " +
                                  one_decimal(*saturation) +
                                  " F); the classic formulas are evaluated as written";
-        result.warnings.push_back({note, "states below saturation", "saturation_temperature_f"});
+        result.warnings.push_back({note, "states below saturation", column_name(SaturationTemperature)});
         result.notes.push_back(note);
     }
-    return {{"steam_model", std::string(steam_model_name(steam_model()))},
-            {"saturation_temperature_f", saturation_value},
-            {"superheat_f", superheat_value}};
+    return {{column_name(SteamModelQuantity), std::string(steam_model_name(model))},
+            {column_name(SaturationTemperature), saturation_value},
+            {column_name(Superheat), superheat_value}};
 }
 
 }  // namespace tavlor

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/calculations.h"
 #include "calc/inputs.h"
 #include "calc/results.h"
 #include "engineering/steam_model.h"
+#include "rules/quantity.h"
 
 namespace tavlor {
 
@@ -17,17 +19,27 @@ inline constexpr std::string_view SteamModelHelp =
     "the steam model: classic (the suite's own formulas) or if97 (IAPWS-IF97 with the IAPWS 2008 viscosity); the "
     "steam setting (TAVLOR_STEAM, else the settings file) when not given, classic when neither sets it";
 
+// The option as --help lists it.
+CalcOption steam_model_option();
+
 // The model the case asks for: --steam-model, which leaves the steam setting unread, or else
 // the setting (TAVLOR_STEAM, the settings file), refused (UsageError) when it names no model.
 SteamModel steam_model_input(const CaseInputs& inputs);
 
-// Refuses the state at P psig and t deg F as the steam dialogs of the model in use refuse
-// it, naming the option.
+// Refuses the state at P psig and t deg F as the steam dialogs of a model (or of the model in
+// use) refuse it, naming the option.
+void check_steam_state(SteamModel model, float P, float t);
 void check_steam_state(float P, float t);
 
-// steam_model, saturation_temperature_f and superheat_f of the state (the last two empty at
-// or above the critical pressure). A classic state that is not superheated is a warning of
-// the result, naming the state, and one of its notes.
+// What every steam case gives of its state: the model's name, and the saturation temperature
+// and superheat of the state (empty at or above the critical pressure).
+inline constexpr Quantity SteamModelQuantity{.name = "steam_model", .unit = units::None};
+inline constexpr Quantity SaturationTemperature{.name = "saturation_temperature", .unit = units::DegreesF};
+inline constexpr Quantity Superheat{.name = "superheat", .unit = units::DegreesF};
+
+// The three values above in a model (or in the model in use). A classic state that is not
+// superheated is a warning of the result, naming the state, and one of its notes.
+std::vector<NamedValue> steam_state_values(SteamModel model, float P, float t, CaseResult& result);
 std::vector<NamedValue> steam_state_values(float P, float t, CaseResult& result);
 
 }  // namespace tavlor

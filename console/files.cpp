@@ -1,11 +1,10 @@
 // Data file look-up and reading.
 #include "console/files.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "console/file_bytes.h"
 #include "console/platform.h"
 #include "rules/errors.h"
 
@@ -72,16 +71,8 @@ std::string read_data_file(std::string_view name, std::size_t limit) {
     platform_flush();  // a slow disk or network folder is waited for with the screen shown
     std::string path = find_data_file(name);
     if (path.empty()) throw RunTimeError{FileNotFound};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw RunTimeError{PathFileAccessError};
     std::string text;
-    char chunk[4096];
-    while (text.size() < limit) {
-        in.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, limit - text.size())));
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (!in) break;
-    }
-    if (in.bad()) throw RunTimeError{PathFileAccessError};
+    if (read_file_start(path, limit, text) != 0) throw RunTimeError{PathFileAccessError};
     return text;
 }
 

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/file_bytes.h"
+
 namespace tavlor {
 namespace {
 
@@ -229,13 +231,7 @@ int copy_file(int from, int to, std::size_t& copied) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return errno;
         if (got == 0) return 0;
-        for (ssize_t at = 0; at < got;) {
-            const ssize_t put = ::write(to, block + at, static_cast<std::size_t>(got - at));
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) return put < 0 ? errno : EIO;
-            at += put;
-            copied += static_cast<std::size_t>(put);
-        }
+        if (const int error = write_whole(to, block, static_cast<std::size_t>(got), copied)) return error;
     }
 }
 
@@ -350,18 +346,9 @@ bool OutputFile::write(const void* data, std::size_t size) {
         if (error_ == 0) error_ = EBADF;
         return false;
     }
-    const char* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t put = ::write(descriptor_, bytes, size);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            error_ = put < 0 ? errno : EIO;
-            return false;
-        }
-        bytes += put;
-        size -= static_cast<std::size_t>(put);
-    }
-    return true;
+    std::size_t written = 0;
+    error_ = write_whole(descriptor_, static_cast<const char*>(data), size, written);
+    return error_ == 0;
 }
 
 std::string OutputFile::failure() const { return error_ == 0 ? std::string() : std::strerror(error_); }

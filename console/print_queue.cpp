@@ -13,11 +13,11 @@
 #include <ostream>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/keys.h"
 #include "console/modules.h"
 #include "console/platform.h"
 #include "console/queue_module.h"
+#include "console/repeat.h"
 #include "console/report_pdf.h"
 #include "console/screen.h"
 #include "console/settings.h"

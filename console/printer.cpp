@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "console/error_box.h"
 #include "console/keys.h"
 #include "console/platform.h"
 #include "console/print_queue.h"
+#include "console/repeat.h"
 #include "console/screen.h"
 #include "console/shown_text.h"
 

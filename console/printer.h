@@ -2,6 +2,7 @@
 // report is one new spool file, or goes to the device or file that TAVLOR_PRINTER names.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <string_view>

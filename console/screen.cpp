@@ -10,39 +10,6 @@
 namespace tavlor {
 namespace {
 
-constexpr std::array<const char*, 30> ShellMessages = {
-    "T A V L O R  -  Version 3.00",
-    "K E L S U M O  -  Version 3.00",
-    "K E L V I R A N  - Version 3.00",
-    "K E L D A P O N  - Version 3.00",
-    "K E L M O S A 1  -  Version 3.00",
-    "K E L M O S A 2  - Version 3.00",
-    "K E L F I R N E  -  Version 1.00",
-    "Enter Your Selection : ",
-    "Press Any Key to Continue",
-    " C L I E N T   A N D   C O N T R A C T   D A T A ",
-    "S T E A M    A N D   L I N E   D A T A",
-    "The following is the information that you gave me",
-    "Is the above correct (Y/N)?",
-    "I have completed my calculations and I'm ready to print",
-    "***  W A R N I N G  ***",
-    "Press   to Print         Press   to Re-Run",
-    "I N S I D E   D I A M E T E R   O P T I O N S",
-    "Do you wish to change INSIDE DIAMETERS (Y/N)?",
-    "T E C H N I C A L   D A T A   E N T R Y",
-    "If your printer is ready, press <ENTER>",
-    "P I P I N G   M A T E R I A L   S E L E C T I O N",
-    "S T O C K   S E L E C T I O N",
-    "The following pipe sizes satisfy your criteria based on SCH 10 SS pipe",
-    "Do you need a HARD COPY (Y/N)?",
-    "***   E R R O R   ***",
-    "Do you wish to change the CRITERIA (Y/N)?",
-    "Type in the number to it's left and press <ENTER>",
-    "I N P U T   C O N F I R M A T I O N",
-    "R E S U L T S",
-    " ",
-};
-
 // Box-drawing characters of code page 437.
 constexpr char DoubleTopLeft = '\xC9', DoubleHorizontal = '\xCD', DoubleTopRight = '\xBB';
 constexpr char DoubleVertical = '\xBA', DoubleLeftTee = '\xCC', DoubleRightTee = '\xB9';
@@ -107,17 +74,12 @@ std::string screen_text(int row, int column, int length) {
     return text;
 }
 
-void load_message_list(bool programs_copy) {
-    std::copy(ShellMessages.begin(), ShellMessages.end(), MessageList.begin());
-    if (programs_copy) MessageList[KelviranTitle] += ' ';
-}
-
 void switch_sound_on() {
     SoundLabel = "F2 - Sound OFF     ";
     SoundOn = true;
 }
 
-void draw_box(std::int16_t title, std::int16_t status, std::int16_t& top, std::int16_t bottom,
+void draw_box(std::string_view title, std::string_view status, std::int16_t& top, std::int16_t bottom,
               std::int16_t width) {
     set_colour(7, 4);
     clear_screen();
@@ -144,11 +106,11 @@ void draw_box(std::int16_t title, std::int16_t status, std::int16_t& top, std::i
         print_at(row, left + 1, std::string(static_cast<std::size_t>(std::max(width - 2, 0)), ' '));
 
     set_colour(StatusColours);
-    print_centred(checked_at(MessageList, title), "", top + 1);
-    print_centred(checked_at(MessageList, status), "", bottom - 1);
+    print_centred(title, "", top + 1);
+    print_centred(status, "", bottom - 1);
 }
 
-void draw_box(std::int16_t title, std::int16_t status, int top, std::int16_t bottom,
+void draw_box(std::string_view title, std::string_view status, int top, std::int16_t bottom,
               std::int16_t width) {
     auto corrected = static_cast<std::int16_t>(top);
     draw_box(title, status, corrected, bottom, width);

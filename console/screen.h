@@ -1,5 +1,5 @@
-// The 80x25 text screen: the cell buffer every screen draws into, its colours, the shared
-// screen texts, the boxed dialog, centred text, the one-second pause and screen images.
+// The 80x25 text screen: the cell buffer every screen draws into, its colours, the boxed
+// dialog, centred text, the one-second pause and screen images.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -54,54 +54,20 @@ Cell& cell_at(int row, int column);
 // The characters of a row from a column, for the closing text and for tests.
 std::string screen_text(int row, int column = 1, int length = ScreenColumns);
 
-// The shared screen texts, titles and status lines of the boxes, each named once for what it
-// says; entry 29 is scratch (a blank status, or a text a screen puts there itself).
-enum MessageEntry : std::int16_t {
-    TavlorTitle = 0,
-    KelsumoTitle = 1,
-    KelviranTitle = 2,
-    KeldaponTitle = 3,
-    Kelmosa1Title = 4,
-    Kelmosa2Title = 5,
-    KelfirneTitle = 6,
-    EnterSelectionStatus = 7,       // "Enter Your Selection : "
-    PressAnyKeyStatus = 8,          // "Press Any Key to Continue"
-    ClientContractTitle = 9,        // client and contract data
-    SteamLineDataTitle = 10,        // steam and line data
-    InformationGivenTitle = 11,     // "The following is the information that you gave me"
-    IsAboveCorrectStatus = 12,      // "Is the above correct (Y/N)?"
-    ReadyToPrintTitle = 13,         // "I have completed my calculations and I'm ready to print"
-    WarningTitle = 14,
-    PrintOrRerunStatus = 15,        // "Press   to Print         Press   to Re-Run"
-    InsideDiameterTitle = 16,       // inside diameter options
-    ChangeDiametersStatus = 17,     // "Do you wish to change INSIDE DIAMETERS (Y/N)?"
-    TechnicalDataTitle = 18,        // technical data entry
-    PrinterReadyStatus = 19,        // "If your printer is ready, press <ENTER>"
-    PipingMaterialTitle = 20,       // piping material selection
-    StockSelectionTitle = 21,
-    SatisfyingSizesTitle = 22,      // "The following pipe sizes satisfy your criteria ..."
-    HardCopyStatus = 23,            // "Do you need a HARD COPY (Y/N)?"
-    ErrorTitle = 24,
-    ChangeCriteriaStatus = 25,      // "Do you wish to change the CRITERIA (Y/N)?"
-    TypeNumberStatus = 26,          // "Type in the number to it's left and press <ENTER>"
-    InputConfirmationTitle = 27,
-    ResultsTitle = 28,
-    ScratchEntry = 29,
-};
-inline std::array<std::string, 30> MessageList;
-// The programs' copy differs from the shell's only by a blank at the end of entry 2.
-void load_message_list(bool programs_copy);
+// The row of the printing messages (the printer's and the print queue's): the running program
+// gives its own at its start, and an error trap may move them to its box's status row. Until a
+// program gives one they are on the shell's row, 16.
+inline std::int16_t KeyHintRow = 16;
 
 inline bool SoundOn = true;
 inline std::string SoundLabel = "F2 - Sound OFF     ";
 void switch_sound_on();
 
-// Clears the screen and draws a centred double-line box with title and status bars;
-// a top row below 1 becomes 1, in the caller's variable too. Leaves colour 14 on 0.
-void draw_box(std::int16_t title, std::int16_t status, std::int16_t& top, std::int16_t bottom,
+// Clears the screen and draws a centred double-line box with this title and status on its
+// bars; a top row below 1 becomes 1, in the caller's variable too. Leaves colour 14 on 0.
+void draw_box(std::string_view title, std::string_view status, std::int16_t& top, std::int16_t bottom,
               std::int16_t width);
-void draw_box(std::int16_t title, std::int16_t status, int top, std::int16_t bottom,
-              std::int16_t width);
+void draw_box(std::string_view title, std::string_view status, int top, std::int16_t bottom, std::int16_t width);
 // Prints first, a blank and second as one text centred on the screen width.
 void print_centred(std::string_view first, std::string_view second, int row);
 void pause_seconds();

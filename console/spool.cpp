@@ -21,10 +21,10 @@
 #include <string>
 #include <system_error>
 
-#include "console/error_box.h"
 #include "console/platform.h"
 #include "console/print_queue.h"
 #include "console/printer.h"
+#include "console/repeat.h"
 #include "console/report_pdf.h"
 #include "console/screen.h"
 #include "console/settings.h"

@@ -22,6 +22,7 @@
 #include <curses.h>
 
 #include "console/audio.h"
+#include "console/file_bytes.h"
 #include "console/key_decoder.h"
 #include "console/screen.h"
 #include "console/spool.h"
@@ -58,13 +59,8 @@ void append_capability(char* buffer, std::size_t& length, const char* name) {
 }
 
 void write_all(const char* bytes, std::size_t length) {
-    while (length > 0) {
-        ssize_t n = ::write(STDOUT_FILENO, bytes, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        bytes += n;
-        length -= static_cast<std::size_t>(n);
-    }
+    std::size_t written = 0;
+    write_whole(STDOUT_FILENO, bytes, length, written);
 }
 
 // The normal screen and mode back, by async-signal-safe means. CAN first ends any control

@@ -1,18 +1,13 @@
-// Loading, measuring and showing text files.
+// Loading and measuring text files.
 #include "console/text_viewer.h"
 
 #include <algorithm>
 
-#include "console/error_box.h"
 #include "console/files.h"
-#include "console/keys.h"
-#include "console/prompt_box.h"
-#include "console/screen.h"
 
 namespace tavlor {
 namespace {
 
-constexpr int LastBodyRow = 21;  // the row above the box's lower divider
 // 25 lines of 73 characters fit in far less: a larger file is read no further than this.
 constexpr std::size_t LongestTextFile = 32 * 1024;
 
@@ -32,26 +27,12 @@ void load_text_file() {
     TextLineCount = n;
 }
 
-std::int16_t measure_text_width() {
+std::int16_t measure_text_width(std::size_t least) {
     std::size_t m = 0;
     for (int i = 1; i <= TextLineCount; ++i) m = std::max(m, TextLines[static_cast<std::size_t>(i)].size() + 2);
     std::size_t width = m + 5;
-    width = std::max(width, MessageList[TavlorTitle].size());
+    width = std::max(width, least);
     return static_cast<std::int16_t>(width);
-}
-
-void show_text_file(std::string_view file_name, int body_offset, bool empty_title) {
-    set_colour(PromptColours);
-    TextFileName = file_name;
-    repeat_on_error([] { load_text_file(); });
-    set_colour(PromptColours);
-    MessageList[ScratchEntry] = TextLineCount > 0 ? TextLines[1] : std::string{};
-    draw_prompt_box(ScratchEntry, PressAnyKeyStatus, 1, 24, measure_text_width());
-    if (empty_title) MessageList[ScratchEntry].clear();
-    for (int i = 2; i <= TextLineCount && i + body_offset <= LastBodyRow; ++i)
-        print_at(i + body_offset, 6, TextLines[static_cast<std::size_t>(i)]);
-    read_key();
-    LastKeyText.clear();
 }
 
 }  // namespace tavlor

@@ -1,5 +1,5 @@
-// The text-file viewer: the disclaimer and the help texts, read into a shared line table and
-// shown in a box sized to their longest line.
+// Text files for the viewer: the disclaimer and the help texts, read into a shared line table,
+// and the width of the box that shows them (kit/text_screen.h shows them).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -19,9 +19,8 @@ inline std::string TextFileName;  // the file load_text_file reads
 
 // Reads TextFileName; a missing file raises 53. Lines past 25, or past 73 characters, are cut.
 void load_text_file();
-std::int16_t measure_text_width();
-// Loads and shows a file: line i of the body on row i + body_offset, from column 6. The box
-// title is line 1, left in entry 29 unless empty_title is set (the disclaimer's way).
-void show_text_file(std::string_view file_name, int body_offset, bool empty_title = false);
+// The box's width for the lines loaded: 7 columns wider than the longest line, and at least
+// `least` (the width of the suite's title).
+std::int16_t measure_text_width(std::size_t least);
 
 }  // namespace tavlor

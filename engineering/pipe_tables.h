@@ -14,21 +14,23 @@ struct PipeSizeEntry {
     float inside_diameter = 0.0f;
 };
 
-// Indexes 0 to 27. Entry 0 stays empty with diameter 0: it is the lower bound when a search
-// looks for the first size whose diameter reaches a required value.
+// A run's PipeSizeTable, indexes 0 to 27. Entry 0 stays empty with diameter 0: it is the lower
+// bound when a search looks for the first size whose diameter reaches a required value.
 using PipeSizes = std::array<PipeSizeEntry, 28>;
-inline PipeSizes PipeSizeTable{};
 
-// The run's pipe specification. The menu empties spec_name, roughness_text and FluidKind before
-// every program, so changes on the line specification screen last for one run; a program
-// restarted after an error keeps them.
+// Which fluid's pipe a run specifies: the liquid table's pipe is named after its material and
+// takes the material's roughness, so the line specification screen only shows those two.
+enum class Fluid { Any, Liquid };
+
+// The run's pipe specification. The menu empties spec_name and roughness_text and sets FluidKind
+// back to Any before every program, so changes on the line specification screen last for one
+// run; a program restarted after an error keeps them.
 struct PipeSpecification {
-    std::string spec_name;       // at most 19 characters
-    std::string roughness_text;  // at most 7 characters, as the user sees and edits it
-    float Roughness = 0.0f;      // absolute roughness in feet, the value the calculations use
-    std::string FluidKind;       // "Liq" while the liquid table runs, empty otherwise
+    std::string spec_name;         // at most 19 characters
+    std::string roughness_text;    // at most 7 characters, as the user sees and edits it
+    float Roughness = 0.0f;        // absolute roughness in feet, the value the calculations use
+    Fluid FluidKind = Fluid::Any;  // Liquid while the liquid table runs
 };
-inline PipeSpecification PipeSpec{};
 
 // What the steam and gas tables start from: carbon steel, standard weight.
 inline constexpr std::string_view DefaultSpecName = "CS - STD WT";
@@ -72,25 +74,25 @@ inline constexpr std::array<Material, 8> MaterialTable{{
 // 11 characters are "CS - STD WT". Any other name means the user's diameters carry over.
 bool is_standard_spec_name(std::string_view spec_name);
 
-// Copies StandardPipeTable into entries 1 to 21 of PipeSizeTable; entry 0 is set empty again
-// and entries 22 to 27 are left as they are.
-void load_standard_pipe_table();
+// Copies StandardPipeTable into entries 1 to 21 of the sizes; entry 0 is set empty again and
+// entries 22 to 27 are left as they are.
+void load_standard_pipe_table(PipeSizes& sizes);
 
 // The start of a run of the steam and gas tables: Roughness 0.00015 ft, and the default spec
 // name and the text of that roughness where the run has none yet.
-void start_standard_pipe_spec();
+void start_standard_pipe_spec(PipeSpecification& pipe);
 
 // The start of a run of the three tables: the standard sizes, unless the pipe spec name says that
 // the diameters the user changed in this run carry over (a restart after an error).
-void load_run_pipe_sizes();
+void load_run_pipe_sizes(const PipeSpecification& pipe, PipeSizes& sizes);
 
 // The liquid table's material: its roughness, and the first 17 characters of its name as the
 // spec name. The roughness text follows it, so that the line specification screen shows the
 // roughness the rows are computed with, also in a run restarted after an error.
-void take_material(const Material& material);
+void take_material(PipeSpecification& pipe, const Material& material);
 
 // After the inside-diameter options of the steam and gas tables: the roughness the
 // calculation uses is the number the roughness text stands for.
-void take_roughness_from_text();
+void take_roughness_from_text(PipeSpecification& pipe);
 
 }  // namespace tavlor

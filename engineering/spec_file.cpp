@@ -118,14 +118,17 @@ std::string read_spec_file_text(const SpecFileRead& read) {
 
 PipeSpecFile read_pipe_spec_file(const SpecFileRead& read) { return parse_pipe_spec(read_spec_file_text(read)); }
 
-void load_pipe_spec_file(const SpecFileRead& read) { use_pipe_spec(read_pipe_spec_file(read)); }
+void load_pipe_spec_file(const SpecFileRead& read, PipeSpecification& pipe, PipeSizes& sizes,
+                         SteamPipeLabelTable& labels) {
+    use_pipe_spec(read_pipe_spec_file(read), pipe, sizes, labels);
+}
 
-void use_pipe_spec(const PipeSpecFile& file) {
-    PipeSpec.Roughness = file.roughness;
-    PipeSizeTable[0].inside_diameter = 0.0f;
+void use_pipe_spec(const PipeSpecFile& file, PipeSpecification& pipe, PipeSizes& sizes, SteamPipeLabelTable& labels) {
+    pipe.Roughness = file.roughness;
+    sizes[0].inside_diameter = 0.0f;
     for (std::size_t k = 1; k <= static_cast<std::size_t>(file.pairs); ++k)
-        PipeSizeTable[k].inside_diameter = file.diameters[k];
-    SteamPipeLabels = {file.labels, file.pairs};
+        sizes[k].inside_diameter = file.diameters[k];
+    labels = {file.labels, file.pairs};
 }
 
 }  // namespace tavlor

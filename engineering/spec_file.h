@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engineering/pipe_tables.h"
+
 namespace tavlor {
 
 inline constexpr std::string_view SpecFileName = "SPEC1.DAT";
@@ -26,12 +28,11 @@ struct PipeSpecFile {
     std::array<float, MaxSpecPairs + 1> diameters{};  // inside diameters, in
 };
 
-// The labels of program 1's pipe list, a table of its own; the diameters are in PipeSizeTable.
+// The labels of program 1's pipe list, a table of its own; the diameters are in the run's sizes.
 struct SteamPipeLabelTable {
     std::array<std::string, MaxSpecPairs + 1> labels{};  // entry 0 stays empty
     std::int16_t count = 0;                              // entries 1 to count are in use
 };
-inline SteamPipeLabelTable SteamPipeLabels;
 
 // Reads the text of a pipe specification file: a title line, dropped; the roughness; then
 // label and diameter pairs to the end of the file. Items are separated by commas or line ends
@@ -42,9 +43,9 @@ inline SteamPipeLabelTable SteamPipeLabels;
 // label not closed on its line or followed by more than its separator.
 PipeSpecFile parse_pipe_spec(std::string_view text);
 
-// Makes a pipe specification file the run's pipe list: PipeSpec.Roughness, the inside
-// diameters of PipeSizeTable entries 1 to n and SteamPipeLabels.
-void use_pipe_spec(const PipeSpecFile& file);
+// Makes a pipe specification file the run's pipe list: the pipe's Roughness, the inside
+// diameters of its sizes' entries 1 to n and the list's labels.
+void use_pipe_spec(const PipeSpecFile& file, PipeSpecification& pipe, PipeSizes& sizes, SteamPipeLabelTable& labels);
 
 // Reads at most `limit` bytes of a pipe specification file, fewer when the file is shorter.
 using SpecFileRead = std::function<std::string(std::size_t limit)>;
@@ -59,9 +60,10 @@ std::string read_spec_file_text(const SpecFileRead& read);
 // SPEC1.DAT that is in none of the data folders).
 PipeSpecFile read_pipe_spec_file(const SpecFileRead& read);
 
-// Reads a pipe specification file through `read` into the run's pipe list: PipeSpec.Roughness,
-// the inside diameters of PipeSizeTable entries 1 to n and SteamPipeLabels. A file that cannot
-// be read or used raises its error, as read_pipe_spec_file does, and changes nothing.
-void load_pipe_spec_file(const SpecFileRead& read);
+// Reads a pipe specification file through `read` into the run's pipe list, as use_pipe_spec
+// makes it. A file that cannot be read or used raises its error, as read_pipe_spec_file does,
+// and changes nothing.
+void load_pipe_spec_file(const SpecFileRead& read, PipeSpecification& pipe, PipeSizes& sizes,
+                         SteamPipeLabelTable& labels);
 
 }  // namespace tavlor

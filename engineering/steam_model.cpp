@@ -74,17 +74,20 @@ std::optional<SteamModel> steam_model_named(std::string_view name) {
 
 std::string_view steam_model_name(SteamModel model) { return model == SteamModel::If97 ? "if97" : "classic"; }
 
-float model_specific_volume(float P, float t) {
-    if (steam_model() == SteamModel::Classic) return steam_specific_volume(P, t);
+float model_specific_volume(SteamModel model, float P, float t) {
+    if (model == SteamModel::Classic) return steam_specific_volume(P, t);
     const If97Point s = if97_point(P, t);
     return checked_single(CubicFeetPerPoundPerCubicMetrePerKilogram / s.rho);
 }
 
-float model_viscosity(float P, float t) {
-    if (steam_model() == SteamModel::Classic) return steam_viscosity(P, t);
+float model_viscosity(SteamModel model, float P, float t) {
+    if (model == SteamModel::Classic) return steam_viscosity(P, t);
     const If97Point s = if97_point(P, t);
     return checked_single(if97::viscosity(s.rho, s.T) * 1000.0);
 }
+
+float model_specific_volume(float P, float t) { return model_specific_volume(steam_model(), P, t); }
+float model_viscosity(float P, float t) { return model_viscosity(steam_model(), P, t); }
 
 std::optional<double> saturation_temperature_f(float P) {
     const double p = megapascal(P);
@@ -92,19 +95,27 @@ std::optional<double> saturation_temperature_f(float P) {
     return fahrenheit(if97::saturation_temperature(p));
 }
 
-bool taken_as_saturated(float P, float t) {
-    if (steam_model() == SteamModel::Classic) return false;
+bool taken_as_saturated(float P, float t) { return taken_as_saturated(steam_model(), P, t); }
+
+bool taken_as_saturated(SteamModel model, float P, float t) {
+    if (model == SteamModel::Classic) return false;
     const double p = megapascal(P);
     return p > 0.0 && kelvin(t) <= steam_boundary_k(p);
 }
 
-std::optional<std::string> steam_pressure_refusal(float P) {
-    if (steam_model() == SteamModel::Classic || P <= If97MaximumPsig) return std::nullopt;
+std::optional<std::string> steam_pressure_refusal(float P) { return steam_pressure_refusal(steam_model(), P); }
+
+std::optional<std::string> steam_temperature_refusal(float P, float t) {
+    return steam_temperature_refusal(steam_model(), P, t);
+}
+
+std::optional<std::string> steam_pressure_refusal(SteamModel model, float P) {
+    if (model == SteamModel::Classic || P <= If97MaximumPsig) return std::nullopt;
     return "The IF97 steam model covers pressures up to " + whole_number(std::floor(If97MaximumPsig)) + " PSIG";
 }
 
-std::optional<std::string> steam_temperature_refusal(float P, float t) {
-    if (steam_model() == SteamModel::Classic) return std::nullopt;
+std::optional<std::string> steam_temperature_refusal(SteamModel model, float P, float t) {
+    if (model == SteamModel::Classic) return std::nullopt;
     if (t > MaximumTemperatureF)
         return "The IF97 steam model covers up to " + whole_number(MaximumTemperatureF) + " DEGREES F";
     if (t > Region5TemperatureF && P > If97Region5MaximumPsig)

@@ -38,10 +38,12 @@ inline constexpr std::string_view If97Title = "IAPWS-IF97 WITH THE IAPWS 2008 VI
 // Atmospheric pressure IF97 states are made absolute with, psi.
 inline constexpr double If97AtmosphericPressure = 14.696;
 
-// Specific volume (ft3/lb) and viscosity (cP) of steam at P psig and t deg F in the model in
-// use. Classic: the suite's formulas, with their faults. IF97: the state as steam, a
-// temperature at or below the saturation temperature taken as dry saturated steam; an
+// Specific volume (ft3/lb) and viscosity (cP) of steam at P psig and t deg F in a model, or in
+// the model in use. Classic: the suite's formulas, with their faults. IF97: the state as steam,
+// a temperature at or below the saturation temperature taken as dry saturated steam; an
 // absolute pressure of zero or below raises 5 (no steam state).
+float model_specific_volume(SteamModel model, float P, float t);
+float model_viscosity(SteamModel model, float P, float t);
 float model_specific_volume(float P, float t);
 float model_viscosity(float P, float t);
 
@@ -49,15 +51,19 @@ float model_viscosity(float P, float t);
 // the critical pressure, or at an absolute pressure of zero or below.
 std::optional<double> saturation_temperature_f(float P);
 
-// Whether the model in use takes the state at P psig and t deg F as dry saturated steam: IF97
-// only, for a temperature at or below the saturation temperature.
+// Whether a model (or the model in use) takes the state at P psig and t deg F as dry
+// saturated steam: IF97 only, for a temperature at or below the saturation temperature.
+bool taken_as_saturated(SteamModel model, float P, float t);
 bool taken_as_saturated(float P, float t);
 
-// Why the model in use refuses the state, in the words the dialogs show and tavlor-calc
-// repeats; nothing when it takes it. Each reason is short enough for the dialogs to show it
-// with ". Please try again" on one row inside their box. Classic refuses none. IF97 refuses a temperature more
-// than 1 deg F below the saturation temperature (below the critical temperature above the
-// critical pressure) and a state beyond the formulation's range.
+// Why a model (or the model in use) refuses the state, in the words the dialogs show and
+// tavlor-calc repeats; nothing when it takes it. Each reason is short enough for the dialogs
+// to show it with ". Please try again" on one row inside their box. Classic refuses none. IF97
+// refuses a temperature more than 1 deg F below the saturation temperature (below the
+// critical temperature above the critical pressure) and a state beyond the formulation's
+// range.
+std::optional<std::string> steam_pressure_refusal(SteamModel model, float P);
+std::optional<std::string> steam_temperature_refusal(SteamModel model, float P, float t);
 std::optional<std::string> steam_pressure_refusal(float P);
 std::optional<std::string> steam_temperature_refusal(float P, float t);
 

@@ -8,6 +8,7 @@
 #include "console/keys.h"
 #include "console/line_input.h"
 #include "console/screen.h"
+#include "kit/messages.h"
 
 namespace tavlor {
 
@@ -101,6 +102,19 @@ void ask_number_entries(int first_row, std::initializer_list<NumberEntry> entrie
         } else {
             entry.value = ask_prompted_number(entry.prompt, row, entry.text, entry.check);
         }
+        row += PromptSpacing;
+    }
+}
+
+void ask_number_entries(FieldTexts& fields, int first_row, std::initializer_list<QuantityEntry> entries) {
+    int row = first_row;
+    for (const QuantityEntry& entry : entries) {
+        const Quantity& quantity = entry.quantity;
+        const NumberField field(row + 1, NumberFieldColumn, quantity.width);
+        std::string& text = fields[&quantity];
+        print_prompt(quantity.prompt, row);
+        entry.value = entry.refusal ? ask_model_number(field, text, quantity.check, entry.refusal)
+                                    : ask_number(field, text, quantity.check);
         row += PromptSpacing;
     }
 }

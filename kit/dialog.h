@@ -11,9 +11,11 @@
 
 #include "console/field_editor.h"
 #include "console/screen.h"
+#include "kit/messages.h"
 #include "rules/cp437.h"
 #include "rules/fields.h"
 #include "rules/format.h"
+#include "rules/quantity.h"
 
 namespace tavlor {
 
@@ -79,6 +81,16 @@ struct NumberEntry {
     float& value;
     ModelRefusal refusal = {};  // empty: the check alone takes the value
 };
+
+// One prompted number of a dialog, as its quantity declares it: its prompt, its check and its
+// field's cells; the field offers its text in the run's field texts. The value is stored as
+// soon as it is taken, so that a refusal of a later entry can depend on it.
+struct QuantityEntry {
+    const Quantity& quantity;
+    float& value;
+    ModelRefusal refusal = {};  // empty: the check alone takes the value
+};
+
 // How far apart the prompts of a dialog follow each other down the box.
 inline constexpr int PromptSpacing = 3;
 // The entries asked in turn as prompted numbers, the first prompt on first_row. A value an
@@ -86,6 +98,8 @@ inline constexpr int PromptSpacing = 3;
 // the field in NoticeColours, blanked in PromptColours once the field is typed again; that row
 // is written only after a refusal, so a model that refuses nothing leaves it as it was.
 void ask_number_entries(int first_row, std::initializer_list<NumberEntry> entries);
+// The same for entries declared by their quantities, their texts kept in the fields.
+void ask_number_entries(FieldTexts& fields, int first_row, std::initializer_list<QuantityEntry> entries);
 
 // What a numbered choice does with a number outside the list: keeps it in the field, or
 // empties the field to blanks.

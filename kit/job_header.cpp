@@ -4,6 +4,7 @@
 #include "console/screen.h"
 #include "kit/dialog.h"
 #include "kit/error_trap.h"
+#include "kit/messages.h"
 
 namespace tavlor {
 namespace {
@@ -28,12 +29,12 @@ void draw_job_header(std::string_view label) {
 
 }  // namespace
 
-void enter_job_header(std::string_view label) {
-    run_shell_screen([label] {
+void enter_job_header(JobHeaderRecord& job, std::string_view label) {
+    run_shell_screen([&job, label] {
         draw_job_header(label);
-        enter_answer(8, JobHeader.client);
-        enter_answer(11, JobHeader.contract_number);
-        enter_answer(14, JobHeader.description);
+        enter_answer(8, job.client);
+        enter_answer(11, job.contract_number);
+        enter_answer(14, job.description);
     });
 }
 

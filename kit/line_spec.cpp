@@ -3,13 +3,12 @@
 
 #include <array>
 
-#include "console/error_box.h"
 #include "console/field_editor.h"
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
 #include "kit/dialog.h"
 #include "kit/error_trap.h"
+#include "kit/messages.h"
 #include "rules/fields.h"
 #include "rules/format.h"
 
@@ -58,7 +57,9 @@ void draw_picture() {
 // The spec name and the roughness, each typed over row 2. A roughness that reads as 0 keeps
 // the one the run had. Both are kept as typed, also when blanks typed after a point carried
 // an entry past its field; the summary line and the report then print them in full.
-void enter_name_and_roughness(std::string& spec_name, std::string& roughness_text) {
+void enter_name_and_roughness(PipeSpecification& pipe) {
+    std::string& spec_name = pipe.spec_name;
+    std::string& roughness_text = pipe.roughness_text;
     set_colour(StatusColours);
     print_at(2, 16, "Spec Name : ");
     spec_name = edit_field(0, 7, 2, 28, static_cast<int>(SpecNameWidth), spec_name, 0, FieldContent::Text);
@@ -66,7 +67,7 @@ void enter_name_and_roughness(std::string& spec_name, std::string& roughness_tex
     print_at(2, 16, RowBlanks);
     print_at(2, 16, "Enter the ROUGHNESS FACTOR : ");
     roughness_text = edit_field(0, 7, 2, 45, static_cast<int>(RoughnessWidth), roughness_text, 0);
-    if (read_number(roughness_text) == 0) roughness_text = number_text(PipeSpec.Roughness);
+    if (read_number(roughness_text) == 0) roughness_text = number_text(pipe.Roughness);
 }
 
 void show_summary(std::string& spec_name, const std::string& roughness_text) {
@@ -76,11 +77,11 @@ void show_summary(std::string& spec_name, const std::string& roughness_text) {
     print_centred("SPEC = " + spec_name, "   Roughness :" + roughness_text, 2);
 }
 
-void show_sizes() {
+void show_sizes(const PipeSizes& sizes) {
     set_colour(PromptColours);
     for (int entry = 1; entry <= ScreenSizes; ++entry) {
         const SizePlace at = place_of(entry);
-        const PipeSizeEntry& size = PipeSizeTable[static_cast<std::size_t>(entry)];
+        const PipeSizeEntry& size = sizes[static_cast<std::size_t>(entry)];
         print_at(at.row, at.label_column, size.label);
         std::string text = number_text(size.inside_diameter);
         if (!has_point(text)) text += ".0";
@@ -90,10 +91,10 @@ void show_sizes() {
 }
 
 // Every diameter is asked in turn; Enter keeps it, 0 is stored as typed.
-void enter_sizes() {
+void enter_sizes(PipeSizes& sizes) {
     for (int entry = 1; entry <= ScreenSizes; ++entry) {
         const SizePlace at = place_of(entry);
-        float& diameter = PipeSizeTable[static_cast<std::size_t>(entry)].inside_diameter;
+        float& diameter = sizes[static_cast<std::size_t>(entry)].inside_diameter;
         std::string text = number_text(diameter);
         if (!has_point(text)) text += ".0  ";
         std::string accepted = edit_field(FieldColours.foreground, FieldColours.background, at.row, at.field_column,
@@ -105,12 +106,12 @@ void enter_sizes() {
     }
 }
 
-bool confirmed() {
+bool confirmed(std::string& answer) {
     set_colour(StatusColours);
     print_centred(RowBlanks, "", 22);
     print_centred("Is the above correct (Y/N)?", "", 22);
-    ask_answer_once({22, 54, 1}, LineSpecAnswer);
-    return answered_yes(LineSpecAnswer);
+    ask_answer_once({22, 54, 1}, answer);
+    return answered_yes(answer);
 }
 
 }  // namespace
@@ -119,28 +120,29 @@ void fill_spec_name(std::string& spec_name) {
     if (spec_name.size() < SpecNameWidth) spec_name.resize(SpecNameWidth, ' ');
 }
 
-void edit_line_spec(std::string& spec_name, std::string& roughness_text) {
-    if (spec_name.empty()) spec_name = DefaultSpecName;
-    if (roughness_text.empty()) roughness_text = number_text(PipeSpec.Roughness);
+void edit_line_spec(RunRecord& run) {
+    PipeSpecification& pipe = run.pipe;
+    if (pipe.spec_name.empty()) pipe.spec_name = DefaultSpecName;
+    if (pipe.roughness_text.empty()) pipe.roughness_text = number_text(pipe.Roughness);
     do {
         draw_picture();
-        if (PipeSpec.FluidKind != "Liq") enter_name_and_roughness(spec_name, roughness_text);
-        show_summary(spec_name, roughness_text);
+        if (pipe.FluidKind != Fluid::Liquid) enter_name_and_roughness(pipe);
+        show_summary(pipe.spec_name, pipe.roughness_text);
         set_colour(StatusColours);
         print_centred("Type in the new ID or Press <ENTER>", "", 22);
-        show_sizes();
-        enter_sizes();
-    } while (!confirmed());
+        show_sizes(run.sizes);
+        enter_sizes(run.sizes);
+    } while (!confirmed(run.line_spec_answer));
 }
 
-void ask_inside_diameter_options() {
-    run_shell_screen([] {
+void ask_inside_diameter_options(RunRecord& run) {
+    run_shell_screen([&run] {
         draw_options_screen();
         std::string answer;
         ask_yes_no({21, 63, 1}, answer, YesNoTaken::YesOrNo, RefusedAnswer::AsTyped);
         show_field(StatusColours.foreground, StatusColours.background, 21, 63, 1, answer, 0);
         pause_seconds();
-        if (answer == "Y") edit_line_spec(PipeSpec.spec_name, PipeSpec.roughness_text);
+        if (answer == "Y") edit_line_spec(run);
     });
 }
 

@@ -1,34 +1,49 @@
-// The programs of the suite as one record each, and the program that is running: the version
-// text its notice screen shows and its reports print, and the row of its printing messages.
+// The suite and its six programs, each declared once: the record that its menu line, box
+// title, version text, spool file name, report heading, printing messages' row and error trap
+// come from.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "console/error_box.h"
-
 namespace tavlor {
 
-// The suite's own version, shown at start-up and kept by programs 1 to 5.
-inline constexpr const char* SuiteVersion = "3.00";
+// The suite's own version, which every program but KELFIRNE keeps.
+inline constexpr std::string_view SuiteVersion = "3.00";
 
-// Shown on the notice screen and printed on reports; each program sets its own.
-inline std::string VersionText = SuiteVersion;
-
-// What the menu, a program's start and tavlor-calc know of a program.
-struct ProgramRecord {
-    const char* menu_line;      // its line on the main menu: number, name and help letter
-    std::string_view version;   // its VersionText
-    std::int16_t key_hint_row;  // the row of its key hints and printing messages
-    TrapKind trap;              // the error trap its runs go under
-    char help_letter;           // the menu letter of its help text, HELP<letter>.TXT
-    void (*run)();              // its entry, which the menu runs under the trap
+// What a part's error trap does with an error besides showing its box (kit/error_trap.h).
+// Every trap runs a failed printer write again.
+struct TrapRule {
+    bool repeats_missing_file;  // a file that was not there (53) is opened again after the key
+    bool moves_key_hint_row;    // the printing messages go on the box's status row afterwards
 };
 
-// What every program sets at its start: its version text and its printing messages' row.
-inline void begin_program(const ProgramRecord& program) {
-    VersionText = program.version;
-    KeyHintRow = program.key_hint_row;
-}
+struct ProgramIdentity {
+    std::string_view name;       // "KELVIRAN": the spool file's name and the report's heading
+    std::string_view title_gap;  // between the spaced name and "Version" in the box title
+    char menu_key;               // the digit the menu runs it on (none for the suite itself)
+    char help_letter;            // the menu letter of its help text, HELP<letter>.TXT
+    std::string_view version;    // shown on the notice screen and printed on its reports
+    std::int16_t key_hint_row;   // the row of its printing messages
+    TrapRule trap;
+};
+
+// The shell: start-up, the main menu and the screens a program calls from it.
+inline constexpr ProgramIdentity Tavlor{"TAVLOR", "  -  ", '\0', '\0', SuiteVersion, 16, {true, true}};
+// KELSUMO reads SPEC1.DAT, which the user may put back; its printing messages stay on their row.
+inline constexpr ProgramIdentity Kelsumo{"KELSUMO", "  -  ", '1', 'A', SuiteVersion, 16, {true, false}};
+inline constexpr ProgramIdentity Kelviran{"KELVIRAN", "  - ", '2', 'B', SuiteVersion, 19, {false, true}};
+inline constexpr ProgramIdentity Keldapon{"KELDAPON", "  - ", '3', 'C', SuiteVersion, 23, {false, true}};
+inline constexpr ProgramIdentity Kelmosa1{"KELMOSA1", "  -  ", '4', 'D', SuiteVersion, 23, {false, true}};
+inline constexpr ProgramIdentity Kelmosa2{"KELMOSA2", "  - ", '5', 'E', SuiteVersion, 22, {false, true}};
+inline constexpr ProgramIdentity Kelfirne{"KELFIRNE", "  -  ", '6', 'F', "1.00", 16, {false, true}};
+
+// The name with a blank between its letters, as the menu and the box titles write it:
+// "K E L V I R A N".
+std::string spaced_name(const ProgramIdentity& program);
+// Its box title: "K E L V I R A N  - Version 3.00".
+std::string title_text(const ProgramIdentity& program);
+// Its line on the main menu: "2 - K E L V I R A N - B", the names padded to line up.
+std::string menu_line(const ProgramIdentity& program);
 
 }  // namespace tavlor

@@ -4,9 +4,10 @@
 #include <algorithm>
 
 #include "console/printer.h"
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "kit/dialog.h"
+#include "rules/format.h"
+#include "kit/messages.h"
 
 namespace tavlor {
 
@@ -21,6 +22,27 @@ void draw_ready_to_print() {
     print_centred("The printing head must be at the top of the sheet", "", 12);
     show_print_hint(16);
 }
+
+std::vector<ReportLine> heading_lines(std::initializer_list<const Quantity*> columns) {
+    std::vector<ReportLine> lines;
+    for (std::size_t line = 0; line < ColumnHeading{}.lines.size(); ++line) {
+        ReportLine items;
+        for (const Quantity* column : columns) {
+            const HeadingText& heading = column->report->heading.lines[line];
+            if (!heading.text.empty()) items.push_back({heading.column, std::string(heading.text)});
+        }
+        if (!items.empty()) lines.push_back(std::move(items));
+    }
+    return lines;
+}
+
+ReportItem column_item(const Quantity& quantity, double value) {
+    const ReportColumn& column = *quantity.report;
+    if (column.picture.empty()) return {column.column, format_free(static_cast<float>(value))};
+    return {column.column, format_picture(column.picture, value)};
+}
+
+ReportItem column_item(const Quantity& quantity, std::string text) { return {quantity.report->column, std::move(text)}; }
 
 void print_report_items(const ReportLine& line) {
     for (const ReportItem& item : line) {
@@ -38,9 +60,9 @@ void print_report_lines(const std::vector<ReportLine>& lines) {
     for (const ReportLine& line : lines) print_report_line(line);
 }
 
-void prepare_printer(std::string_view program_name, int control_byte, int width) {
+void prepare_printer(const ProgramIdentity& program, int control_byte, int width) {
     show_printer_message("Make sure your printer is on-line");
-    begin_report(program_name);
+    begin_report(program.name);
     printer_byte(control_byte);  // a failed byte is sent again after the error box
     set_printer_width(width);
     show_printer_message("Now printing report...");

@@ -1,31 +1,31 @@
 // Start of a run and end screen of the pressure-drop tables.
 #include "kit/table_program.h"
 
-#include "console/error_box.h"
 #include "console/keys.h"
-#include "console/prompt_box.h"
+#include "console/repeat.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
 #include "kit/job_header.h"
 #include "kit/line_spec.h"
+#include "kit/messages.h"
 #include "kit/report.h"
 
 namespace tavlor {
 
-void start_table_run(const ProgramRecord& program) {
-    begin_program(program);
+void start_table_run(const RunRecord& run) {
+    begin_program(run);
     set_colour(15, 4);
     clear_screen();
 }
 
-void start_pipe_table_run(const ProgramRecord& program, std::string_view job_label) {
-    start_standard_pipe_spec();
-    start_table_run(program);
+void start_pipe_table_run(RunRecord& run, std::string_view job_label) {
+    start_standard_pipe_spec(run.pipe);
+    start_table_run(run);
     load_message_list(true);
-    load_run_pipe_sizes();
-    ask_inside_diameter_options();
-    take_roughness_from_text();
-    enter_job_header(job_label);
+    load_run_pipe_sizes(run.pipe, run.sizes);
+    ask_inside_diameter_options(run);
+    take_roughness_from_text(run.pipe);
+    enter_job_header(run.job, job_label);
 }
 
 void show_table_end(TableEnd end, std::string_view series_complete) {

@@ -1,4 +1,4 @@
-// Page header and row line of the pressure-drop table reports.
+// Page header, column headings and row line of the pressure-drop table reports.
 #include "kit/table_report.h"
 
 #include "console/printer.h"
@@ -8,39 +8,42 @@
 
 namespace tavlor {
 
-std::vector<ReportLine> pressure_drop_header(std::string_view program, std::vector<ReportLine> criteria,
-                                             std::string_view flow_unit) {
+std::vector<ReportLine> pressure_drop_header(const ProgramIdentity& program, std::vector<ReportLine> criteria) {
     const std::string rule(74, '+');
     std::vector<ReportLine> header{
         {},
-        {{8, "THE SOFTWARE USED FOR THESE RESULTS WAS <" + std::string(program) + ">, VERSION " + VersionText}},
+        {{8, "THE SOFTWARE USED FOR THESE RESULTS WAS <" + std::string(program.name) + ">, VERSION " +
+                 std::string(program.version)}},
         {{4, std::string(ReportCreditText)}},
         {{4, rule}},
     };
     header.insert(header.end(), criteria.begin(), criteria.end());
-    header.insert(header.end(), {
-        {{4, rule}},
-        {{10, "FLOW RATE"}, {24, "NOM DIA"}, {41, "ID s"}, {54, "PRESS DROP"}, {70, "VELOCITY"}},
-        {{10, std::string(flow_unit)}, {26, "IN."}, {41, "IN."}, {54, "PSI/100 FT"}, {71, "FT/MIN"}},
-        {},
-    });
+    header.push_back({{4, rule}});
     return header;
 }
 
-void print_table_page_header(int page, const TableReport& report) {
-    print_report_line({{35, "PAGE NO." + format_free(static_cast<float>(page))}});
-    print_report_line({{35, date_text()}});
-    print_report_lines(report.header);
+std::vector<ReportLine> heading_lines(const TableColumns& columns) {
+    return heading_lines({&columns.flow, &columns.nominal_size, &columns.inside_diameter, &columns.loss,
+                          &columns.velocity});
 }
 
-void print_table_row(const TableRow& row, const TableReport& report) {
-    const PipeSizeEntry& size = PipeSizeTable[static_cast<std::size_t>(row.size_index)];
+void print_table_page_header(int page, const RunRecord& run, const TableReport& report) {
+    print_report_line({{35, "PAGE NO." + format_free(static_cast<float>(page))}});
+    print_report_line({{35, date_text(run.report_date)}});
+    print_report_lines(report.header);
+    print_report_lines(heading_lines(report.columns));
+    print_report_lines(report.below_headings);
+}
+
+void print_table_row(const TableRow& row, const PipeSizes& sizes, const TableReport& report) {
+    const PipeSizeEntry& size = sizes[static_cast<std::size_t>(row.size_index)];
+    const TableColumns& columns = report.columns;
     print_report_line({
-        {report.flow.column, format_picture(report.flow.picture, row.flow)},
-        {report.label_column, size.label},
-        {report.diameter.column, format_picture(report.diameter.picture, size.inside_diameter)},
-        {report.loss.column, format_picture(report.loss.picture, row.loss)},
-        {report.velocity.column, format_picture(report.velocity.picture, row.velocity)},
+        column_item(columns.flow, row.flow),
+        column_item(columns.nominal_size, size.label),
+        column_item(columns.inside_diameter, size.inside_diameter),
+        column_item(columns.loss, row.loss),
+        column_item(columns.velocity, row.velocity),
     });
 }
 

@@ -5,10 +5,11 @@
 #include <optional>
 #include <string_view>
 
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
 #include "kit/dialog.h"
+#include "kit/messages.h"
+#include "programs/shared_run.h"
 #include "rules/errors.h"
 #include "rules/format.h"
 
@@ -67,11 +68,11 @@ bool is_water_name(std::string_view name) {
     return folded == "WATER" || folded == "H2O";
 }
 
-void take_water_properties(LiquidTableInput& c) {
-    const std::optional<WaterProperties> w = water_properties(c.temperature);
+void take_water_properties(LiquidTableInput& input) {
+    const std::optional<WaterProperties> w = water_properties(input.temperature);
     if (!w) throw RunTimeError{IllegalFunctionCall};  // a temperature the check did not take
-    c.viscosity = w->viscosity;
-    c.specific_gravity = w->specific_gravity;
+    input.viscosity = w->viscosity;
+    input.specific_gravity = w->specific_gravity;
 }
 
 const Material& select_liquid_table_material() {
@@ -85,7 +86,7 @@ const Material& select_liquid_table_material() {
     const std::int16_t s = ask_choice(22, 51, 2, LiquidTableFields.material, static_cast<int>(MaterialTable.size()));
     pause_seconds();
     const Material& material = MaterialTable[static_cast<std::size_t>(s - 1)];
-    take_material(material);
+    take_material(PipeSpec, material);
     return material;
 }
 
@@ -93,33 +94,34 @@ const Material& select_liquid_table_material() {
 // its prompt.
 LiquidTableInput ask_liquid_table_input() {
     draw_dialog(TechnicalDataTitle, 1, 24, 75, 23);
-    LiquidTableFieldTexts& f = LiquidTableFields;
+    LiquidTableFieldTexts& fields = LiquidTableFields;
     const LiquidTableChecks& checks = LiquidTableFieldChecks;
     int row = 5;
     const auto next_prompt = [&row] { return row += PromptSpacing; };
     print_prompt("Enter the NAME of your LIQUID.", row);
-    LiquidTableInput c{ask_name(row + 1), 0, 0, 0, 0};
-    const std::string name = upper_case(c.name);
-    if (is_water_name(c.name)) {
-        f.water_answer = 'Y';
+    LiquidTableInput input{ask_name(row + 1), 0, 0, 0, 0};
+    const std::string name = upper_case(input.name);
+    if (is_water_name(input.name)) {
+        fields.water_answer = 'Y';
     } else {
         print_prompt("Does it have WATER CHARACTERISTICS (Y/N)?", next_prompt());
         ask_water_answer(row + 1);
     }
-    const bool water = has_water_characteristics(f.water_answer);
+    const bool water = has_water_characteristics(fields.water_answer);
     if (!water) {
-        c.viscosity = ask_prompted_number("Enter VISCOSITY, at PROCESS TEMPERATURE, in CPS, of", next_prompt(),
-                                          f.viscosity, checks.viscosity, name);
-        c.specific_gravity = ask_prompted_number("Enter SPECIFIC GRAVITY, at PROCESS TEMPERATURE, of", next_prompt(),
-                                                 f.specific_gravity, checks.specific_gravity, name);
+        input.viscosity = ask_prompted_number("Enter VISCOSITY, at PROCESS TEMPERATURE, in CPS, of", next_prompt(),
+                                          fields.viscosity, checks.viscosity, name);
+        input.specific_gravity = ask_prompted_number("Enter SPECIFIC GRAVITY, at PROCESS TEMPERATURE, of",
+                                                     next_prompt(), fields.specific_gravity, checks.specific_gravity,
+                                                     name);
     }
     print_prompt("Enter the TEMPERATURE of " + name, next_prompt(), "in DEGREES F.");
-    c.temperature =
-        water ? ask_water_temperature(row + 1) : ask_number(row + 1, f.temperature, checks.temperature);
-    c.max_velocity = ask_prompted_number("Enter the MAXIMUM ALLOWABLE VELOCITY in FEET PER SECOND", next_prompt(),
-                                         f.max_velocity, checks.max_velocity);
-    if (water) take_water_properties(c);
-    return c;
+    input.temperature =
+        water ? ask_water_temperature(row + 1) : ask_number(row + 1, fields.temperature, checks.temperature);
+    input.max_velocity = ask_prompted_number("Enter the MAXIMUM ALLOWABLE VELOCITY in FEET PER SECOND", next_prompt(),
+                                         fields.max_velocity, checks.max_velocity);
+    if (water) take_water_properties(input);
+    return input;
 }
 
 }  // namespace tavlor

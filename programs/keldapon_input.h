@@ -56,7 +56,7 @@ bool has_water_characteristics(std::string_view answer);
 
 // The viscosity and specific gravity of water at the input's temperature, which the water
 // temperature check has taken.
-void take_water_properties(LiquidTableInput& c);
+void take_water_properties(LiquidTableInput& input);
 
 // The material screen: the material chosen, whose roughness and name the run's PipeSpec now
 // holds.

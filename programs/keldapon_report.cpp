@@ -3,21 +3,21 @@
 
 #include <string>
 
-#include "kit/job_header.h"
 #include "kit/program.h"
 #include "kit/report.h"
+#include "programs/keldapon_quantities.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
 
-TableReport liquid_table_report(const Material& material, const LiquidTableInput& c) {
+TableReport liquid_table_report(const Material& material, const LiquidTableInput& input) {
     const std::string wide(78, '+'), narrow(50, '+');
     return TableReport{
-        "KELDAPON",
         40,
         {
             {{2, wide}},
-            {{8, "The software used for these results was <KELDAPON>, Version " + VersionText}},
+            {{8, "The software used for these results was <KELDAPON>, Version " + std::string(Keldapon.version)}},
             {{4, std::string(ReportCreditText)}},
             {{2, wide}},
             {{7, "CLIENT - " + JobHeader.client}, {48, " CONTRACT - " + JobHeader.contract_number}},
@@ -27,22 +27,17 @@ TableReport liquid_table_report(const Material& material, const LiquidTableInput
             // The material's whole name, which the pipe spec name holds only 17 characters of.
             {centred_item("PIPE = " + std::string(material.name) + "      ABS ROUGHNESS = " +
                           number_text(PipeSpec.Roughness))},
-            {{15, "LIQUID = " + c.name}},
-            {{15, "LIQUID CHARACTERISTICS AT TEMPERATURE OF" + format_free(c.temperature) + "DEG F"}},
-            {{15, "SPECIFIC GRAVITY = " + format_picture("#.##", c.specific_gravity)},
-             {42, "VISCOSITY = " + format_picture("####.##", c.viscosity) + " CPS"}},
+            {{15, "LIQUID = " + input.name}},
+            {{15, "LIQUID CHARACTERISTICS AT TEMPERATURE OF" + format_free(input.temperature) + "DEG F"}},
+            {{15, "SPECIFIC GRAVITY = " + format_picture("#.##", input.specific_gravity)},
+             {42, "VISCOSITY = " + format_picture("####.##", input.viscosity) + " CPS"}},
             {{15, narrow}},
-            {{23, "MAXIMUM VELOCITY ALLOWED = " + format_free(c.max_velocity) + "FPS"}},
+            {{23, "MAXIMUM VELOCITY ALLOWED = " + format_free(input.max_velocity) + "FPS"}},
             {{15, narrow}},
             {},
-            {{24, "NOMINAL"}, {39, "INSIDE"}},
-            {{10, "FLOW RATE"}, {24, "DIAMETER"}, {38, "DIAMETER"}, {50, "FRICTION HEAD LOSS"}, {71, "VELOCITY"}},
-            {{12, "GPM"}, {26, "IN."}, {41, "IN."}, {54, "FT/ 100 FT"}, {73, "FPS"}},
-            {{10, std::string(69, '+')}},
         },
-        {10, "#####"},
-        {55, "####.#"},
-        {72, "##.#"},
+        LiquidTableColumns,
+        {{{10, std::string(69, '+')}}},
     };
 }
 

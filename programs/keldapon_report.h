@@ -9,6 +9,6 @@ namespace tavlor {
 
 // The report of a run on this material from its input and the run's JobHeader, PipeSpec and
 // VersionText.
-TableReport liquid_table_report(const Material& material, const LiquidTableInput& c);
+TableReport liquid_table_report(const Material& material, const LiquidTableInput& input);
 
 }  // namespace tavlor

@@ -3,16 +3,14 @@
 // Its calculation is the liquid row search of engineering/flow_table, started here from the
 // input; the water tables give a water's viscosity and gravity in the dialog.
 #pragma once
-#include "kit/program.h"
+#include "kit/run.h"
 
 namespace tavlor {
 
 // Menu key 3: one run from the job header to the end screen. Run it through run_program,
 // whose trap starts it again after an error. A run has no end codes: it always ends at the end
 // screen and returns to the menu.
-void run_liquid_table();
+void run_liquid_table(RunRecord& run);
 
-// Its name and number on the main menu, version 3.00, printing messages on row 23.
-inline constexpr ProgramRecord Keldapon = {"3 - K E L D A P O N - C", "3.00", 23, TrapKind::Program, 'C', run_liquid_table};
 
 }  // namespace tavlor

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/error_box.h"
 #include "console/keys.h"
+#include "console/printer.h"
+#include "console/repeat.h"
 #include "console/screen.h"
 #include "console/speaker.h"
 #include "kit/dialog.h"

@@ -7,6 +7,6 @@
 namespace tavlor {
 
 // The report of a run from its input and the run's JobHeader, PipeSpec and VersionText.
-TableReport gas_table_report(const GasTableInput& c);
+TableReport gas_table_report(const GasTableInput& input);
 
 }  // namespace tavlor

@@ -2,16 +2,14 @@
 // 100 ft, the smallest suitable pipe for each of 88 flow rates, printed row by row.
 // Its calculation is the gas row search of engineering/flow_table, started here from the input.
 #pragma once
-#include "kit/program.h"
+#include "kit/run.h"
 
 namespace tavlor {
 
 // Menu key 6: one run from the inside-diameter options to the end screen. Run it through
 // run_program, whose trap starts it again after an error. A run has no end codes: it always
 // ends at the end screen and returns to the menu.
-void run_gas_table();
+void run_gas_table(RunRecord& run);
 
-// Its name and number on the main menu, version 1.00, printing messages on row 16.
-inline constexpr ProgramRecord Kelfirne = {"6 - K E L F I R N E - F", "1.00", 16, TrapKind::Program, 'F', run_gas_table};
 
 }  // namespace tavlor

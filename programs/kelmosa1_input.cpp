@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "console/speaker.h"
 #include "kit/dialog.h"
 #include "kit/job_header.h"
+#include "kit/messages.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -141,7 +142,7 @@ bool enter_technical_data(StockSizingRun& run) {
 }  // namespace
 
 bool ask_stock_sizing_input(StockSizingRun& run, StockFactorTable& factors) {
-    enter_job_header("DESCRIBE STOCK LINE");
+    enter_job_header(JobHeader, "DESCRIBE STOCK LINE");
     run.selection = select_stock_factor(factors);
     run.K = factors[static_cast<std::size_t>(run.selection - 1)].K;
     return enter_technical_data(run);

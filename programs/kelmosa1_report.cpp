@@ -6,7 +6,9 @@
 
 #include "console/printer.h"
 #include "kit/job_header.h"
+#include "kit/program.h"
 #include "kit/report.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -17,10 +19,11 @@ std::vector<ReportLine> report_head(const StockSizingRun& run, std::string_view 
     return {
         {},
         {},
-        {{7, "THE SOFTWARE USED WAS <KELMOSA1> - VERSION 3.00 FROM " + std::string(ReportShortCreditText)}},
+        {{7, "THE SOFTWARE USED WAS <KELMOSA1> - VERSION " + std::string(Kelmosa1.version) + " FROM " +
+                 std::string(ReportShortCreditText)}},
         {{9, std::string(ReportCreditText)}},
         {{6, std::string(73, '+')}},
-        {{36, date_text()}},
+        {{36, date_text(ReportDate)}},
         {},
         {{10, "CLIENT - " + JobHeader.client + "   CONTRACT NO. " + JobHeader.contract_number}},
         {},
@@ -59,7 +62,7 @@ std::vector<ReportLine> report_head(const StockSizingRun& run, std::string_view 
 }  // namespace
 
 void print_stock_sizing_report(const StockSizingRun& run, std::string_view stock_name) {
-    prepare_printer("KELMOSA1", PrinterControl::CondensedOff, 80);
+    prepare_printer(Kelmosa1, PrinterControl::CondensedOff, 80);
     print_report_lines(report_head(run, stock_name));
     for (int row = 1; row <= Sch10SizeCount; ++row) {
         if (!stock_row_listed(run, row)) continue;

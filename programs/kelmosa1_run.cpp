@@ -6,10 +6,12 @@
 
 #include "console/screen.h"
 #include "engineering/stock_tables.h"
+#include "kit/messages.h"
 #include "programs/kelmosa1_calculation.h"
 #include "programs/kelmosa1_input.h"
 #include "programs/kelmosa1_report.h"
 #include "programs/kelmosa1_screens.h"
+#include "programs/shared_run.h"
 
 namespace tavlor {
 namespace {
@@ -19,7 +21,7 @@ namespace {
 enum class StockSizingEnd { ToMenu, ReRun };
 
 StockSizingEnd run_once() {
-    begin_program(Kelmosa1);
+    begin_program(SharedRun);
     load_message_list(true);
     StockFactorTable factors = load_stock_factor_table();  // row 10 as compiled again
     StockSizingRun run;
@@ -43,7 +45,8 @@ StockSizingEnd run_once() {
 
 }  // namespace
 
-void run_stock_sizing() {
+// It still reads the shared record (programs/shared_run.h), which the menu runs it on.
+void run_stock_sizing(RunRecord&) {
     // A new run after Y on a failure screen follows the one that asked, with the same trap.
     while (run_once() == StockSizingEnd::ReRun) {
     }

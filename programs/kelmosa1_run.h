@@ -1,16 +1,14 @@
 // KELMOSA1, the paper-stock line sizing: the stainless Schedule 10 sizes that carry a stock
 // flow within a velocity band, with their friction head loss by stock factor.
 #pragma once
-#include "kit/program.h"
+#include "kit/run.h"
 
 namespace tavlor {
 
 // Menu key 4: runs from the job header to the result list and its report, or to one of the
 // screens that end a run without a result; Y to change the criteria there starts a new run.
 // Run it through run_program, whose trap starts it again after an error.
-void run_stock_sizing();
+void run_stock_sizing(RunRecord& run);
 
-// Its name and number on the main menu, version 3.00, printing messages on row 23.
-inline constexpr ProgramRecord Kelmosa1 = {"4 - K E L M O S A 1 - D", "3.00", 23, TrapKind::Program, 'D', run_stock_sizing};
 
 }  // namespace tavlor

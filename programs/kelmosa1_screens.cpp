@@ -5,9 +5,9 @@
 #include <cstddef>
 
 #include "console/keys.h"
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "kit/dialog.h"
+#include "kit/messages.h"
 #include "programs/kelmosa1_input.h"
 #include "rules/format.h"
 

@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "kit/dialog.h"
 #include "kit/job_header.h"
+#include "kit/messages.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -40,15 +41,15 @@ void select_piping_material(StockFrictionRun& run) {
 void enter_friction_data(StockFrictionRun& run) {
     draw_dialog(TechnicalDataTitle, 2, 24, 75, 23, MainMenuHint);
     const StockFrictionChecks& checks = StockFrictionFieldChecks;
-    StockFrictionFieldTexts& f = StockFrictionFields;
+    StockFrictionFieldTexts& fields = StockFrictionFields;
     // The temperature's factors are taken before the next field is asked.
-    set_operating_temperature(
-        run, ask_prompted_number("Enter OPERATING TEMPERATURE in DEGREES F", 6, f.temperature, checks.temperature));
+    set_operating_temperature(run, ask_prompted_number("Enter OPERATING TEMPERATURE in DEGREES F", 6,
+                                                       fields.temperature, checks.temperature));
     ask_number_entries(6 + PromptSpacing, {
-        {"Enter FLOW RATE in GPM, (Gallons Per Minute)", f.flow, checks.flow, run.Q},
-        {"Enter INSIDE DIAMETER OF PIPE in INCHES AND DECIMALS", f.diameter, checks.diameter, run.D},
-        {"Enter CONSISTENCY in PER CENT", f.consistency, checks.consistency, run.C},
-        {"Enter NUMBER OF EQUIVALENT FEET OF PIPE", f.length, checks.length, run.L},
+        {"Enter FLOW RATE in GPM, (Gallons Per Minute)", fields.flow, checks.flow, run.Q},
+        {"Enter INSIDE DIAMETER OF PIPE in INCHES AND DECIMALS", fields.diameter, checks.diameter, run.D},
+        {"Enter CONSISTENCY in PER CENT", fields.consistency, checks.consistency, run.C},
+        {"Enter NUMBER OF EQUIVALENT FEET OF PIPE", fields.length, checks.length, run.L},
     });
     pause_seconds();
     compute_actual_velocity(run);
@@ -88,7 +89,7 @@ bool input_confirmed(const StockFrictionRun& run) {
 
 void ask_stock_friction_input(StockFrictionRun& run) {
     do {
-        enter_job_header("DESCRIBE STOCK LINE");
+        enter_job_header(JobHeader, "DESCRIBE STOCK LINE");
         select_friction_stock(run);
         select_piping_material(run);
         enter_friction_data(run);

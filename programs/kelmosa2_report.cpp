@@ -6,7 +6,9 @@
 
 #include "console/printer.h"
 #include "kit/job_header.h"
+#include "kit/program.h"
 #include "kit/report.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -14,10 +16,11 @@ namespace {
 
 std::vector<ReportLine> report_head(const StockFrictionRun& run) {
     return {
-        {{7, "THE SOFTWARE USED WAS <KELMOSA2> - VERSION 3.00 FROM " + std::string(ReportShortCreditText)}},
+        {{7, "THE SOFTWARE USED WAS <KELMOSA2> - VERSION " + std::string(Kelmosa2.version) + " FROM " +
+                 std::string(ReportShortCreditText)}},
         {{6, std::string(ReportCreditText)}},
         {{5, std::string(73, '+')}},
-        {{33, date_text()}},
+        {{33, date_text(ReportDate)}},
         {},
         {{5, "CLIENT  :  " + JobHeader.client}},
         {{5, "CONTRACT:  " + JobHeader.contract_number}},
@@ -98,7 +101,7 @@ std::string pictured(std::string_view label, std::string_view picture, float val
 }
 
 void print_stock_friction_report(const StockFrictionRun& run) {
-    prepare_printer("KELMOSA2", PrinterControl::CondensedOff, 80);
+    prepare_printer(Kelmosa2, PrinterControl::CondensedOff, 80);
     print_report_lines(report_head(run));
     // The rule has no line end: the next line's first item, tabbed back to column 5, ends it.
     print_report_items({{5, std::string(74, '+')}});

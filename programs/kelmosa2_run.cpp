@@ -3,15 +3,18 @@
 #include "programs/kelmosa2_run.h"
 
 #include "console/screen.h"
+#include "kit/messages.h"
 #include "programs/kelmosa2_calculation.h"
 #include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_report.h"
 #include "programs/kelmosa2_screens.h"
+#include "programs/shared_run.h"
 
 namespace tavlor {
 
-void run_stock_friction() {
-    begin_program(Kelmosa2);
+// It still reads the shared record (programs/shared_run.h), which the menu runs it on.
+void run_stock_friction(RunRecord&) {
+    begin_program(SharedRun);
     load_message_list(true);
     set_colour(PromptColours);
     clear_screen();

@@ -1,7 +1,7 @@
 // KELMOSA2, the paper-stock friction loss: the friction head loss of a pulp suspension in one
 // pipe segment from the correlation coefficients of its stock, for temperature and material.
 #pragma once
-#include "kit/program.h"
+#include "kit/run.h"
 
 namespace tavlor {
 
@@ -9,9 +9,7 @@ namespace tavlor {
 // input is confirmed, then the results and, on request, the report. Run it through
 // run_program, whose trap starts it again after an error. A run has no end codes: it always
 // returns to the menu.
-void run_stock_friction();
+void run_stock_friction(RunRecord& run);
 
-// Its name and number on the main menu, version 3.00, printing messages on row 22.
-inline constexpr ProgramRecord Kelmosa2 = {"5 - K E L M O S A 2 - E", "3.00", 22, TrapKind::Program, 'E', run_stock_friction};
 
 }  // namespace tavlor

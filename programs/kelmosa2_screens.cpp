@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "kit/dialog.h"
+#include "kit/messages.h"
 #include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_report.h"
 

@@ -11,6 +11,7 @@
 #include "engineering/spec_file.h"
 #include "engineering/steam_model.h"
 #include "engineering/steam_properties.h"
+#include "programs/shared_run.h"
 #include "rules/errors.h"
 
 namespace tavlor {

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "console/field_editor.h"
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "engineering/steam_model.h"
 #include "kit/dialog.h"
+#include "kit/messages.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -57,7 +57,7 @@ bool is_capability(const std::string& text) {
 
 SteamLineInput ask_line_data(std::int16_t capability) {
     draw_dialog(SteamLineDataTitle, 1, 24, 76, 23);
-    SteamLineFieldTexts& f = SteamLineFields;
+    SteamLineFieldTexts& fields = SteamLineFields;
     SteamLineInput input;
     SteamLineRun& line = input.line;
     line.capability = capability;
@@ -65,20 +65,21 @@ SteamLineInput ask_line_data(std::int16_t capability) {
     const SteamLineChecks& checks = SteamLineFieldChecks;
     // The temperature's refusal reads the pressure, stored as soon as it is taken.
     ask_number_entries(5, {
-        {"Enter INITIAL STEAM PRESSURE in PSIG.", f.pressure, checks.pressure, line.P0, steam_pressure_refusal},
-        {"Enter STEAM TEMPERATURE in DEGREES F.", f.temperature, checks.temperature, line.t,
+        {"Enter INITIAL STEAM PRESSURE in PSIG.", fields.pressure, checks.pressure, line.P0,
+         [](float P) { return steam_pressure_refusal(P); }},
+        {"Enter STEAM TEMPERATURE in DEGREES F.", fields.temperature, checks.temperature, line.t,
          [&line](float t) { return steam_temperature_refusal(line.P0, t); }},
-        {"Enter STEAM FLOW RATE in LBS/HR.", f.flow_rate, checks.flow_rate, line.W},
-        {"Enter APPROXIMATE EQUIVALENT LENGTH in FEET.", f.length, checks.length, line.L},
+        {"Enter STEAM FLOW RATE in LBS/HR.", fields.flow_rate, checks.flow_rate, line.W},
+        {"Enter APPROXIMATE EQUIVALENT LENGTH in FEET.", fields.length, checks.length, line.L},
     });
-    line.N = round_to_integer(ask_prompted_number("Enter NUMBER OF DATA POINTS REQUIRED  ", 17, f.data_points,
+    line.N = round_to_integer(ask_prompted_number("Enter NUMBER OF DATA POINTS REQUIRED  ", 17, fields.data_points,
                                                   checks.data_points, "-   Maximum 50"));
     if (capability == 1) {
-        line.Pmin = ask_prompted_number("Enter MIN PRESS REQUIRED AT END OF LINE.", 20, f.end_pressure,
+        line.Pmin = ask_prompted_number("Enter MIN PRESS REQUIRED AT END OF LINE.", 20, fields.end_pressure,
                                         checks.end_pressure);
     } else {
-        input.D = ask_prompted_number("Enter ID OF PIPE in INCHES AND DECIMALS.", 20, f.diameter, checks.diameter);
-        input.diameter_text = f.diameter;
+        input.D = ask_prompted_number("Enter ID OF PIPE in INCHES AND DECIMALS.", 20, fields.diameter, checks.diameter);
+        input.diameter_text = fields.diameter;
     }
     return input;
 }

@@ -13,6 +13,7 @@
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "kit/report.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -46,12 +47,12 @@ void print_page_header(const SteamLineResult& r) {
     const SteamLineRun& line = r.input.line;
     const ReportItem selection = selection_item(r);
     std::vector<ReportLine> lines = {
-        {{2, "Results obtained using <KELSUMO>, Version " + VersionText + ", from: " +
+        {{2, "Results obtained using <KELSUMO>, Version " + std::string(Kelsumo.version) + ", from: " +
                  std::string(ReportCreditText)}},
         {{1, std::string(135, '+')}},
         {{5, "CLIENT -           " + JobHeader.client},
          {98, "CONTRACT NO. - " + JobHeader.contract_number}},
-        {{5, "LINE DESCRIPTION - " + JobHeader.description}, {98, "DATE         - " + date_text()}},
+        {{5, "LINE DESCRIPTION - " + JobHeader.description}, {98, "DATE         - " + date_text(ReportDate)}},
         {selection},
         {{selection.column, std::string(selection.text.size(), '+')}},
         {},
@@ -192,7 +193,7 @@ float feet_after(const SteamLineRun& line, int segments) {
 }
 
 void print_sizing_report(const SteamLineResult& result) {
-    prepare_printer("KELSUMO", PrinterControl::CondensedOn, ReportWidth);
+    prepare_printer(Kelsumo, PrinterControl::CondensedOn, ReportWidth);
     print_page_header(result);
     print_segments(result);
     print_totals(result);

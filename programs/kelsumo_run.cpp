@@ -1,17 +1,19 @@
 // KELSUMO's run: the pipe list, the input, the calculation with its screens, and the report.
 #include "programs/kelsumo_run.h"
 
-#include "console/error_box.h"
 #include "console/files.h"
+#include "console/repeat.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
 #include "kit/job_header.h"
+#include "kit/messages.h"
 #include "kit/program.h"
 #include "programs/kelsumo_calculation.h"
 #include "programs/kelsumo_input.h"
 #include "programs/kelsumo_report.h"
 #include "programs/kelsumo_screens.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -27,8 +29,8 @@ constexpr ColourPair StartColours{15, 4};
 // SPEC1.DAT is read at every start; while it is missing the error box asks for it after each
 // key. The printing messages go on row 16, the ready-to-print screen's hint row.
 void start_run() {
-    begin_program(Kelsumo);
-    repeat_on_error([] { load_pipe_spec_file(read_data_folder_spec_file); });
+    begin_program(SharedRun);
+    repeat_on_error([] { load_pipe_spec_file(read_data_folder_spec_file, PipeSpec, PipeSizeTable, SteamPipeLabels); });
     set_colour(StartColours);
     clear_screen();
     SteamCapability.number = 0;
@@ -49,7 +51,7 @@ SteamLineEnd run_once() {
     if (SteamCapability.text.empty()) ask_capability();
     SteamCapability.number = round_to_integer(read_number(SteamCapability.text));
     set_colour(PromptColours);
-    enter_job_header("DESCRIBE STEAM LINE");
+    enter_job_header(JobHeader, "DESCRIBE STEAM LINE");
 
     SteamLineResult result;
     result.input = ask_steam_line_input(SteamCapability.number);
@@ -65,7 +67,8 @@ SteamLineEnd run_once() {
 
 std::string read_data_folder_spec_file(std::size_t limit) { return read_data_file(SpecFileName, limit); }
 
-void run_steam_sizing() {
+// It still reads the shared record (programs/shared_run.h), which the menu runs it on.
+void run_steam_sizing(RunRecord&) {
     while (run_once() == SteamLineEnd::ReRun) {
     }
 }

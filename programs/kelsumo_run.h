@@ -4,20 +4,18 @@
 #include <cstddef>
 #include <string>
 
-#include "kit/program.h"
+#include "kit/run.h"
 
 namespace tavlor {
 
 // Menu key 1: runs from the pipe list to the printed report, again from the start of a run
 // when the user asks for a re-run at the oversize warning. Run it through run_program with
-// TrapKind::Program1, whose trap starts it again after an error.
-void run_steam_sizing();
+// its identity, Kelsumo, whose trap starts it again after an error.
+void run_steam_sizing(RunRecord& run);
 
 // The reader of the program's pipe list: at most `limit` bytes of SPEC1.DAT of the data
 // folders. A missing file raises 53, one that cannot be read 75.
 std::string read_data_folder_spec_file(std::size_t limit);
 
-// Its name and number on the main menu, version 3.00, printing messages on row 16.
-inline constexpr ProgramRecord Kelsumo = {"1 - K E L S U M O   - A", "3.00", 16, TrapKind::Program1, 'A', run_steam_sizing};
 
 }  // namespace tavlor

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "console/keys.h"
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "console/speaker.h"
 #include "engineering/steam_model.h"
 #include "kit/dialog.h"
+#include "kit/messages.h"
 #include "kit/report.h"
 #include "rules/format.h"
 

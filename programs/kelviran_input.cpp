@@ -4,29 +4,32 @@
 #include "console/screen.h"
 #include "engineering/steam_model.h"
 #include "kit/dialog.h"
+#include "kit/messages.h"
+#include "programs/kelviran_quantities.h"
 
 namespace tavlor {
 
-SteamTableInput ask_steam_table_input() {
+SteamTableInput ask_steam_table_input(RunRecord& run) {
     draw_dialog(TechnicalDataTitle, 2, 22, 76, 21);
-    const SteamTableChecks& checks = SteamTableFieldChecks;
-    SteamTableFieldTexts& f = SteamTableFields;
-    SteamTableInput c{};
+    const SteamTableQuantityTable& q = SteamTableQuantities;
+    const SteamModel model = run.steam_model;
+    SteamTableInput input{};
     // The temperature's refusal reads the pressure, stored as soon as it is taken.
-    ask_number_entries(8, {
-        {"Enter INITIAL STEAM PRESSURE in PSIG.", f.pressure, checks.pressure, c.pressure, steam_pressure_refusal},
-        {"Enter STEAM TEMPERATURE in DEGREES F.", f.temperature, checks.temperature, c.temperature,
-         [&c](float t) { return steam_temperature_refusal(c.pressure, t); }},
-        {"Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE", f.max_pressure_drop, checks.max_pressure_drop,
-         c.max_pressure_drop},
+    ask_number_entries(run.fields, 8, {
+        {q.pressure, input.pressure, [model](float P) { return steam_pressure_refusal(model, P); }},
+        {q.temperature, input.temperature,
+         [model, &input](float t) { return steam_temperature_refusal(model, input.pressure, t); }},
+        {q.max_pressure_drop, input.max_pressure_drop},
     });
     pause_seconds();
-    return c;
+    return input;
 }
 
-SteamTableSearch start_model_steam_table(const SteamTableInput& c, float roughness) {
-    return SteamTableSearch{model_specific_volume(c.pressure, c.temperature),
-                            model_viscosity(c.pressure, c.temperature), c.max_pressure_drop, roughness};
+SteamTableSearch start_model_steam_table(const RunRecord& run, const SteamTableInput& input) {
+    const SteamModel model = run.steam_model;
+    return SteamTableSearch{model_specific_volume(model, input.pressure, input.temperature),
+                            model_viscosity(model, input.pressure, input.temperature), input.max_pressure_drop,
+                            run.pipe.Roughness};
 }
 
 }  // namespace tavlor

@@ -1,19 +1,10 @@
-// KELVIRAN's dialog: the steam system's three values, the texts their fields keep and the
-// checks that take them, the input they make, and the row search started from it.
+// KELVIRAN's dialog: the steam system's three values, asked as its quantity table declares
+// them, the input they make, and the row search started from it.
 #pragma once
-#include <string>
-
 #include "engineering/flow_table.h"
-#include "kit/dialog.h"
+#include "kit/run.h"
 
 namespace tavlor {
-
-// The texts of the dialog's fields; each offers the entry last accepted in it for the whole
-// run of the suite.
-struct SteamTableFieldTexts {
-    std::string pressure, temperature, max_pressure_drop;
-};
-inline SteamTableFieldTexts SteamTableFields;
 
 // The steam system as the user gave it.
 struct SteamTableInput {
@@ -22,22 +13,13 @@ struct SteamTableInput {
     float max_pressure_drop;  // psi per 100 equivalent feet
 };
 
-// The checks of the dialog's fields: no upper limits.
-struct SteamTableChecks {
-    NumberCheck pressure, temperature, max_pressure_drop;
-};
-inline constexpr SteamTableChecks SteamTableFieldChecks{
-    {nullptr, [](float P) { return P < 0; }, "0 or above"},
-    {nullptr, [](float t) { return t == 0; }, "any value but 0"},
-    {nullptr, [](float dp) { return dp == 0; }, "any value but 0"},
-};
+// The dialog box of the three values, each asked again until its check takes it, each field
+// offering the run's text for it; the run's steam model may refuse the pressure and the
+// temperature as well.
+SteamTableInput ask_steam_table_input(RunRecord& run);
 
-// The dialog box of the three values, each asked again until its check takes it; the steam
-// model in use may refuse the pressure and the temperature as well.
-SteamTableInput ask_steam_table_input();
-
-// The search for the input's steam state, its properties from the steam model in use
-// (engineering/steam_model.h).
-SteamTableSearch start_model_steam_table(const SteamTableInput& c, float roughness);
+// The search for the input's steam state in the run's pipe, its properties from the run's
+// steam model (engineering/steam_model.h).
+SteamTableSearch start_model_steam_table(const RunRecord& run, const SteamTableInput& input);
 
 }  // namespace tavlor

@@ -7,35 +7,29 @@
 
 #include "engineering/pipe_tables.h"
 #include "engineering/steam_model.h"
-#include "kit/job_header.h"
 #include "kit/report.h"
 #include "kit/table_report.h"
+#include "programs/kelviran_quantities.h"
 #include "rules/format.h"
 
 namespace tavlor {
 
-TableReport steam_table_report(const SteamTableInput& c, const SteamTableSearch& steam) {
+TableReport steam_table_report(const RunRecord& run, const SteamTableInput& input, const SteamTableSearch& steam) {
     std::vector<ReportLine> criteria = {
-        {{4, "CLIENT - " + JobHeader.client.substr(0, 26)},
-         {46, "CONTRACT NO. - " + JobHeader.contract_number.substr(0, 18)}},
-        {{4, "PIPE = " + PipeSpec.spec_name}, {46, "ABS ROUGHNESS = " + PipeSpec.roughness_text}},
-        {{4, "PRESS =" + format_picture("####.##", c.pressure) + " PSIG" + "  TEMP =" +
-                 format_picture("####.##", c.temperature) + " DEG F" +
-                 "  MAX ALL PRESS DROP/100' =" + format_free(c.max_pressure_drop) + "PSI"}},
+        {{4, "CLIENT - " + run.job.client.substr(0, 26)},
+         {46, "CONTRACT NO. - " + run.job.contract_number.substr(0, 18)}},
+        {{4, "PIPE = " + run.pipe.spec_name}, {46, "ABS ROUGHNESS = " + run.pipe.roughness_text}},
+        {{4, "PRESS =" + format_picture("####.##", input.pressure) + " PSIG" + "  TEMP =" +
+                 format_picture("####.##", input.temperature) + " DEG F" +
+                 "  MAX ALL PRESS DROP/100' =" + format_free(input.max_pressure_drop) + "PSI"}},
         {{4, "CALCULATED VALUES    SPEC VOL =" + format_picture("##.####", steam.specific_volume) +
                  " CF/LB"},
          {49, "   VISC =" + format_picture("##.####", steam.viscosity) + " CPS"}},
     };
-    if (steam_model() == SteamModel::If97)
+    if (run.steam_model == SteamModel::If97)
         criteria.push_back({{4, "STEAM PROPERTIES FROM " + std::string(If97Title)}});
-    return TableReport{
-        "KELVIRAN",
-        45,
-        pressure_drop_header("KELVIRAN", std::move(criteria), "LBS/HR"),
-        {8, "#######"},
-        {53, "#####.##"},
-        {71, "#####"},
-    };
+    return TableReport{45, pressure_drop_header(*run.program, std::move(criteria)), SteamTableColumns,
+                       PressureDropBelowHeadings};
 }
 
 }  // namespace tavlor

@@ -12,12 +12,12 @@
 
 namespace tavlor {
 
-void run_steam_table() {
-    start_pipe_table_run(Kelviran, "DESCRIBE STEAM SYSTEM");
-    const SteamTableInput c = ask_steam_table_input();
-    SteamTableSearch search = start_model_steam_table(c, PipeSpec.Roughness);
-    offer_steam_table_printing(search);
-    show_steam_table_end(print_table(search, steam_table_report(c, search)));
+void run_steam_table(RunRecord& run) {
+    start_pipe_table_run(run, "DESCRIBE STEAM SYSTEM");
+    const SteamTableInput input = ask_steam_table_input(run);
+    SteamTableSearch search = start_model_steam_table(run, input);
+    offer_steam_table_printing(run, search);
+    show_steam_table_end(print_table(run, search, steam_table_report(run, input, search)));
 }
 
 }  // namespace tavlor

@@ -2,16 +2,14 @@
 // 100 ft, the smallest suitable pipe for each of 88 flow rates, printed row by row.
 // Its calculation is the steam row search of engineering/flow_table, in the model's steam state.
 #pragma once
-#include "kit/program.h"
+#include "kit/run.h"
 
 namespace tavlor {
 
-// Menu key 2: one run from the inside-diameter options to the end screen. Run it through
-// run_program, whose trap starts it again after an error. A run has no end codes: it always
-// ends at the end screen and returns to the menu.
-void run_steam_table();
-
-// Its name and number on the main menu, version 3.00, printing messages on row 19.
-inline constexpr ProgramRecord Kelviran = {"2 - K E L V I R A N - B", "3.00", 19, TrapKind::Program, 'B', run_steam_table};
+// Menu key 2: one run on the record it is given, from the inside-diameter options to the end
+// screen. Run it through run_program with its identity, Kelviran, whose trap starts it again
+// after an error. A run has no end codes: it always ends at the end screen and returns to the
+// menu.
+void run_steam_table(RunRecord& run);
 
 }  // namespace tavlor

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "console/keys.h"
-#include "console/prompt_box.h"
 #include "console/screen.h"
 #include "engineering/steam_model.h"
 #include "kit/dialog.h"
+#include "kit/messages.h"
 #include "kit/table_program.h"
 #include "rules/format.h"
 
@@ -18,13 +18,13 @@ constexpr std::string_view SteamSeriesComplete = " My data sets go no higher tha
 
 }  // namespace
 
-void offer_steam_table_printing(const SteamTableSearch& steam) {
+void offer_steam_table_printing(const RunRecord& run, const SteamTableSearch& steam) {
     draw_prompt_box(ScratchEntry, PrinterReadyStatus, 5, 20, 79);
     print_centred(MainMenuHint, "", 16);
     print_centred("I have calculated the following steam characteristics:", "", 9);
     print_at(11, 26, format_picture("SPECIFIC VOLUME = ##.#### ", steam.specific_volume) + " CF/#");
     print_at(12, 26, format_picture("VISCOSITY       = ##.####", steam.viscosity) + " CPS");
-    if (steam_model() == SteamModel::If97) print_centred(If97Title, "", 13);
+    if (run.steam_model == SteamModel::If97) print_centred(If97Title, "", 13);
     print_centred("Check printer to insure that it is ready with printer head at top of paper", "", 14);
     set_colour(StatusColours);
     locate(17, 61);

@@ -1,32 +1,39 @@
 // The start state of the shared records.
 #include "programs/shared_records.h"
 
-#include "console/error_box.h"
 #include "console/printer.h"
-#include "engineering/pipe_tables.h"
+#include "console/screen.h"
 #include "engineering/spec_file.h"
-#include "kit/job_header.h"
-#include "kit/line_spec.h"
+#include "kit/error_box.h"
+#include "kit/error_trap.h"
 #include "kit/program.h"
+#include "programs/keldapon_input.h"
+#include "programs/kelfirne_input.h"
+#include "programs/kelmosa1_input.h"
+#include "programs/kelmosa2_input.h"
 #include "programs/kelsumo_input.h"
-#include "rules/format.h"
+#include "programs/shared_run.h"
 
 namespace tavlor {
 
 void reset_shared_records() {
     abandon_report();
     Printer = PrinterState{};
-    ReportDate.reset();
-    JobHeader = {};
-    PipeSpec = {};
-    PipeSizeTable = {};
-    SteamPipeLabels = {};
-    LineSpecAnswer.clear();
+    SharedRun = RunRecord{};
+    // The records of the programs not yet given theirs in the run's: a line each.
+    SteamLineFields = {};
     SteamCapability = {};
-    VersionText = SuiteVersion;
-    KeyHintRow = ShellKeyHintRow;
-    RunningTrap = TrapKind::Shell;
+    LiquidTableFields = {};
+    StockSizingFields = {};
+    StockFrictionFields = {};
+    GasTableFields = {};
+    KeyHintRow = Tavlor.key_hint_row;
+    RunningTrap = &Tavlor.trap;
     ErrorNumber = 0;
+}
+
+void empty_menu_fields_outside_the_record(const ProgramIdentity& program) {
+    if (&program == &Kelsumo) empty_capability_choice();
 }
 
 }  // namespace tavlor

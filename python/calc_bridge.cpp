@@ -9,6 +9,7 @@
 
 #include <pybind11/stl.h>
 
+#include "calc/calculation_list.h"
 #include "calc/calculations.h"
 #include "calc/inputs.h"
 #include "calc/pipe_inputs.h"

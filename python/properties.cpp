@@ -15,7 +15,7 @@
 #include "engineering/steam_properties.h"
 #include "engineering/water.h"
 #include "programs/keldapon_input.h"
-#include "programs/kelviran_input.h"
+#include "programs/kelviran_quantities.h"
 #include "python/calc_bridge.h"
 #include "python/suite_state.h"
 #include "rules/errors.h"
@@ -58,8 +58,8 @@ void require_same_length(const Elements& a, const Elements& b) {
 
 // The checks of KELVIRAN's dialog, then those of the IF97 model when it is in use.
 bool steam_state_taken(float P, float t, SteamModel model) {
-    const SteamTableChecks& checks = SteamTableFieldChecks;
-    if (!number_accepted(checks.pressure, P) || !number_accepted(checks.temperature, t)) return false;
+    const SteamPropertiesQuantityTable& q = SteamPropertiesQuantities;
+    if (!number_accepted(q.pressure.check, P) || !number_accepted(q.temperature.check, t)) return false;
     return model == SteamModel::Classic || (!steam_pressure_refusal(P) && !steam_temperature_refusal(P, t));
 }
 
@@ -105,9 +105,9 @@ py::tuple steam_state(double P, double t, const std::string& model_text) {
     if (!std::isnan(P) && !std::isnan(t))
         with_suite_state([&] {
             const ScopedSteamModel in_use(model);
-            const SteamTableChecks& checks = SteamTableFieldChecks;
-            const float p = checked_argument("pressure", P, checks.pressure);
-            const float T = checked_argument("temperature", t, checks.temperature);
+            const SteamPropertiesQuantityTable& q = SteamPropertiesQuantities;
+            const float p = checked_argument("pressure", P, q.pressure.check);
+            const float T = checked_argument("temperature", t, q.temperature.check);
             check_steam_argument(p, T);
             v = model_specific_volume(p, T);
             mu = model_viscosity(p, T);

@@ -421,8 +421,9 @@ std::string date_text(const std::tm& date) {
     return text;
 }
 
+std::string date_text(const std::optional<std::tm>& date) { return date ? date_text(*date) : date_text(); }
+
 std::string date_text() {
-    if (ReportDate) return date_text(*ReportDate);
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -31,13 +31,11 @@ float read_number(std::string_view text);
 // The nearest integer, halves to the even neighbour; Overflow (6) outside -32768..32767.
 std::int16_t round_to_integer(float value);
 
-// The date reports print in place of today's, when set (tavlor-calc --date); the clock is
+// The date as printed on reports, mm-dd-yyyy: today's, that of a given calendar date, or the
+// date a run prints in place of today's when it has one (tavlor-calc --date); the clock is
 // never changed for it.
-inline std::optional<std::tm> ReportDate;
-
-// The date as printed on reports, mm-dd-yyyy: today's (or ReportDate), or that of a given
-// calendar date.
 std::string date_text();
 std::string date_text(const std::tm& date);
+std::string date_text(const std::optional<std::tm>& date);
 
 }  // namespace tavlor

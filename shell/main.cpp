@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/files.h"
 #include "console/keys.h"
 #include "console/printer.h"
@@ -16,8 +15,11 @@
 #include "console/shown_text.h"
 #include "console/terminal.h"
 #include "engineering/steam_model.h"
+#include "kit/error_box.h"
 #include "kit/program.h"
+#include "programs/shared_run.h"
 #include "rules/cp437.h"
+#include "rules/errors.h"
 #include "shell/startup.h"
 
 namespace {
@@ -86,7 +88,7 @@ std::optional<int> answer_options(int argc, char** argv) {
         return 0;
     }
     if (argc == 2 && option == "--version") {
-        std::printf("tavlor %s\n", tavlor::VersionText.c_str());
+        std::printf("tavlor %s\n", std::string(tavlor::SuiteVersion).c_str());
         return 0;
     }
     if (argc == 2 && option == "--settings") {
@@ -143,7 +145,7 @@ int main(int argc, char** argv) {
     }
     tavlor::use_back_end(tavlor::terminal_back_end());
     try {
-        tavlor::run_shell();
+        tavlor::run_shell(tavlor::SharedRun);  // the record the programs not yet given one read
     } catch (const tavlor::EndOfRun&) {
     } catch (...) {
         tavlor::terminal_close();

@@ -3,57 +3,76 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "console/keys.h"
 #include "console/printer.h"
-#include "console/prompt_box.h"
 #include "console/screen.h"
-#include "console/text_viewer.h"
-#include "engineering/pipe_tables.h"
 #include "kit/error_trap.h"
+#include "kit/messages.h"
+#include "kit/run.h"
+#include "kit/text_screen.h"
 #include "programs/keldapon_run.h"
 #include "programs/kelfirne_run.h"
 #include "programs/kelmosa1_run.h"
 #include "programs/kelmosa2_run.h"
-#include "programs/kelsumo_input.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_run.h"
+#include "programs/shared_records.h"
 #include "rules/fields.h"
 
 namespace tavlor {
 namespace {
 
-constexpr std::array<const ProgramRecord*, 6> Programs = {&Kelsumo, &Kelviran, &Keldapon,
-                                                         &Kelmosa1, &Kelmosa2, &Kelfirne};
+// A program on the menu: its identity, which gives its line, its key and its help letter, and
+// its entry, which the menu runs under its trap.
+struct MenuProgram {
+    const ProgramIdentity& program;
+    ProgramEntry run;
+};
 
-void empty_line_spec() {
-    PipeSpec.spec_name.clear();
-    PipeSpec.roughness_text.clear();
+// The programs in the menu's order, their lines two rows apart from row 9. The box holds six:
+// a seventh line would fall on the divider above the status bar (row 21).
+constexpr std::array<MenuProgram, 6> Programs{{
+    {Kelsumo, run_steam_sizing},
+    {Kelviran, run_steam_table},
+    {Keldapon, run_liquid_table},
+    {Kelmosa1, run_stock_sizing},
+    {Kelmosa2, run_stock_friction},
+    {Kelfirne, run_gas_table},
+}};
+constexpr int FirstMenuRow = 9;
+constexpr int MenuRowSpacing = 2;
+static_assert(FirstMenuRow + MenuRowSpacing * (static_cast<int>(Programs.size()) - 1) <= 20,
+              "the menu's lines stay within the box's body");
+
+// The program the key runs, or nothing.
+const MenuProgram* program_on_key(const std::string& key) {
+    for (const MenuProgram& entry : Programs)
+        if (key.size() == 1 && key[0] == entry.program.menu_key) return &entry;
+    return nullptr;
 }
 
-void act_on_key() {
+void act_on_key(RunRecord& run) {
     const std::string& key = LastKeyText;
-    if (key.size() != 1) return;
-    char c = key[0];
-    if (c >= '1' && c <= '6') {
-        const ProgramRecord& program = *Programs[static_cast<std::size_t>(c - '1')];
-        if (&program == &Kelsumo) empty_capability_choice();
-        run_program(program.trap, program.run);
-    } else {
-        for (const ProgramRecord* program : Programs)
-            if (c == program->help_letter) show_text_file(std::string("HELP") + c + ".TXT", 2);
+    if (const MenuProgram* entry = program_on_key(key)) {
+        empty_menu_fields_outside_the_record(entry->program);
+        run_program(run, entry->program, entry->run);
+        return;
     }
+    for (const MenuProgram& entry : Programs)
+        if (key.size() == 1 && key[0] == entry.program.help_letter)
+            show_text_file(std::string("HELP") + entry.program.help_letter + ".TXT", 2);
 }
 
-void run_menu_once() {
-    empty_line_spec();
-    PipeSpec.FluidKind.clear();
+// Every program it starts runs on a new record made from the last one.
+void run_menu_once(RunRecord& run) {
+    run = run_from_menu(std::move(run));
     draw_main_menu();
     read_key();
     set_colour(StatusColours);
-    if (LastKeyText.size() == 1 && LastKeyText[0] >= '1' && LastKeyText[0] <= '6') print_at(22, 52, RawKeyText);
-    empty_line_spec();
-    act_on_key();
+    if (program_on_key(LastKeyText)) print_at(22, 52, RawKeyText);
+    act_on_key(run);
 }
 
 }  // namespace
@@ -72,16 +91,16 @@ void draw_main_menu() {
     print_text("\xB6");
     set_colour(PromptColours);
     for (std::size_t i = 0; i < Programs.size(); ++i)
-        print_at(9 + 2 * static_cast<int>(i), 28, Programs[i]->menu_line);
+        print_at(FirstMenuRow + MenuRowSpacing * static_cast<int>(i), 28, menu_line(Programs[i].program));
 }
 
-void run_main_menu() {
+void run_main_menu(RunRecord& run) {
     locate(1, 1);
     hide_cursor();
     for (;;) {
-        RunningTrap = TrapKind::Shell;
+        RunningTrap = &Tavlor.trap;
         try {
-            run_menu_once();
+            run_menu_once(run);
         } catch (const ReturnToMenu&) {
             abandon_report();
             locate(1, 1);

@@ -5,11 +5,11 @@
 
 #include "console/keys.h"
 #include "console/printer.h"
-#include "console/prompt_box.h"
 #include "console/screen.h"
-#include "console/text_viewer.h"
 #include "kit/error_trap.h"
+#include "kit/messages.h"
 #include "kit/program.h"
+#include "kit/text_screen.h"
 #include "programs/shared_records.h"
 #include "shell/main_menu.h"
 
@@ -40,7 +40,7 @@ void show_notice_screen() {
     if (d == 0)
         print_centred(" SIX FLOW CALCULATION PROGRAMS FOR STEAM, LIQUIDS, GAS AND PAPER STOCK", "", 6);
     else
-        print_centred("Version ", VersionText, 6);
+        print_centred("Version ", Tavlor.version, 6);
     print_at(8, 33, "W A R N I N G");
     print_at(9, 33, std::string(13, '~'));
     for (int i = 0; i < 4; ++i) print_centred(NoticeLines[static_cast<std::size_t>(i)], "", 10 + i);
@@ -52,8 +52,7 @@ void show_notice_screen() {
 }
 
 void start_up() {
-    VersionText = SuiteVersion;
-    RunningTrap = TrapKind::Shell;
+    RunningTrap = &Tavlor.trap;
     switch_sound_on();
     locate(1, 1);
     hide_cursor();
@@ -70,15 +69,16 @@ void start_up() {
     set_colour(7, 4);
 }
 
-void run_shell() {
+void run_shell(RunRecord& run) {
     reset_shared_records();
+    run = suite_run();
     for (;;) {
         try {
-            std::int16_t code = error_code_of([] {
+            std::int16_t code = error_code_of([&run] {
                 start_up();
-                run_main_menu();
+                run_main_menu(run);
             });
-            RunningTrap = TrapKind::Shell;
+            RunningTrap = &Tavlor.trap;
             abandon_report();
             trap_error(code);
         } catch (const RestartShell&) {

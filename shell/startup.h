@@ -1,11 +1,13 @@
 // The shell's life: start-up screens (title image, notice, disclaimer), the main menu, and
 // the restart point its error trap returns to.
 #pragma once
+#include "kit/run.h"
 
 namespace tavlor {
 
-// Runs the suite until the run ends (EndOfRun propagates to the caller).
-void run_shell();
+// Runs the suite on a record of its own start (suite_run) until the run ends (EndOfRun
+// propagates to the caller); `run` holds the last run's record all along, for the caller to see.
+void run_shell(RunRecord& run);
 
 // Start-up from the restart point to the main menu, without the menu itself.
 void start_up();

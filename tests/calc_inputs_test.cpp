@@ -148,6 +148,8 @@ TEST(CalcRefusesUsage, WithStatusTwoAndTheReason) {
         {{"no-such-thing"}, "unknown calculation no-such-thing"},
         {{}, "a calculation is required"},
         {with(SteamLine, "--spec-file", "/nonexistent/SPEC1.DAT"), "cannot be read"},
+        // A file whose read fails is not parsed as the part of it that was read.
+        {with(SteamLine, "--spec-file", "/"), "cannot be read: Is a directory"},
         {with(Resin, "--liquid", ""), "--liquid is required"},
     };
     for (const auto& c : cases) {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "calc_test_support.h"
-#include "console/error_box.h"
 #include "console/files.h"
 #include "console/memory_printer.h"
 #include "engineering/pipe_tables.h"
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
 #include "kit/line_spec.h"
+#include "kit/program.h"
 #include "programs/keldapon_input.h"
 #include "programs/keldapon_run.h"
 #include "programs/kelfirne_input.h"
@@ -26,6 +26,8 @@
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
+#include "programs/shared_records.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
@@ -39,8 +41,8 @@ namespace {
 // same input (the job header and the date are added to both).
 struct SameInput {
     const char* name;
-    void (*program)();
-    TrapKind trap;
+    ProgramEntry program;
+    const ProgramIdentity* identity;
     std::vector<std::string> keys;  // after the job header where the program asks it first
     std::vector<std::string> arguments;
 };
@@ -54,46 +56,46 @@ std::vector<SameInput> same_inputs() {
                               fields({"6.1"}), std::vector<std::string>(11, Enter), {"Y"}});
     const std::vector<std::string> spec_args = {"--spec-name", "MILL SPEC", "--roughness", ".0002", "--id", "6=6.1"};
     return {
-        {"KelsumoPreSized", run_steam_sizing, TrapKind::Program1,
+        {"KelsumoPreSized", run_steam_sizing, &tavlor::Kelsumo,
          script({typed("2"), {Enter}, JobKeys, Line, fields({"12.5"}), {"Y", Enter, "P"}}),
          {"steam-line", "--pressure", "1350", "--temperature", "975", "--flow", "600000", "--length", "1000",
           "--points", "10", "--inside-diameter", "12.5"}},
-        {"KelsumoSizing", run_steam_sizing, TrapKind::Program1,
+        {"KelsumoSizing", run_steam_sizing, &tavlor::Kelsumo,
          script({typed("1"), {Enter}, JobKeys, Line, fields({"1325"}), {"Y", Enter, "P"}}),
          {"steam-line", "--pressure", "1350", "--temperature", "975", "--flow", "600000", "--length", "1000",
           "--points", "10", "--min-end-pressure", "1325"}},
-        {"Kelviran", run_steam_table, TrapKind::Program,
+        {"Kelviran", run_steam_table, &tavlor::Kelviran,
          script({{"N"}, JobKeys, fields({"125", "345", ".75"}), {Enter, "k"}}),
          {"steam-table", "--pressure", "125", "--temperature", "345", "--max-drop", ".75"}},
-        {"KelviranChangedSpec", run_steam_table, TrapKind::Program,
+        {"KelviranChangedSpec", run_steam_table, &tavlor::Kelviran,
          script({spec, JobKeys, fields({"125", "345", ".05"}), {Enter, "k"}}),
          [&] {
              std::vector<std::string> a = {"steam-table", "--pressure", "125", "--temperature", "345", "--max-drop", ".05"};
              a.insert(a.end(), spec_args.begin(), spec_args.end());
              return a;
          }()},
-        {"KeldaponResin", run_liquid_table, TrapKind::Program,
+        {"KeldaponResin", run_liquid_table, &tavlor::Keldapon,
          script({JobKeys, fields({"2"}), {"N"}, fields({"RESIN"}), {"N", Enter}, fields({"1225", ".96", "185", "3.5"}),
                  {"P", "k"}}),
          {"liquid-table", "--material", "2", "--liquid", "RESIN", "--water-characteristics", "N", "--viscosity",
           "1225", "--specific-gravity", ".96", "--temperature", "185", "--max-velocity", "3.5"}},
-        {"KeldaponWater", run_liquid_table, TrapKind::Program,
+        {"KeldaponWater", run_liquid_table, &tavlor::Keldapon,
          script({JobKeys, fields({"1"}), {"N"}, fields({"water", "185", "10"}), {"P", "k"}}),
          {"liquid-table", "--material", "1", "--liquid", "water", "--temperature", "185", "--max-velocity", "10"}},
-        {"Kelfirne", run_gas_table, TrapKind::Program,
+        {"Kelfirne", run_gas_table, &tavlor::Kelfirne,
          script({{"N"}, JobKeys, fields({"250", "60", ".75", ".011", ".7"}), {"P", "k"}}),
          {"gas-table", "--pressure", "250", "--temperature", "60", "--specific-gravity", ".75", "--viscosity", ".011",
           "--max-drop", ".7"}},
-        {"Kelmosa1", run_stock_sizing, TrapKind::Program,
+        {"Kelmosa1", run_stock_sizing, &tavlor::Kelmosa1,
          script({JobKeys, {"7", Enter}, fields({"3485", "5", "9", "1.75"}), {"Y", Enter}}),
          {"stock-sizing", "--stock", "7", "--flow", "3485", "--consistency", "5", "--max-velocity", "9",
           "--min-velocity", "1.75"}},
-        {"Kelmosa1UserStock", run_stock_sizing, TrapKind::Program,
+        {"Kelmosa1UserStock", run_stock_sizing, &tavlor::Kelmosa1,
          script({JobKeys, {"1", "0", Enter}, fields({"1.1"}), {Del}, fields({"MY PULP"}), fields({"500", "3", "6", "1"}),
                  {"Y", Enter}}),
          {"stock-sizing", "--stock", "10", "--stock-factor", "1.1", "--stock-name", "MY PULP", "--flow", "500",
           "--consistency", "3", "--max-velocity", "6", "--min-velocity", "1"}},
-        {"Kelmosa2", run_stock_friction, TrapKind::Program,
+        {"Kelmosa2", run_stock_friction, &tavlor::Kelmosa2,
          script({JobKeys, fields({"2", "1", "175", "500", "10.42", "5", "542"}), {"Y", Enter, "Y", Enter}}),
          {"stock-friction", "--stock", "2", "--material", "1", "--temperature", "175", "--flow", "500",
           "--inside-diameter", "10.42", "--consistency", "5", "--length", "542"}},
@@ -106,22 +108,12 @@ protected:
         saved_folders = DataFolders;
         DataFolders = {TAVLOR_DATA_DIR};
         reset_printer();
-        JobHeader = {};
-        PipeSpec = {};
-        LineSpecAnswer.clear();
-        SteamLineFields = {};
-        SteamTableFields = {};
-        LiquidTableFields = {};
-        GasTableFields = {};
-        StockSizingFields = {};
-        StockFrictionFields = {};
-        empty_capability_choice();
-        RunningTrap = TrapKind::Shell;
+        reset_shared_records();
     }
     void TearDown() override {
         DataFolders = saved_folders;
         reset_printer();
-        RunningTrap = TrapKind::Shell;
+        RunningTrap = &Tavlor.trap;
     }
     std::vector<std::string> saved_folders;
 };
@@ -132,7 +124,7 @@ TEST_P(CalcReport, IsTheSpoolFileOfTheInteractiveRun) {
     const SameInput& same = GetParam();
     headless_start(same.keys);
     try {
-        run_program(same.trap, same.program);
+        run_program(*same.identity, same.program);
     } catch (const ScriptExhausted&) {
         FAIL() << "the interactive run asked for more keys";
     }

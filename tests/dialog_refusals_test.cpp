@@ -15,6 +15,7 @@
 #include "data_fixture.h"
 #include "engineering/steam_model.h"
 #include "kit/error_trap.h"
+#include "kit/messages.h"
 #include "kit/program.h"
 #include "programs/keldapon_input.h"
 #include "programs/keldapon_run.h"
@@ -27,7 +28,9 @@
 #include "programs/kelsumo_input.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_input.h"
+#include "programs/kelviran_quantities.h"
 #include "programs/kelviran_run.h"
+#include "programs/shared_run.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
@@ -38,20 +41,26 @@ using namespace scenario;
 namespace {
 
 // One field of a dialog: where it is edited, the text it takes in every case and where the
-// program keeps its entry.
+// program keeps its entry: a text of its own, or the run's text for the field's quantity.
 struct Field {
     const char* name;
     int row, column, width;
     const char* accepted;
     std::string* entry;
+    const Quantity* quantity = nullptr;
 };
+
+// The field's entry, where its program keeps it: the programs run on the shared record.
+std::string& entry_of(const Field& field) {
+    return field.quantity ? SharedRun.fields[field.quantity] : *field.entry;
+}
 
 // A dialog as the menu reaches it: the program and its trap, the keys before its first field,
 // and its fields in the order they are asked.
 struct Dialog {
     const char* program;
-    void (*run)();
-    TrapKind trap;
+    ProgramEntry run;
+    const ProgramIdentity* identity;
     std::vector<std::string> lead_in;
     std::vector<Field> fields;
     Colour editing;       // the colour of the field's first cell while it is edited
@@ -76,40 +85,40 @@ std::vector<Field> steam_line_fields(const Field& last, const char* pressure = "
 const Colour NumberField{31, 4};
 const Colour Selection{30, 0};
 
-const Dialog Kelsumo{"KELSUMO capability", run_steam_sizing, TrapKind::Program1, {},
+const Dialog Kelsumo{"KELSUMO capability", run_steam_sizing, &tavlor::Kelsumo, {},
                      {{"capability", 23, 53, 2, "1", &SteamCapability.text}}, Selection};
-const Dialog Kelsumo1{"KELSUMO line, capability 1", run_steam_sizing, TrapKind::Program1,
+const Dialog Kelsumo1{"KELSUMO line, capability 1", run_steam_sizing, &tavlor::Kelsumo,
                       script({{"1", Enter}, job_header_keys()}),
                       steam_line_fields({"min end pressure", 21, 35, 8, "1325", &SteamLineFields.end_pressure}),
                       NumberField, 3, 74, 22};
-const Dialog Kelsumo2{"KELSUMO line, capability 2", run_steam_sizing, TrapKind::Program1,
+const Dialog Kelsumo2{"KELSUMO line, capability 2", run_steam_sizing, &tavlor::Kelsumo,
                       script({{"2", Enter}, job_header_keys()}),
                       steam_line_fields({"inside diameter", 21, 35, 8, "12.5", &SteamLineFields.diameter}),
                       NumberField, 3, 74, 22};
-const Dialog Kelviran{"KELVIRAN", run_steam_table, TrapKind::Program, {"N", Enter, Enter, Enter},
-                      {{"pressure", 9, 35, 8, "0", &SteamTableFields.pressure},
-                       {"temperature", 12, 35, 8, "345", &SteamTableFields.temperature},
-                       {"max drop", 15, 35, 8, ".75", &SteamTableFields.max_pressure_drop}},
+const Dialog Kelviran{"KELVIRAN", run_steam_table, &tavlor::Kelviran, {"N", Enter, Enter, Enter},
+                      {{"pressure", 9, 35, 8, "0", nullptr, &SteamTableQuantities.pressure},
+                       {"temperature", 12, 35, 8, "345", nullptr, &SteamTableQuantities.temperature},
+                       {"max drop", 15, 35, 8, ".75", nullptr, &SteamTableQuantities.max_pressure_drop}},
                       NumberField, 3, 74};
-const Dialog Kelsumo97{"KELSUMO line with IF97", run_steam_sizing, TrapKind::Program1,
+const Dialog Kelsumo97{"KELSUMO line with IF97", run_steam_sizing, &tavlor::Kelsumo,
                        script({{"2", Enter}, job_header_keys()}),
                        steam_line_fields({"inside diameter", 21, 35, 8, "2.067", &SteamLineFields.diameter}, "125"),
                        NumberField, 3, 74, 22, SteamModel::If97};
-const Dialog Kelviran97{"KELVIRAN with IF97", run_steam_table, TrapKind::Program, Kelviran.lead_in,
-                        {{"pressure", 9, 35, 8, "125", &SteamTableFields.pressure},
-                         {"temperature", 12, 35, 8, "500", &SteamTableFields.temperature},
-                         {"max drop", 15, 35, 8, ".75", &SteamTableFields.max_pressure_drop}},
+const Dialog Kelviran97{"KELVIRAN with IF97", run_steam_table, &tavlor::Kelviran, Kelviran.lead_in,
+                        {{"pressure", 9, 35, 8, "125", nullptr, &SteamTableQuantities.pressure},
+                         {"temperature", 12, 35, 8, "500", nullptr, &SteamTableQuantities.temperature},
+                         {"max drop", 15, 35, 8, ".75", nullptr, &SteamTableQuantities.max_pressure_drop}},
                         NumberField, 3, 74, 25, SteamModel::If97};
-const Dialog Keldapon{"KELDAPON material", run_liquid_table, TrapKind::Program, job_header_keys(),
+const Dialog Keldapon{"KELDAPON material", run_liquid_table, &tavlor::Keldapon, job_header_keys(),
                       {{"material", 22, 51, 2, "4", &LiquidTableFields.material}}, Selection};
 // KELDAPON's liquid dialog for water, from the built-in tables, and for a liquid of its own.
-const Dialog KeldaponWater{"KELDAPON water", run_liquid_table, TrapKind::Program,
+const Dialog KeldaponWater{"KELDAPON water", run_liquid_table, &tavlor::Keldapon,
                            script({job_header_keys(), {"1", Enter, "N"}}),
                            {{"name", 6, 28, 8, "water", &LiquidTableFields.name},
                             {"temperature", 9, 35, 8, "40", &LiquidTableFields.temperature},
                             {"max velocity", 12, 35, 8, "10", &LiquidTableFields.max_velocity}},
                            NumberField, 4, 73};
-const Dialog KeldaponOwn{"KELDAPON own liquid", run_liquid_table, TrapKind::Program,
+const Dialog KeldaponOwn{"KELDAPON own liquid", run_liquid_table, &tavlor::Keldapon,
                          script({job_header_keys(), {"1", Enter, "N"}}),
                          {{"name", 6, 28, 8, "OIL", &LiquidTableFields.name},
                           {"water answer", 9, 35, 1, "N", &LiquidTableFields.water_answer},
@@ -118,20 +127,20 @@ const Dialog KeldaponOwn{"KELDAPON own liquid", run_liquid_table, TrapKind::Prog
                           {"temperature", 18, 35, 8, "-50", &LiquidTableFields.temperature},
                           {"max velocity", 21, 35, 8, "7", &LiquidTableFields.max_velocity}},
                          NumberField, 4, 73, 22};
-const Dialog Kelmosa1Stock{"KELMOSA1 stock", run_stock_sizing, TrapKind::Program, job_header_keys(),
+const Dialog Kelmosa1Stock{"KELMOSA1 stock", run_stock_sizing, &tavlor::Kelmosa1, job_header_keys(),
                            {{"stock", 23, 52, 3, "7", &StockSizingFields.selection}}, Selection};
-const Dialog Kelmosa1{"KELMOSA1", run_stock_sizing, TrapKind::Program, script({job_header_keys(), {"7", Enter}}),
+const Dialog Kelmosa1{"KELMOSA1", run_stock_sizing, &tavlor::Kelmosa1, script({job_header_keys(), {"7", Enter}}),
                       {{"flow", 9, 64, 10, "3485", &StockSizingFields.flow},
                        {"consistency", 11, 64, 10, "5", &StockSizingFields.consistency},
                        {"max velocity", 13, 64, 10, "9", &StockSizingFields.max_velocity},
                        {"min velocity", 15, 64, 10, "1.75", &StockSizingFields.min_velocity}},
                       NumberField, 17, 44};
-const Dialog Kelmosa2Stock{"KELMOSA2 stock", run_stock_friction, TrapKind::Program, job_header_keys(),
+const Dialog Kelmosa2Stock{"KELMOSA2 stock", run_stock_friction, &tavlor::Kelmosa2, job_header_keys(),
                            {{"stock", 23, 66, 2, "2", &StockFrictionFields.stock}}, Selection};
-const Dialog Kelmosa2Material{"KELMOSA2 material", run_stock_friction, TrapKind::Program,
+const Dialog Kelmosa2Material{"KELMOSA2 material", run_stock_friction, &tavlor::Kelmosa2,
                               script({job_header_keys(), {"2", Enter}}),
                               {{"material", 21, 51, 2, "1", &StockFrictionFields.material}}, Selection};
-const Dialog Kelmosa2{"KELMOSA2", run_stock_friction, TrapKind::Program,
+const Dialog Kelmosa2{"KELMOSA2", run_stock_friction, &tavlor::Kelmosa2,
                       script({job_header_keys(), {"2", Enter, "1", Enter}}),
                       {{"temperature", 7, 35, 8, "175", &StockFrictionFields.temperature},
                        {"flow", 10, 35, 8, "3485", &StockFrictionFields.flow},
@@ -139,7 +148,7 @@ const Dialog Kelmosa2{"KELMOSA2", run_stock_friction, TrapKind::Program,
                        {"consistency", 16, 35, 8, "5", &StockFrictionFields.consistency},
                        {"length", 19, 35, 8, "542", &StockFrictionFields.length}},
                       NumberField, 4, 73};
-const Dialog Kelfirne{"KELFIRNE", run_gas_table, TrapKind::Program, {"N", Enter, Enter, Enter},
+const Dialog Kelfirne{"KELFIRNE", run_gas_table, &tavlor::Kelfirne, {"N", Enter, Enter, Enter},
                       {{"pressure", 7, 35, 8, "0", &GasTableFields.pressure},
                        {"temperature", 10, 35, 8, "-40", &GasTableFields.temperature},
                        {"specific gravity", 13, 35, 8, "-.75", &GasTableFields.specific_gravity},
@@ -183,12 +192,6 @@ class DialogRefuses : public SuiteTest, public ::testing::WithParamInterface<Ref
 protected:
     void SetUp() override {
         SuiteTest::SetUp();
-        SteamLineFields = {};
-        SteamTableFields = {};
-        LiquidTableFields = {};
-        StockSizingFields = {};
-        StockFrictionFields = {};
-        GasTableFields = {};
         load_message_list(false);
         data.write("SPEC1.DAT", shipped_spec_file());
     }
@@ -223,7 +226,8 @@ TEST_P(DialogRefuses, TheFieldIsAskedAgainAndTakesOnlyTheNextValue) {
     keys = script({keys, entered(field.accepted)});
 
     const ScopedSteamModel model(dialog.model);
-    if (r.offered) *field.entry = r.offered;
+    SharedRun.steam_model = dialog.model;
+    if (r.offered) entry_of(field) = r.offered;
     headless_start(keys);
     bool checked = false;
     double clock_before = -1;
@@ -247,12 +251,12 @@ TEST_P(DialogRefuses, TheFieldIsAskedAgainAndTakesOnlyTheNextValue) {
                 << "no message on row " << row;
     };
     try {
-        run_program(dialog.trap, dialog.run);
+        run_program(*dialog.identity, dialog.run);
     } catch (const ScriptExhausted&) {
     }
     EXPECT_TRUE(checked) << "the program went no further than the refused text";
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(*field.entry, field.accepted) << "the field's entry is the value typed after the refusal";
+    EXPECT_EQ(entry_of(field), field.accepted) << "the field's entry is the value typed after the refusal";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,7 +8,11 @@
 #include "console/printer.h"
 #include "console/screen.h"
 #include "engineering/stock_tables.h"
+#include "kit/error_box.h"
 #include "kit/error_trap.h"
+#include "kit/messages.h"
+#include "kit/program.h"
+#include "kit/run.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
@@ -31,11 +35,12 @@ std::vector<std::string> box_lines() {
 
 class Trap : public scenario::SuiteTest {
 protected:
-    void start(std::vector<std::string> keys, TrapKind trap) {
+    RunRecord run;  // the record the test's programs run on
+    void start(std::vector<std::string> keys, const TrapRule& trap) {
         headless_start(std::move(keys));
         F1Enabled = true;
         load_message_list(true);
-        RunningTrap = trap;
+        RunningTrap = &trap;
         KeyHintRow = 20;
     }
 };
@@ -57,7 +62,7 @@ TEST_F(Trap, BoxMessagesForEachCode) {
         {9, {"", "", ""}, false},
     };
     for (const auto& c : cases) {
-        start({"k"}, TrapKind::Program);
+        start({"k"}, Kelviran.trap);
         MessageList[29] = "old";
         trap_error(c.code);
         EXPECT_EQ(box_lines(), c.lines) << "code " << c.code;
@@ -73,14 +78,14 @@ TEST_F(Trap, BoxMessagesForEachCode) {
 }
 
 TEST_F(Trap, BeepSoundsWithSoundOff) {
-    start({"k"}, TrapKind::Program);
+    start({"k"}, Kelviran.trap);
     SoundOn = false;
     trap_error(57);
     EXPECT_EQ(Headless.bells, 1);
 }
 
 TEST_F(Trap, PrinterErrorIsRepeatedUntilTheOperationSucceeds) {
-    start({"k", "k"}, TrapKind::Program);
+    start({"k", "k"}, Kelviran.trap);
     int attempts = 0;
     int result = repeat_on_error([&] {
         if (++attempts < 3) throw RunTimeError{DeviceIoError};
@@ -95,16 +100,16 @@ TEST_F(Trap, PrinterErrorIsRepeatedUntilTheOperationSucceeds) {
 
 TEST_F(Trap, RepeatListsOfTheTraps) {
     for (std::int16_t code : {24, 25, 27, 57, 68})
-        for (TrapKind trap : {TrapKind::Shell, TrapKind::Program1, TrapKind::Program})
-            EXPECT_TRUE(trap_repeats(trap, code)) << code;
-    EXPECT_TRUE(trap_repeats(TrapKind::Shell, 53));
-    EXPECT_TRUE(trap_repeats(TrapKind::Program1, 53));
-    EXPECT_FALSE(trap_repeats(TrapKind::Program, 53));
-    for (std::int16_t code : {5, 6, 7, 11, 62, 71, 75, 76}) EXPECT_FALSE(trap_repeats(TrapKind::Shell, code)) << code;
+        for (const TrapRule* trap : {&Tavlor.trap, &Kelsumo.trap, &Kelviran.trap})
+            EXPECT_TRUE(trap_repeats(*trap, code)) << code;
+    EXPECT_TRUE(trap_repeats(Tavlor.trap, 53));
+    EXPECT_TRUE(trap_repeats(Kelsumo.trap, 53));
+    EXPECT_FALSE(trap_repeats(Kelviran.trap, 53));
+    for (std::int16_t code : {5, 6, 7, 11, 62, 71, 75, 76}) EXPECT_FALSE(trap_repeats(Tavlor.trap, code)) << code;
 }
 
 TEST_F(Trap, ProgramOneKeepsTheHintRow) {
-    start({"k"}, TrapKind::Program1);
+    start({"k"}, Kelsumo.trap);
     int attempts = 0;
     repeat_on_error([&] {
         if (++attempts == 1) throw RunTimeError{FileNotFound};
@@ -114,7 +119,7 @@ TEST_F(Trap, ProgramOneKeepsTheHintRow) {
 }
 
 TEST_F(Trap, ErrorOutsideTheRepeatListIsPassedOn) {
-    start({}, TrapKind::Program);
+    start({}, Kelviran.trap);
     try {
         repeat_on_error([] { throw RunTimeError{FileNotFound}; });
         ADD_FAILURE() << "not passed on";
@@ -125,39 +130,39 @@ TEST_F(Trap, ErrorOutsideTheRepeatListIsPassedOn) {
 }
 
 int Runs = 0;
-void program_with_a_value_error() {
+void program_with_a_value_error(RunRecord&) {
     if (++Runs == 1) throw RunTimeError{DivisionByZero};
 }
 
 TEST_F(Trap, ValueErrorRestartsTheProgramThenReturns) {
-    start({"k"}, TrapKind::Shell);
+    start({"k"}, Tavlor.trap);
     Runs = 0;
-    run_program(TrapKind::Program, program_with_a_value_error);
+    run_program(run, Kelviran, program_with_a_value_error);
     EXPECT_EQ(Runs, 2) << "run again from its beginning";
     EXPECT_EQ(box_lines()[0], "You have entered a value which this");
-    EXPECT_EQ(RunningTrap, TrapKind::Shell) << "the menu's trap once the program returns";
+    EXPECT_EQ(RunningTrap, &Tavlor.trap) << "the menu's trap once the program returns";
 }
 
 // A table index the user's input moved out of range: the stock lookups raise 9 themselves, and
 // an index error of the standard library is trapped as the same code instead of ending the run.
 TEST_F(Trap, IndexOutOfRangeIsTrappedAndTheProgramRestarts) {
-    const std::vector<void (*)()> faults = {
-        [] { stock_coefficients(++Runs == 1 ? 15 : 1); },
-        [] { if (++Runs == 1) std::vector<int>().at(3); },
-        [] { if (++Runs == 1) draw_box(30, 8, 1, 24, 40); },
-        [] { if (++Runs == 1) cell_at(26, 1); },
+    const std::vector<ProgramEntry> faults = {
+        [](RunRecord&) { stock_coefficients(++Runs == 1 ? 15 : 1); },
+        [](RunRecord&) { if (++Runs == 1) std::vector<int>().at(3); },
+        [](RunRecord&) { if (++Runs == 1) draw_box(30, 8, 1, 24, 40); },
+        [](RunRecord&) { if (++Runs == 1) cell_at(26, 1); },
     };
     for (auto fault : faults) {
-        start({"k"}, TrapKind::Shell);
+        start({"k"}, Tavlor.trap);
         Runs = 0;
-        run_program(TrapKind::Program, fault);
+        run_program(run, Kelviran, fault);
         EXPECT_EQ(Runs, 2);
         EXPECT_EQ(ErrorNumber, SubscriptOutOfRange);
         EXPECT_EQ(box_lines(), (std::vector<std::string>{"", "", ""}));
     }
 }
 
-void program_stopped_while_printing() {
+void program_stopped_while_printing(RunRecord&) {
     begin_report("KELVIRAN");
     printer_text("PAGE NO. 1");
     if (++Runs == 1) throw RunTimeError{Overflow};
@@ -165,21 +170,21 @@ void program_stopped_while_printing() {
 }
 
 TEST_F(Trap, RestartAbandonsTheReportThatWasPrinting) {
-    start({"k"}, TrapKind::Shell);
+    start({"k"}, Tavlor.trap);
     reset_printer();
     Runs = 0;
-    run_program(TrapKind::Program, program_stopped_while_printing);
+    run_program(run, Kelviran, program_stopped_while_printing);
     EXPECT_EQ(MemoryPrinter.abandoned, (std::vector<std::string>{"PAGE NO. 1"}));
     EXPECT_EQ(MemoryPrinter.finished, (std::vector<std::string>{"PAGE NO. 1"}));
     reset_printer();
 }
 
-void program_out_of_memory() { throw std::bad_alloc(); }
+void program_out_of_memory(RunRecord&) { throw std::bad_alloc(); }
 
 TEST_F(Trap, OutOfMemoryEndsTheRunAfterItsKey) {
-    start({"k"}, TrapKind::Shell);
+    start({"k"}, Tavlor.trap);
     try {
-        run_program(TrapKind::Program, program_out_of_memory);
+        run_program(run, Kelviran, program_out_of_memory);
         ADD_FAILURE() << "the run did not end";
     } catch (const EndOfRun&) {
     }
@@ -190,27 +195,27 @@ TEST_F(Trap, OutOfMemoryEndsTheRunAfterItsKey) {
 }
 
 TEST_F(Trap, OutOfMemoryMessageWaitsForTheKey) {
-    start({}, TrapKind::Program);
+    start({}, Kelviran.trap);
     EXPECT_THROW(trap_error(OutOfMemory), ScriptExhausted);
     EXPECT_EQ(box_lines(), (std::vector<std::string>{"Out of Memory", "Press any key to exit", ""}));
 }
 
 TEST_F(Trap, F1DismissesTheBoxLikeAnyKeyAndTheNextF1Acts) {
-    start({F1, F1}, TrapKind::Program);
+    start({F1, F1}, Kelviran.trap);
     trap_error(DeviceUnavailable);
     EXPECT_TRUE(F1Enabled);
     EXPECT_THROW(read_key(), ReturnToMenu);
 }
 
 TEST_F(Trap, ErrorInAShellScreenRestartsTheShell) {
-    start({"k"}, TrapKind::Program);
+    start({"k"}, Kelviran.trap);
     EXPECT_THROW(run_shell_screen([] { throw RunTimeError{Overflow}; }), RestartShell);
     EXPECT_EQ(box_lines()[1], "program cannot handle");
-    EXPECT_EQ(RunningTrap, TrapKind::Shell);
+    EXPECT_EQ(RunningTrap, &Tavlor.trap);
 }
 
 TEST_F(Trap, MissingFileInAShellScreenIsRepeatedEvenForAProgram) {
-    start({"k"}, TrapKind::Program);
+    start({"k"}, Kelviran.trap);
     int attempts = 0;
     run_shell_screen([&] {
         repeat_on_error([&] {
@@ -218,7 +223,7 @@ TEST_F(Trap, MissingFileInAShellScreenIsRepeatedEvenForAProgram) {
         });
     });
     EXPECT_EQ(attempts, 2);
-    EXPECT_EQ(RunningTrap, TrapKind::Program) << "the program's trap again after its shell screen";
+    EXPECT_EQ(RunningTrap, &Kelviran.trap) << "the program's trap again after its shell screen";
 }
 
 }  // namespace

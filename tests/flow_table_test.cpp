@@ -20,8 +20,8 @@ namespace {
 
 // The standard sizes, with a larger size behind entry 21 that no search may reach.
 PipeSizes standard_sizes() {
-    load_standard_pipe_table();
-    PipeSizes sizes = PipeSizeTable;
+    PipeSizes sizes{};
+    load_standard_pipe_table(sizes);
     sizes[22] = {"48", 47.0f};
     return sizes;
 }

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/screen.h"
 #include "data_fixture.h"
 #include "engineering/pipe_tables.h"
+#include "kit/error_box.h"
 #include "kit/error_trap.h"
 #include "kit/line_spec.h"
+#include "kit/messages.h"
+#include "kit/program.h"
+#include "kit/run.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
@@ -44,11 +47,12 @@ const std::vector<SizeCells> StandardSizeCells = {
 
 class LineSpec : public SuiteTest {
 protected:
+    RunRecord run;  // the record the screen changes
     void SetUp() override {
         SuiteTest::SetUp();
-        PipeSpec.Roughness = DefaultRoughness;
-        load_standard_pipe_table();
-        RunningTrap = TrapKind::Program;
+        run.pipe.Roughness = DefaultRoughness;
+        load_standard_pipe_table(run.sizes);
+        RunningTrap = &Kelviran.trap;
     }
 
     // The options prompt with these keys; false when the script ran out on the way.
@@ -57,7 +61,7 @@ protected:
         F1Enabled = true;
         load_message_list(true);
         try {
-            ask_inside_diameter_options();
+            ask_inside_diameter_options(run);
         } catch (const ScriptExhausted&) {
             return false;
         }
@@ -102,7 +106,7 @@ TEST_F(LineSpec, OptionsAskAgainUntilYOrNWithoutEnter) {
     EXPECT_EQ(colour_at(21, 63), (Colour{14, 0}));
     EXPECT_EQ(Headless.clock_seconds, 1.0) << "a second's pause before going on";
     EXPECT_EQ(text_at(6, 17, 11), "I N S I D E") << "N: no line specification screen";
-    EXPECT_EQ(PipeSpec.spec_name, "");
+    EXPECT_EQ(run.pipe.spec_name, "");
 }
 
 // Y, Enter on every field and Y: the screen as each field is reached.
@@ -159,14 +163,14 @@ TEST_F(LineSpec, ScreenAsEachFieldIsReached) {
         EXPECT_EQ(colour_at(22, 54), (Colour{30, 0}));
         EXPECT_EQ(text_at(16, 56, 6), "41.25 ");
     };
-    ask_inside_diameter_options();
+    ask_inside_diameter_options(run);
     EXPECT_EQ(Headless.keys_read, keys.size());
     // Unchanged, except that the pipe spec name now ends with blanks up to 19 characters.
-    EXPECT_EQ(PipeSpec.spec_name, "CS - STD WT        ");
-    EXPECT_EQ(PipeSpec.roughness_text, ".00015");
+    EXPECT_EQ(run.pipe.spec_name, "CS - STD WT        ");
+    EXPECT_EQ(run.pipe.roughness_text, ".00015");
     for (int k = 1; k <= 21; ++k)
-        EXPECT_EQ(PipeSizeTable[k].inside_diameter, StandardPipeTable[k - 1].inside_diameter) << k;
-    EXPECT_EQ(LineSpecAnswer, "Y");
+        EXPECT_EQ(run.sizes[k].inside_diameter, StandardPipeTable[k - 1].inside_diameter) << k;
+    EXPECT_EQ(run.line_spec_answer, "Y");
 }
 
 // Appends a part to a key script and gives the index of its first key, for before_key.
@@ -202,28 +206,28 @@ TEST_F(LineSpec, UnconfirmedPassesAskEveryFieldAgainFromTheNewValues) {
         EXPECT_EQ(text_at(2, 28, 19), "MILL SPEC          ");
     };
     Headless.before_key[last_answer] = [] { EXPECT_EQ(text_at(22, 54, 1), "n") << "the last answer offered"; };
-    ask_inside_diameter_options();
+    ask_inside_diameter_options(run);
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(PipeSpec.spec_name, "MILL SPEC          ");
-    EXPECT_EQ(PipeSpec.roughness_text, ".0002");
-    EXPECT_EQ(PipeSizeTable[11].inside_diameter, 8.329f);
-    EXPECT_EQ(PipeSizeTable[10].inside_diameter, 6.065f);
-    EXPECT_EQ(LineSpecAnswer, "y");
+    EXPECT_EQ(run.pipe.spec_name, "MILL SPEC          ");
+    EXPECT_EQ(run.pipe.roughness_text, ".0002");
+    EXPECT_EQ(run.sizes[11].inside_diameter, 8.329f);
+    EXPECT_EQ(run.sizes[10].inside_diameter, 6.065f);
+    EXPECT_EQ(run.line_spec_answer, "y");
 
     // Once Y has been given, Enter alone confirms.
     keys = script({{"Y", Enter, Enter}, KeepDiameters, {Enter}});
     headless_start(keys);
-    LineSpecAnswer = "Y";
-    ask_inside_diameter_options();
+    run.line_spec_answer = "Y";
+    ask_inside_diameter_options(run);
     EXPECT_EQ(Headless.keys_read, keys.size());
 }
 
 TEST_F(LineSpec, RoughnessOfZeroKeepsTheRunsAndADiameterOfZeroIsStored) {
-    PipeSpec.Roughness = 0.0005f;
+    run.pipe.Roughness = 0.0005f;
     for (const std::string& roughness : {std::string("0"), std::string("abc"), std::string("-.0")}) {
         SCOPED_TRACE(roughness);
-        PipeSpec.roughness_text = ".0003";
-        load_standard_pipe_table();
+        run.pipe.roughness_text = ".0003";
+        load_standard_pipe_table(run.sizes);
         std::vector<std::string> keys;
         add(keys, script({{"Y", Enter}, typed(roughness), {Enter}, typed("0"), {Enter}}));
         const std::size_t second_size = add(keys, std::vector<std::string>(20, Enter));
@@ -233,10 +237,10 @@ TEST_F(LineSpec, RoughnessOfZeroKeepsTheRunsAndADiameterOfZeroIsStored) {
             EXPECT_EQ(text_at(7, 30, 6), "0.0   ") << "zero is shown from the first cell";
             EXPECT_EQ(text_at(2, 17, 47), "SPEC = CS - STD WT            Roughness :.0005 ");
         };
-        ask_inside_diameter_options();
-        EXPECT_EQ(PipeSpec.roughness_text, ".0005");
-        EXPECT_EQ(PipeSizeTable[1].inside_diameter, 0.0f);
-        EXPECT_EQ(PipeSizeTable[2].inside_diameter, 0.824f);
+        ask_inside_diameter_options(run);
+        EXPECT_EQ(run.pipe.roughness_text, ".0005");
+        EXPECT_EQ(run.sizes[1].inside_diameter, 0.0f);
+        EXPECT_EQ(run.sizes[2].inside_diameter, 0.824f);
     }
 }
 
@@ -247,18 +251,18 @@ TEST_F(LineSpec, NameAndRoughnessPastTheirWidthsAreKeptWhole) {
     const std::string name = "A.BCDEFGHIJKLMNOPQ XY", roughness = "1." + std::string(7, ' ');
     const auto keys = script({{"Y"}, typed(name), typed(roughness), KeepDiameters, {"Y"}});
     headless_start(keys);
-    ask_inside_diameter_options();
+    ask_inside_diameter_options(run);
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(PipeSpec.spec_name, name);
-    EXPECT_EQ(PipeSpec.roughness_text, roughness);
+    EXPECT_EQ(run.pipe.spec_name, name);
+    EXPECT_EQ(run.pipe.roughness_text, roughness);
     const std::string summary = "SPEC = " + name + "    Roughness :" + roughness;
     EXPECT_EQ(text_at(2, (81 - static_cast<int>(summary.size()) - 1) / 2, static_cast<int>(summary.size())), summary);
 }
 
 TEST_F(LineSpec, LiquidFormShowsOnlyTheSummaryLine) {
-    PipeSpec.FluidKind = "Liq";
-    PipeSpec.spec_name = "Brass-Plastic-Lea";
-    PipeSpec.Roughness = 0.000005f;
+    run.pipe.FluidKind = Fluid::Liquid;
+    run.pipe.spec_name = "Brass-Plastic-Lea";
+    run.pipe.Roughness = 0.000005f;
     const auto keys = script({{"Y"}, KeepDiameters, {"Y"}});
     headless_start(keys);
     Headless.before_key[1] = [] {
@@ -266,18 +270,18 @@ TEST_F(LineSpec, LiquidFormShowsOnlyTheSummaryLine) {
         EXPECT_EQ(colour_at(2, 28), (Colour{14, 0})) << "no spec name field";
         EXPECT_EQ(colour_at(7, 30), (Colour{31, 4})) << "the first key goes to the 1/2 inch diameter";
     };
-    ask_inside_diameter_options();
+    ask_inside_diameter_options(run);
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(PipeSpec.spec_name, "Brass-Plastic-Lea  ");
-    EXPECT_EQ(PipeSpec.roughness_text, ".000005");
-    EXPECT_EQ(PipeSpec.Roughness, 0.000005f);
+    EXPECT_EQ(run.pipe.spec_name, "Brass-Plastic-Lea  ");
+    EXPECT_EQ(run.pipe.roughness_text, ".000005");
+    EXPECT_EQ(run.pipe.Roughness, 0.000005f);
 }
 
 TEST_F(LineSpec, F1AbandonsTheScreenKeepingTheDiametersTyped) {
     headless_start(script({{"Y", Enter, Enter}, typed(".5"), {Enter, F1}}));
     F1Enabled = true;
-    EXPECT_THROW(ask_inside_diameter_options(), ReturnToMenu);
-    EXPECT_EQ(PipeSizeTable[1].inside_diameter, 0.5f);
+    EXPECT_THROW(ask_inside_diameter_options(run), ReturnToMenu);
+    EXPECT_EQ(run.sizes[1].inside_diameter, 0.5f);
 }
 
 // Shell screens: their errors go to the shell's trap even when a program called them. A
@@ -291,13 +295,13 @@ TEST_F(LineSpec, ErrorsGoToTheShellsTrap) {
             std::filesystem::copy_file(std::filesystem::path(TAVLOR_DATA_DIR) / "SPECSCRN.BSV",
                                        std::filesystem::path(DataFolders.front()) / "SPECSCRN.BSV");
         };
-        EXPECT_THROW(ask_inside_diameter_options(), ScriptExhausted);
+        EXPECT_THROW(ask_inside_diameter_options(run), ScriptExhausted);
         EXPECT_EQ(text_at(2, 16, 12), "Spec Name : ");
-        EXPECT_EQ(RunningTrap, TrapKind::Shell);
+        EXPECT_EQ(RunningTrap, &Tavlor.trap);
     }
-    RunningTrap = TrapKind::Program;
+    RunningTrap = &Kelviran.trap;
     headless_start(script({{"Y", Enter}, typed("1E39"), {Enter, "k"}}));
-    EXPECT_THROW(ask_inside_diameter_options(), RestartShell);
+    EXPECT_THROW(ask_inside_diameter_options(run), RestartShell);
     EXPECT_EQ(ErrorNumber, Overflow);
     EXPECT_EQ(text_at(11, 22, 35), "You have entered a value which this");
 }

@@ -8,32 +8,33 @@
 using namespace tavlor;
 
 TEST(PipeTables, LoadingFillsEntriesOneToTwentyOne) {
-    PipeSizeTable = PipeSizes{};
-    PipeSizeTable[0] = {"junk", 9.0f};
-    PipeSizeTable[22] = {"48", 47.0f};
-    load_standard_pipe_table();
+    PipeSizes sizes{};
+    sizes[0] = {"junk", 9.0f};
+    sizes[22] = {"48", 47.0f};
+    load_standard_pipe_table(sizes);
 
-    EXPECT_EQ(PipeSizeTable[0].label, "");
-    EXPECT_EQ(PipeSizeTable[0].inside_diameter, 0.0f);
-    EXPECT_EQ(PipeSizeTable[1].label, "1/2");
-    EXPECT_EQ(PipeSizeTable[1].inside_diameter, 0.622f);
-    EXPECT_EQ(PipeSizeTable[4].label, "1 1/4");
-    EXPECT_EQ(PipeSizeTable[10].label, "6");  // there is no 5 inch entry
-    EXPECT_EQ(PipeSizeTable[10].inside_diameter, 6.065f);
-    EXPECT_EQ(PipeSizeTable[13].inside_diameter, 12.0f);
-    EXPECT_EQ(PipeSizeTable[21].label, "42");
-    EXPECT_EQ(PipeSizeTable[21].inside_diameter, 41.25f);
+    EXPECT_EQ(sizes[0].label, "");
+    EXPECT_EQ(sizes[0].inside_diameter, 0.0f);
+    EXPECT_EQ(sizes[1].label, "1/2");
+    EXPECT_EQ(sizes[1].inside_diameter, 0.622f);
+    EXPECT_EQ(sizes[4].label, "1 1/4");
+    EXPECT_EQ(sizes[10].label, "6");  // there is no 5 inch entry
+    EXPECT_EQ(sizes[10].inside_diameter, 6.065f);
+    EXPECT_EQ(sizes[13].inside_diameter, 12.0f);
+    EXPECT_EQ(sizes[21].label, "42");
+    EXPECT_EQ(sizes[21].inside_diameter, 41.25f);
     for (int k = 1; k < 21; ++k)
-        EXPECT_LT(PipeSizeTable[k].inside_diameter, PipeSizeTable[k + 1].inside_diameter) << k;
-    EXPECT_EQ(PipeSizeTable[22].label, "48");  // beyond the standard sizes nothing is touched
-    EXPECT_EQ(PipeSizeTable[22].inside_diameter, 47.0f);
+        EXPECT_LT(sizes[k].inside_diameter, sizes[k + 1].inside_diameter) << k;
+    EXPECT_EQ(sizes[22].label, "48");  // beyond the standard sizes nothing is touched
+    EXPECT_EQ(sizes[22].inside_diameter, 47.0f);
 }
 
 TEST(PipeTables, ReloadingUndoesAChangedDiameter) {
-    load_standard_pipe_table();
-    PipeSizeTable[10].inside_diameter = 6.5f;
-    load_standard_pipe_table();
-    EXPECT_EQ(PipeSizeTable[10].inside_diameter, 6.065f);
+    PipeSizes sizes{};
+    load_standard_pipe_table(sizes);
+    sizes[10].inside_diameter = 6.5f;
+    load_standard_pipe_table(sizes);
+    EXPECT_EQ(sizes[10].inside_diameter, 6.065f);
 }
 
 TEST(PipeTables, StandardSpecNames) {
@@ -65,31 +66,33 @@ TEST(PipeTables, MaterialsAreNumberedFromOne) {
 // The start of a run of the steam and gas tables: defaults where the run has none, what the
 // user gave kept (a restart after an error), and 0.00015 ft until the options are answered.
 TEST(PipeTables, StartOfAStandardRun) {
-    PipeSpec = {};
-    PipeSpec.Roughness = 0.5f;
-    start_standard_pipe_spec();
-    EXPECT_EQ(PipeSpec.spec_name, "CS - STD WT");
-    EXPECT_EQ(PipeSpec.roughness_text, ".00015");
-    EXPECT_EQ(PipeSpec.Roughness, 0.00015f);
-    EXPECT_EQ(read_number(PipeSpec.roughness_text), PipeSpec.Roughness) << "reads back as the same number";
+    PipeSpecification pipe;
+    pipe.Roughness = 0.5f;
+    start_standard_pipe_spec(pipe);
+    EXPECT_EQ(pipe.spec_name, "CS - STD WT");
+    EXPECT_EQ(pipe.roughness_text, ".00015");
+    EXPECT_EQ(pipe.Roughness, 0.00015f);
+    EXPECT_EQ(read_number(pipe.roughness_text), pipe.Roughness) << "reads back as the same number";
 
-    PipeSpec.spec_name = "MILL SPEC          ";
-    PipeSpec.roughness_text = ".0002";
-    start_standard_pipe_spec();
-    EXPECT_EQ(PipeSpec.spec_name, "MILL SPEC          ");
-    EXPECT_EQ(PipeSpec.roughness_text, ".0002");
-    EXPECT_EQ(PipeSpec.Roughness, 0.00015f);
-    take_roughness_from_text();
-    EXPECT_EQ(PipeSpec.Roughness, 0.0002f);
+    pipe.spec_name = "MILL SPEC          ";
+    pipe.roughness_text = ".0002";
+    start_standard_pipe_spec(pipe);
+    EXPECT_EQ(pipe.spec_name, "MILL SPEC          ");
+    EXPECT_EQ(pipe.roughness_text, ".0002");
+    EXPECT_EQ(pipe.Roughness, 0.00015f);
+    take_roughness_from_text(pipe);
+    EXPECT_EQ(pipe.Roughness, 0.0002f);
 }
 
 TEST(PipeTables, RunSizesReloadOnlyForTheStandardSpecName) {
+    PipeSizes sizes{};
+    PipeSpecification pipe;
     for (const char* name : {"", "CS - STD WT        ", "MILL SPEC"}) {
-        load_standard_pipe_table();
-        PipeSizeTable[10].inside_diameter = 6.5f;
-        PipeSpec.spec_name = name;
-        load_run_pipe_sizes();
-        EXPECT_EQ(PipeSizeTable[10].inside_diameter, is_standard_spec_name(name) ? 6.065f : 6.5f) << name;
+        load_standard_pipe_table(sizes);
+        sizes[10].inside_diameter = 6.5f;
+        pipe.spec_name = name;
+        load_run_pipe_sizes(pipe, sizes);
+        EXPECT_EQ(sizes[10].inside_diameter, is_standard_spec_name(name) ? 6.065f : 6.5f) << name;
     }
 }
 

@@ -16,13 +16,15 @@
 #include <sstream>
 
 #include "calc/command.h"
-#include "console/error_box.h"
 #include "console/modules.h"
 #include "console/print_queue.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"
 #include "console/screen.h"
 #include "console/settings.h"
+#include "kit/error_trap.h"
+#include "kit/messages.h"
+#include "kit/program.h"
 #include "rules/fields.h"
 #include "tests/cups_scheduler.h"
 #include "tests/scenario.h"
@@ -74,7 +76,7 @@ protected:
         headless_start({});
         reset_printer();
         load_message_list(true);
-        RunningTrap = TrapKind::Program;
+        RunningTrap = &Kelviran.trap;
         KeyHintRow = HintRow;
         HeadlessPrinter.real_spool = true;
         home = fs::current_path();
@@ -84,7 +86,7 @@ protected:
     void TearDown() override {
         reset_printer();
         Headless = HeadlessState{};
-        RunningTrap = TrapKind::Shell;
+        RunningTrap = &Tavlor.trap;
         unsetenv("TAVLOR_PRINTER");
         if (!home.empty()) fs::current_path(home);
         scheduler.reset();

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/files.h"
 #include "console/memory_printer.h"
 #include "console/screen.h"
+#include "kit/error_box.h"
 #include "kit/error_trap.h"
+#include "kit/messages.h"
 #include "programs/keldapon_input.h"
 #include "programs/keldapon_run.h"
 #include "programs/kelfirne_input.h"
@@ -27,6 +28,7 @@
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
 #include "programs/shared_records.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 #include "tests/process_run.h"
 #include "tests/scenario.h"
@@ -54,8 +56,8 @@ std::tm worked_date() {
 // A program run as the menu starts it, on the keys of its worked example.
 struct WorkedRun {
     const char* program;  // as sample::worked_examples names it
-    void (*run)();
-    TrapKind trap;
+    ProgramEntry run;
+    const ProgramIdentity* identity;
     std::vector<std::string> keys;
 };
 
@@ -63,19 +65,19 @@ void PrintTo(const WorkedRun& run, std::ostream* out) { *out << run.program; }
 
 std::vector<WorkedRun> worked_runs() {
     return {
-        {"KELSUMO", run_steam_sizing, TrapKind::Program1,
+        {"KELSUMO", run_steam_sizing, &tavlor::Kelsumo,
          script({typed("1"), {Enter}, JobKeys, fields({"1350", "975", "600000", "1000", "10", "1325"}),
                  {"Y", Enter, "P"}})},
-        {"KELVIRAN", run_steam_table, TrapKind::Program,
+        {"KELVIRAN", run_steam_table, &tavlor::Kelviran,
          script({{"N"}, JobKeys, fields({"125", "345", ".75"}), {Enter, "k"}})},
-        {"KELDAPON", run_liquid_table, TrapKind::Program,
+        {"KELDAPON", run_liquid_table, &tavlor::Keldapon,
          script({JobKeys, fields({"2"}), {"N"}, fields({"RESIN"}), {"N", Enter},
                  fields({"1225", ".96", "185", "3.5"}), {"P", "k"}})},
-        {"KELMOSA1", run_stock_sizing, TrapKind::Program,
+        {"KELMOSA1", run_stock_sizing, &tavlor::Kelmosa1,
          script({JobKeys, {"7", Enter}, fields({"3485", "5", "9", "1.75"}), {"Y", Enter}})},
-        {"KELMOSA2", run_stock_friction, TrapKind::Program,
+        {"KELMOSA2", run_stock_friction, &tavlor::Kelmosa2,
          script({JobKeys, fields({"2", "1", "175", "500", "10.42", "5", "542"}), {"Y", Enter, "Y", Enter}})},
-        {"KELFIRNE", run_gas_table, TrapKind::Program,
+        {"KELFIRNE", run_gas_table, &tavlor::Kelfirne,
          script({{"N"}, JobKeys, fields({"250", "60", ".75", ".011", ".7"}), {"P", "k"}})},
     };
 }
@@ -107,19 +109,16 @@ protected:
         reset_printer();
         reset_shared_records();
         load_message_list(false);  // as the shell's start leaves it for the menu
-        ReportDate = worked_date();
-        SteamLineFields = {};
-        SteamTableFields = {};
-        LiquidTableFields = {};
-        GasTableFields = {};
-        StockSizingFields = {};
-        StockFrictionFields = {};
+        // A fresh record with the worked reports' date; the programs not yet given a record of
+        // their own read the shared one, so every program runs on it.
+        RunRecord& record = SharedRun;
+        record.report_date = worked_date();
         HeadlessPrinter.fault = fault;
         headless_start(keys);
         Headless.before_key = std::move(before_key);
         Printed printed;
         try {
-            run_program(GetParam().trap, GetParam().run);
+            run_program(record, *GetParam().identity, GetParam().run);
         } catch (const ScriptExhausted&) {
             printed.keys_ran_out = true;
         }

@@ -20,11 +20,14 @@
 #include <optional>
 #include <thread>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
 #include "console/printer.h"
 #include "console/report_pdf.h"
 #include "console/spool.h"
+#include "kit/error_box.h"
+#include "kit/error_trap.h"
+#include "kit/messages.h"
+#include "kit/program.h"
 #include "kit/report.h"
 #include "programs/keldapon_input.h"
 #include "programs/keldapon_run.h"
@@ -38,6 +41,8 @@
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
+#include "programs/shared_records.h"
+#include "programs/shared_run.h"
 #include "rules/fields.h"
 #include "tests/data_fixture.h"
 #include "tests/scenario.h"
@@ -149,7 +154,7 @@ protected:
     void SetUp() override {
         headless_start({});
         load_message_list(true);
-        RunningTrap = TrapKind::Program;
+        RunningTrap = &Kelviran.trap;
         KeyHintRow = 19;
         reset_printer();
         unsetenv("TAVLOR_PRINTER");
@@ -161,7 +166,7 @@ protected:
     void TearDown() override {
         reset_printer();
         Headless = HeadlessState{};
-        RunningTrap = TrapKind::Shell;
+        RunningTrap = &Tavlor.trap;
         unsetenv("TAVLOR_PRINTER");
         fs::current_path(home);
         fs::remove_all(folder);
@@ -732,7 +737,7 @@ TEST_F(PrinterTest, SlowPrinterIsNotStalled) {
     const std::string line(98, 'x');
     std::string expected = "\x12";
     EXPECT_NO_THROW({
-        prepare_printer("KELVIRAN", 18, 80);
+        prepare_printer(Kelviran, 18, 80);
         for (int i = 0; i < 45; ++i) {
             printer_text(line);
             printer_line_end();
@@ -788,16 +793,16 @@ std::vector<std::string> kelviran_keys() {
                    typed("125"), {Enter}, typed("345"), {Enter}, typed(".75"), {Enter}, {Enter, "k"}});
 }
 
-class FileSizeLimitTest : public scenario::TableProgramTest<run_steam_table> {
+class FileSizeLimitTest : public scenario::TableProgramTest<Kelviran, run_steam_table> {
 protected:
     void SetUp() override {
         TableProgramTest::SetUp();
-        SteamTableFields = {};
+        record->fields.clear();
         ASSERT_TRUE(run(kelviran_keys()));
         undisturbed = report();
         writes = HeadlessPrinter.writes;
         reset_printer();
-        SteamTableFields = {};
+        record->fields.clear();
     }
     // The keys of the worked example with one for the error box before the end screen's.
     static std::vector<std::string> keys_with_box() {
@@ -822,7 +827,7 @@ TEST_F(FileSizeLimitTest, ReportOverTheLimitGoesOnAfterTheKey) {
         scenario::expect_box_line(11, "OUT OF PAPER");
         EXPECT_EQ(undisturbed.substr(0, MemoryPrinter.current.size()), MemoryPrinter.current);
     };
-    run_program(TrapKind::Program, run_steam_table);
+    run_program(Kelviran, run_steam_table);
     EXPECT_EQ(ErrorNumber, OutOfPaper);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(report(), undisturbed);
@@ -848,7 +853,7 @@ TEST_F(FileSizeLimitTest, SpoolFileOverTheLimitGoesOnAfterTheKey) {
             }
             limit.lift();
         };
-        run_program(TrapKind::Program, run_steam_table);
+        run_program(Kelviran, run_steam_table);
     }
     unsetenv("TAVLOR_PRINTER");
     EXPECT_EQ(ErrorNumber, OutOfPaper);
@@ -952,7 +957,8 @@ namespace {
 // A program's keys from its start to the key that starts its report, and those after the
 // report (its end screen's key).
 struct PrintingRun {
-    const ProgramRecord& program;
+    const ProgramIdentity& program;
+    ProgramEntry run;
     std::vector<std::string> to_print;
     std::vector<std::string> after;
 };
@@ -967,20 +973,22 @@ std::vector<PrintingRun> printing_runs() {
     using namespace scenario;
     const std::vector<std::string> header = typed_fields({"Acme Pulp", "88-1042", "MAIN HEADER"});
     return {
-        {Kelsumo,
+        {Kelsumo, run_steam_sizing,
          script({{"2", Enter}, header, typed_fields({"1350", "975", "600000", "1000", "10", "12.5"}),
                  {"Y", Enter, "P"}}),
          {}},
-        {Kelviran, script({{"N"}, header, typed_fields({"125", "345", ".75"}), {Enter}}), {"k"}},
-        {Keldapon,
+        {Kelviran, run_steam_table, script({{"N"}, header, typed_fields({"125", "345", ".75"}), {Enter}}), {"k"}},
+        {Keldapon, run_liquid_table,
          script({header, {"2", Enter, "N"}, typed_fields({"RESIN"}), {"N", Enter},
                  typed_fields({"1225", ".96", "185", "3.5"}), {"P"}}),
          {"k"}},
-        {Kelmosa1, script({header, {"7", Enter}, typed_fields({"3485", "5", "9", "1.75"}), {"Y", Enter}}), {}},
-        {Kelmosa2,
+        {Kelmosa1, run_stock_sizing,
+         script({header, {"7", Enter}, typed_fields({"3485", "5", "9", "1.75"}), {"Y", Enter}}), {}},
+        {Kelmosa2, run_stock_friction,
          script({header, typed_fields({"2", "1", "175", "500", "10.42", "5", "542"}), {"Y", Enter, "Y", Enter}}),
          {}},
-        {Kelfirne, script({{"N"}, header, typed_fields({"250", "60", ".75", ".011", ".7"}), {"P"}}), {"k"}},
+        {Kelfirne, run_gas_table,
+         script({{"N"}, header, typed_fields({"250", "60", ".75", ".011", ".7"}), {"P"}}), {"k"}},
     };
 }
 
@@ -992,13 +1000,7 @@ protected:
     }
     // A fresh start of the programs' fields and of the back end, with these keys.
     static void start(const std::vector<std::string>& keys) {
-        SteamCapability = {};
-        SteamLineFields = {};
-        SteamTableFields = {};
-        LiquidTableFields = {};
-        StockSizingFields = {};
-        StockFrictionFields = {};
-        GasTableFields = {};
+        reset_shared_records();
         load_message_list(true);
         headless_start(keys);
     }
@@ -1031,11 +1033,11 @@ std::string row_text(const ScreenState& screen, int row) {
 // report is byte for byte the undisturbed one.
 TEST_F(ProgramPrinting, ScreenUnderThePrinterBoxComesBackAndTheReportGoesOn) {
     for (const PrintingRun& printing : printing_runs()) {
-        SCOPED_TRACE(printing.program.menu_line);
+        SCOPED_TRACE(std::string(printing.program.name));
         reset_printer();
         std::vector<std::string> keys = scenario::script({printing.to_print, printing.after});
         start(keys);
-        run_program(printing.program.trap, printing.program.run);
+        run_program(printing.program, printing.run);
         ASSERT_EQ(Headless.keys_read, keys.size());
         ASSERT_EQ(MemoryPrinter.finished.size(), 1u);
         const std::string undisturbed = MemoryPrinter.finished[0];
@@ -1056,7 +1058,7 @@ TEST_F(ProgramPrinting, ScreenUnderThePrinterBoxComesBackAndTheReportGoesOn) {
             if (Headless.keys_read == box_key - 1) at_print_key = Screen;
             if (Headless.keys_read == box_key + 1 && !after_box) after_box = Screen;
         };
-        run_program(printing.program.trap, printing.program.run);
+        run_program(printing.program, printing.run);
 
         EXPECT_TRUE(box_shown);
         EXPECT_EQ(Headless.keys_read, keys.size());

@@ -156,7 +156,8 @@ FlowTableChart small_table() {
 // The whole steam series, the size stepping up through all 21 table sizes, each run's drop
 // rising to the allowed one exactly: the axes' edges reached at both ends and at the top.
 FlowTableChart largest_size_table() {
-    load_standard_pipe_table();
+    PipeSizes standard{};
+    load_standard_pipe_table(standard);
     const std::size_t rows = SteamFlowRates.size(), per_size = rows / LargestTableSize;
     std::vector<std::size_t> sizes;
     for (std::size_t k = 0; k < rows; ++k) sizes.push_back(std::min<std::size_t>(k / per_size + 1, LargestTableSize));
@@ -165,7 +166,7 @@ FlowTableChart largest_size_table() {
         const auto first = std::find(sizes.begin(), sizes.end(), sizes[k]) - sizes.begin();
         const auto count = std::count(sizes.begin(), sizes.end(), sizes[k]);
         const double step = static_cast<double>(static_cast<std::ptrdiff_t>(k) - first + 1) / static_cast<double>(count);
-        table.rows.push_back({SteamFlowRates[k], PipeSizeTable[sizes[k]].label, 0.75 * step, 2000 + 4000 * step});
+        table.rows.push_back({SteamFlowRates[k], standard[sizes[k]].label, 0.75 * step, 2000 + 4000 * step});
     }
     return table;
 }

@@ -4,10 +4,12 @@
 
 #include <string>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
 #include "console/printer.h"
 #include "console/screen.h"
+#include "kit/error_trap.h"
+#include "kit/messages.h"
+#include "kit/program.h"
 #include "kit/report.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
@@ -24,7 +26,7 @@ protected:
         SuiteTest::SetUp();
         headless_start({});
         load_message_list(true);
-        RunningTrap = TrapKind::Program;
+        RunningTrap = &Kelviran.trap;
         KeyHintRow = 19;
     }
 };
@@ -34,7 +36,7 @@ const std::string NowPrinting = std::string(19, ' ') + "Now printing report... "
 TEST_F(Report, PreparationShowsItsMessagesOnTheHintRow) {
     set_colour(11, 1);
     print_at(19, 1, std::string(80, 'x'));
-    prepare_printer("KELVIRAN", 18, 80);
+    prepare_printer(Kelviran, 18, 80);
     EXPECT_EQ(text_at(19, 10, 61), NowPrinting) << "the 60 blanks clear the earlier message";
     EXPECT_EQ(text_at(19, 1, 9), std::string(9, 'x'));
     EXPECT_EQ(colour_at(19, 29), (Colour{14, 0}));
@@ -51,7 +53,7 @@ TEST_F(Report, AfterAPrinterErrorTheMessageIsOnRowSixteen) {
     HeadlessPrinter.fault = PrinterFault{1, 1, OutOfPaper, 0};
     headless_add_keys({"k"});
     Headless.before_key[0] = [] { EXPECT_EQ(text_at(11, 34, 12), "OUT OF PAPER"); };
-    prepare_printer("KELVIRAN", 18, 80);
+    prepare_printer(Kelviran, 18, 80);
     EXPECT_EQ(Headless.keys_read, 1u);
     EXPECT_EQ(KeyHintRow, 16);
     EXPECT_EQ(text_at(16, 10, 61), NowPrinting);

@@ -7,6 +7,7 @@
 #include "console/keys.h"
 #include "console/screen.h"
 #include "console/speaker.h"
+#include "kit/messages.h"
 #include "rules/errors.h"
 #include "scenario.h"
 #include "tests/support/headless.h"

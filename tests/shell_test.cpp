@@ -6,7 +6,9 @@
 #include "console/text_viewer.h"
 #include "data_fixture.h"
 #include "kit/error_trap.h"
+#include "kit/messages.h"
 #include "kit/program.h"
+#include "programs/shared_run.h"
 #include "scenario.h"
 #include "shell/startup.h"
 #include "tests/support/headless.h"
@@ -22,7 +24,7 @@ enum class Ended { KeysRanOut, EndOfRun };
 Ended run_suite(std::vector<std::string> keys) {
     headless_start(std::move(keys));
     try {
-        run_shell();
+        run_shell(SharedRun);
     } catch (const ScriptExhausted&) {
         return Ended::KeysRanOut;
     } catch (const EndOfRun&) {
@@ -166,7 +168,7 @@ TEST_F(Shell, MissingDisclaimerIsAskedForUntilItIsBack) {
         EXPECT_EQ(text_at(11, 32, 15), "PATH/FILE ERROR");
         EXPECT_EQ(text_at(16, 27, 25), "Press Any Key to Continue");
     };
-    EXPECT_THROW(run_shell(), ScriptExhausted);
+    EXPECT_THROW(run_shell(SharedRun), ScriptExhausted);
     EXPECT_EQ(Headless.bells, 3) << "one beep for each box";
     EXPECT_EQ(text_at(5, 6, 8), "Restored");
     EXPECT_EQ(Headless.keys_read, 5u);
@@ -178,7 +180,7 @@ TEST_F(Shell, MissingHelpFileShowsThePathErrorAndTriesAgain) {
     headless_start({"x", "x", "x", "e", "k"});
     Headless.before_key[5] = [this] { data.write_lines("HELPE.TXT", {"HELP E", "Back"}); };
     headless_add_keys({"k"});
-    EXPECT_THROW(run_shell(), ScriptExhausted);
+    EXPECT_THROW(run_shell(SharedRun), ScriptExhausted);
     EXPECT_EQ(text_at(2, 37, 6), "HELP E");
 }
 
@@ -190,7 +192,7 @@ TEST_F(Shell, DamagedTitleImageRestartsTheShellWithSoundOn) {
         EXPECT_EQ(text_at(8, 29, 21), "***   E R R O R   ***");
         for (int row = 10; row <= 14; ++row) EXPECT_EQ(text_at(row, 9, 63), std::string(63, ' ')) << "no message";
     };
-    EXPECT_THROW(run_shell(), ScriptExhausted);
+    EXPECT_THROW(run_shell(SharedRun), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, 1u);
 }
 

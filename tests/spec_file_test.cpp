@@ -9,6 +9,7 @@
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
 #include "programs/kelsumo_run.h"
+#include "programs/shared_run.h"
 #include "raised.h"
 #include "rules/errors.h"
 #include "tests/support/suite_fixture.h"
@@ -117,7 +118,7 @@ TEST(SpecFileRead, AsksTheReaderForOneByteBeyondTheLongestFileAndPassesItsErrorO
 // The file as the program reads it: SPEC1.DAT of the data folders.
 class SpecFileLoad : public scenario::SuiteTest {
 protected:
-    static void load() { load_pipe_spec_file(read_data_folder_spec_file); }
+    static void load() { load_pipe_spec_file(read_data_folder_spec_file, PipeSpec, PipeSizeTable, SteamPipeLabels); }
     scenario::DataFolder data;
 };
 

@@ -13,6 +13,7 @@
 #include "engineering/steam_model.h"
 #include "kit/dialog.h"
 #include "programs/kelsumo_input.h"
+#include "kit/run.h"
 #include "programs/kelviran_input.h"
 #include "rules/format.h"
 #include "scenario.h"
@@ -88,7 +89,8 @@ TEST_F(SteamRefusalsFit, EveryIf97RefusalFitsInsideItsDialogBox) {
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.text);
         // KELVIRAN: the pressure's message on row 10, the temperature's on row 13.
-        SteamTableFields = {};
+        RunRecord run;
+        run.steam_model = SteamModel::If97;
         std::vector<std::string> keys = script({typed(number(r.P)), {Enter}});
         if (!r.of_pressure) keys = script({keys, typed(number(r.t)), {Enter}});
         const std::size_t refused = keys.size();
@@ -97,7 +99,7 @@ TEST_F(SteamRefusalsFit, EveryIf97RefusalFitsInsideItsDialogBox) {
                        typed(".75"), {Enter}});
         headless_start(keys);
         expect_inside_the_box(r, r.of_pressure ? 10 : 13, refused, "KELVIRAN");
-        ask_steam_table_input();
+        ask_steam_table_input(run);
         EXPECT_EQ(Headless.keys_read, keys.size());
 
         // KELSUMO, where its own checks take the state: the temperature's message on row 10

@@ -7,11 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
+#include "console/printer.h"
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
 #include "printed_report.h"
+#include "programs/kelmosa1_run.h"
+#include "programs/kelmosa2_run.h"
+#include "programs/shared_run.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
@@ -31,20 +34,27 @@ inline std::vector<std::string> job_header_keys() {
     return script({typed("Acme Pulp"), {Enter}, typed("88-1042"), {Enter}, typed("STOCK LINE 4"), {Enter}});
 }
 
-// Runs a program as the menu does, through its trap, on the keys headless_start was given;
-// false when the key script ran out.
-inline bool run_started(void (*program)()) {
+// The stock program whose entry this is.
+inline const tavlor::ProgramIdentity& stock_program(tavlor::ProgramEntry program) {
+    return program == tavlor::run_stock_sizing ? tavlor::Kelmosa1 : tavlor::Kelmosa2;
+}
+
+// Runs a program as the menu does, through its trap, on the keys headless_start was given and
+// on the run's record (the shared one, unless the test gives the program its own); false when
+// the key script ran out.
+inline bool run_started(tavlor::ProgramEntry program, tavlor::RunRecord& record = tavlor::SharedRun) {
     try {
-        tavlor::run_program(tavlor::TrapKind::Program, program);
+        tavlor::run_program(record, stock_program(program), program);
     } catch (const tavlor::ScriptExhausted&) {
         return false;
     }
     return true;
 }
 
-inline bool run_with_keys(void (*program)(), std::vector<std::string> keys) {
+inline bool run_with_keys(tavlor::ProgramEntry program, std::vector<std::string> keys,
+                          tavlor::RunRecord& record = tavlor::SharedRun) {
     tavlor::headless_start(std::move(keys));
-    return run_started(program);
+    return run_started(program, record);
 }
 
 // The bytes of the one report printed, which starts with byte 18 (condensed print off).
@@ -67,9 +77,10 @@ inline std::vector<std::string> finished_report_lines() {
 // first writes (off line when the report starts), each failure shows the printer box with
 // this message and waits for a key, and the report then printed is byte for byte the
 // undisturbed one, with "Now printing report..." on the box's status row.
-inline void expect_report_after_printer_boxes(void (*program)(), const std::vector<std::string>& keys,
-                                              tavlor::PrinterFault fault, std::string_view message) {
-    ASSERT_TRUE(run_with_keys(program, keys));
+inline void expect_report_after_printer_boxes(tavlor::ProgramEntry program, const std::vector<std::string>& keys,
+                                              tavlor::PrinterFault fault, std::string_view message,
+                                              tavlor::RunRecord& record = tavlor::SharedRun) {
+    ASSERT_TRUE(run_with_keys(program, keys, record));
     const std::string undisturbed = finished_report();
     tavlor::reset_printer();
     tavlor::HeadlessPrinter.fault = fault;
@@ -82,7 +93,7 @@ inline void expect_report_after_printer_boxes(void (*program)(), const std::vect
             EXPECT_TRUE(centred_on(11, message));
             EXPECT_EQ(tavlor::MemoryPrinter.current, "") << "nothing got through";
         };
-    EXPECT_TRUE(run_started(program));
+    EXPECT_TRUE(run_started(program, record));
     EXPECT_EQ(tavlor::Headless.keys_read, boxed.size());
     EXPECT_EQ(finished_report(), undisturbed);
     EXPECT_EQ(tavlor::KeyHintRow, 16);

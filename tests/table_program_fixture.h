@@ -9,14 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
+#include "console/printer.h"
 #include "console/screen.h"
 #include "engineering/pipe_tables.h"
+#include "kit/error_box.h"
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
 #include "kit/line_spec.h"
 #include "rules/format.h"
+#include "programs/shared_run.h"
 #include "tests/printed_report.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
@@ -74,15 +76,17 @@ inline void expect_box_line(int row, const std::string& message) {
 }
 
 // Runs a table program as the menu does: run_program with its trap, which starts the
-// program again after an error that is not repeated.
-template <void (*Program)()>
+// program again after an error that is not repeated, on the run's record: the shared one,
+// unless the test gives the program a record of its own.
+template <const tavlor::ProgramIdentity& Identity, tavlor::ProgramEntry Program>
 class TableProgramTest : public SuiteTest {
 protected:
+    tavlor::RunRecord* record = &tavlor::SharedRun;
     // Runs the program with these keys; false when the key script ran out on the way.
     bool run(std::vector<std::string> keys) {
         tavlor::headless_start(std::move(keys));
         try {
-            tavlor::run_program(tavlor::TrapKind::Program, Program);
+            tavlor::run_program(*record, Identity, Program);
         } catch (const tavlor::ScriptExhausted&) {
             return false;
         }
@@ -138,7 +142,7 @@ protected:
                 EXPECT_LT(printed.size(), undisturbed.size());
                 EXPECT_EQ(undisturbed.substr(0, printed.size()), printed);
             };
-        tavlor::run_program(tavlor::TrapKind::Program, Program);
+        tavlor::run_program(*record, Identity, Program);
         EXPECT_EQ(tavlor::Headless.keys_read, keys.size());
         EXPECT_EQ(tavlor::Headless.bells, times);
         EXPECT_EQ(report(), undisturbed);

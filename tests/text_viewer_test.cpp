@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "console/text_viewer.h"
+#include "kit/messages.h"
+#include "kit/text_screen.h"
 #include "tests/data_fixture.h"
 #include "tests/scenario.h"
 

@@ -75,7 +75,7 @@ int run(int argc, char** argv) {
             std::fputs(Usage, stdout);
             return 0;
         } else if (argument == "--version" || argument == "-V") {
-            std::printf("tavlor-pdf %s\n", tavlor::VersionText.c_str());
+            std::printf("tavlor-pdf %s\n", std::string(tavlor::SuiteVersion).c_str());
             return 0;
         } else if (argument == "--print") {
             if (++k == argc) return bad_usage("--print needs a queue name");

@@ -12,21 +12,23 @@
 #include <utility>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
 #include "console/printer.h"
 #include "data_fixture.h"
 #include "engineering/spec_file.h"
 #include "engineering/steam_model.h"
 #include "kit/dialog.h"
+#include "kit/error_box.h"
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
+#include "kit/messages.h"
 #include "kit/program.h"
 #include "kit/report.h"
 #include "programs/kelsumo_input.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelsumo_screens.h"
 #include "rules/format.h"
+#include "programs/shared_run.h"
 #include "scenario.h"
 #include "shell/startup.h"
 #include "tests/support/headless.h"
@@ -142,7 +144,7 @@ std::vector<std::size_t> header_starts(const std::vector<std::string>& lines) {
     return starts;
 }
 
-class SteamSizing : public SuiteTest {
+class KelsumoTest : public SuiteTest {
 protected:
     void SetUp() override {
         SuiteTest::SetUp();
@@ -158,7 +160,7 @@ protected:
     }
     bool run_started() {
         try {
-            run_program(TrapKind::Program1, run_steam_sizing);
+            run_program(Kelsumo, run_steam_sizing);
         } catch (const ScriptExhausted&) {
             return false;
         }
@@ -173,7 +175,7 @@ protected:
 };
 
 // The capability screen as drawn; the selections refused are in the dialogs' refusal table.
-TEST_F(SteamSizing, CapabilityScreenAsDrawn) {
+TEST_F(KelsumoTest, CapabilityScreenAsDrawn) {
     headless_start(script({typed("1"), {Enter}}));
     Headless.before_key[0] = [] {
         EXPECT_EQ(cell_at(1, 2).ch, 0xC9) << "a box of width 76 from column 2, rows 1 to 24";
@@ -201,7 +203,7 @@ TEST_F(SteamSizing, CapabilityScreenAsDrawn) {
         EXPECT_EQ(cell_at(23, 53).ch, 22);
         EXPECT_EQ(colour_at(23, 53), (Colour{30, 0}));
     };
-    EXPECT_THROW(run_program(TrapKind::Program1, run_steam_sizing), ScriptExhausted);
+    EXPECT_THROW(run_program(Kelsumo, run_steam_sizing), ScriptExhausted);
     EXPECT_EQ(SteamCapability.text, "1");
     EXPECT_EQ(SteamCapability.number, 1);
     EXPECT_EQ(text_at(14, 15, 22), "DESCRIBE STEAM LINE   ") << "the job header follows";
@@ -209,7 +211,7 @@ TEST_F(SteamSizing, CapabilityScreenAsDrawn) {
 
 // The line dialog as drawn, with the values at its limits taken; the values past them are in
 // the dialogs' refusal table.
-TEST_F(SteamSizing, LineDialogAsDrawnAndItsLimits) {
+TEST_F(KelsumoTest, LineDialogAsDrawnAndItsLimits) {
     std::vector<std::string> keys = script({typed("1"), {Enter}, job_header_keys()});
     const std::size_t first_field = keys.size();
     keys = script({keys, typed("3191.5"), {Enter}});
@@ -264,14 +266,14 @@ TEST_F(SteamSizing, LineDialogAsDrawnAndItsLimits) {
         EXPECT_EQ(cell_at(23, 54).ch, 22);
         EXPECT_EQ(colour_at(23, 54), (Colour{30, 0}));
     };
-    EXPECT_THROW(run_program(TrapKind::Program1, run_steam_sizing), ScriptExhausted);
+    EXPECT_THROW(run_program(Kelsumo, run_steam_sizing), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(SteamLineFields.data_points, "2.5");
 }
 
 // With capability 2 the last field is the inside diameter, and 50 points, the most, are taken;
 // the points and diameters refused are in the dialogs' refusal table.
-TEST_F(SteamSizing, PreSizedLineDialogAndItsConfirmation) {
+TEST_F(KelsumoTest, PreSizedLineDialogAndItsConfirmation) {
     Line line;
     line.N = "50";
     line.last = "1.049";
@@ -284,13 +286,13 @@ TEST_F(SteamSizing, PreSizedLineDialogAndItsConfirmation) {
         EXPECT_EQ(text_at(21, 35, 8), "\x16       ") << "empty";
         EXPECT_EQ(colour_at(21, 35), (Colour{31, 4}));
     };
-    EXPECT_THROW(run_program(TrapKind::Program1, run_steam_sizing), ScriptExhausted);
+    EXPECT_THROW(run_program(Kelsumo, run_steam_sizing), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(text_at(15, 20, 30), "NO. OF DATA POINTS.     =  50 ");
     EXPECT_EQ(text_at(17, 20, 40), "INSIDE DIA OF PIPE      =  1.049  INCHES");
 }
 
-TEST_F(SteamSizing, ConfirmationAnswersOtherThanYAskTheDialogAgain) {
+TEST_F(KelsumoTest, ConfirmationAnswersOtherThanYAskTheDialogAgain) {
     // Each refusal leaves the entries as they were; the dialog is redrawn and Enter keeps them.
     const std::vector<std::string> enter_all(6, Enter);
     std::vector<std::string> keys = script({typed("2"), {Enter}, job_header_keys(), dialog_keys(Line{})});
@@ -321,7 +323,7 @@ TEST_F(SteamSizing, ConfirmationAnswersOtherThanYAskTheDialogAgain) {
     EXPECT_EQ(report().size(), 31u) << "one report of the worked example";
 }
 
-TEST_F(SteamSizing, SecondRunOffersTheFirstRunsTexts) {
+TEST_F(KelsumoTest, SecondRunOffersTheFirstRunsTexts) {
     EXPECT_TRUE(run(run_keys("2", Line{})));
     const std::vector<std::string> first = report();
     reset_printer();
@@ -345,7 +347,7 @@ TEST_F(SteamSizing, SecondRunOffersTheFirstRunsTexts) {
     EXPECT_EQ(report(), first);
 }
 
-TEST_F(SteamSizing, ProgressBox) {
+TEST_F(KelsumoTest, ProgressBox) {
     headless_start();
     MessageList[29].clear();
     show_progress_box();
@@ -362,7 +364,7 @@ TEST_F(SteamSizing, ProgressBox) {
 }
 
 // Capability 2, 12.5 in: the worked example, one page with no flag and no pipe selection.
-TEST_F(SteamSizing, PreSizedReportOfTheWorkedExample) {
+TEST_F(KelsumoTest, PreSizedReportOfTheWorkedExample) {
     headless_start(run_keys("2", Line{}));
     Headless.before_key[Headless.keys.size() - 1] = [] {
         EXPECT_EQ(cell_at(6, 8).ch, 0xC9) << "a box of width 65 from column 8, rows 6 to 17";
@@ -412,7 +414,7 @@ TEST_F(SteamSizing, PreSizedReportOfTheWorkedExample) {
 }
 
 // Capability 1 with Pmin 1325: the estimate of about 12.97 in selects the 14 inch pipe.
-TEST_F(SteamSizing, SizingReportOfTheWorkedExample) {
+TEST_F(KelsumoTest, SizingReportOfTheWorkedExample) {
     EXPECT_TRUE(run(run_keys("1", sizing_line())));
     const std::vector<std::string> lines = report();
     ASSERT_EQ(lines.size(), 36u);
@@ -443,7 +445,7 @@ TEST_F(SteamSizing, SizingReportOfTheWorkedExample) {
 
 // After the 34th segment line a form feed, and the whole page header again before the next
 // line; with 34 segments the totals follow that header directly.
-TEST_F(SteamSizing, PageHeaderAfterEvery34SegmentLines) {
+TEST_F(KelsumoTest, PageHeaderAfterEvery34SegmentLines) {
     for (const auto& [segments, headers] : {std::pair{34, 2u}, std::pair{50, 2u}, std::pair{33, 1u}}) {
         SCOPED_TRACE(segments);
         reset_printer();
@@ -471,7 +473,7 @@ TEST_F(SteamSizing, PageHeaderAfterEvery34SegmentLines) {
 
 // A flow so small through a pipe so narrow at 0 psig: every flag. The completion screen shows
 // each message with two bells, each one overwriting the "#" line of the one before.
-TEST_F(SteamSizing, AllThreeFlagsOnScreenAndAsNotes) {
+TEST_F(KelsumoTest, AllThreeFlagsOnScreenAndAsNotes) {
     Line line;
     line.P0 = "0";
     line.t = "212";
@@ -517,7 +519,7 @@ TEST_F(SteamSizing, AllThreeFlagsOnScreenAndAsNotes) {
 // field, 352.5 F (within 1 F below it) is taken as dry saturated steam; the completion screen
 // names the model in its box and warns of the saturated steam, and the report names the model
 // below the criteria and carries the saturated steam note.
-TEST_F(SteamSizing, If97RefusesSteamBelowSaturationAndNamesTheModel) {
+TEST_F(KelsumoTest, If97RefusesSteamBelowSaturationAndNamesTheModel) {
     const ScopedSteamModel model(SteamModel::If97);
     std::vector<std::string> keys =
         script({typed("2"), {Enter}, job_header_keys(), typed("125"), {Enter}, typed("345"), {Enter}});
@@ -564,7 +566,7 @@ TEST_F(SteamSizing, If97RefusesSteamBelowSaturationAndNamesTheModel) {
 
 // The classic model warns of no saturated steam and names no model: the same run's screen and
 // report carry neither.
-TEST_F(SteamSizing, ClassicRunNamesNoModel) {
+TEST_F(KelsumoTest, ClassicRunNamesNoModel) {
     Line line;
     line.P0 = "125";
     line.t = "345";
@@ -588,7 +590,7 @@ TEST_F(SteamSizing, ClassicRunNamesNoModel) {
 // A pipe list that ends at 10 inch: the estimate of about 12.97 in is larger than every pipe
 // but below 47.25 in, so the label is "0" without the oversize warning, the march takes the
 // estimate itself, and the report carries the end-pressure note and the 48-inch note.
-TEST_F(SteamSizing, NoPipeLargeEnoughWithoutTheOversizeWarning) {
+TEST_F(KelsumoTest, NoPipeLargeEnoughWithoutTheOversizeWarning) {
     data.write("SPEC1.DAT", "SHORT LIST\r\n.00015\r\n\"6\",6.065\r\n\"8\",7.981\r\n\"10\",10.02\r\n");
     EXPECT_TRUE(run(run_keys("1", sizing_line())));
     EXPECT_EQ(Headless.bells, 0);
@@ -612,7 +614,7 @@ TEST_F(SteamSizing, NoPipeLargeEnoughWithoutTheOversizeWarning) {
 
 // A site's SPEC1.DAT may label a pipe with a text that is no number: half the flow needs about
 // 9.8 in, so the pipe labelled "TEN" is selected and the report has no 48-inch note.
-TEST_F(SteamSizing, PipeLabelThatIsNoNumberIsASelection) {
+TEST_F(KelsumoTest, PipeLabelThatIsNoNumberIsASelection) {
     data.write("SPEC1.DAT", "SITE LIST\r\n.00015\r\n\"6\",6.065\r\n\"8\",7.981\r\n\"TEN\",10.02\r\n");
     Line line = sizing_line();
     line.W = "300000";
@@ -630,7 +632,7 @@ TEST_F(SteamSizing, PipeLabelThatIsNoNumberIsASelection) {
 
 // Ten times the flow with 1 psi to spend needs more than 47.25 in: the oversize warning, and
 // any key but R continues to the report, which names the size 0 and has no end-pressure note.
-TEST_F(SteamSizing, OversizeWarningAndContinuing) {
+TEST_F(KelsumoTest, OversizeWarningAndContinuing) {
     Line line = sizing_line();
     line.W = "6000000";
     line.last = "1349";
@@ -672,7 +674,7 @@ TEST_F(SteamSizing, OversizeWarningAndContinuing) {
 
 // R (either case) at the oversize warning: nothing is printed, SPEC1.DAT is read again and the
 // run starts over with the job header, the capability kept.
-TEST_F(SteamSizing, ReRunFromTheOversizeWarning) {
+TEST_F(KelsumoTest, ReRunFromTheOversizeWarning) {
     for (const char* key : {"R", "r"}) {
         SCOPED_TRACE(key);
         reset_printer();
@@ -699,7 +701,7 @@ TEST_F(SteamSizing, ReRunFromTheOversizeWarning) {
 
 // A length near the limit of single precision: the equivalent feet of the last segment would
 // leave it when multiplied out, and print in full behind the overflow mark instead.
-TEST_F(SteamSizing, LengthNearTheSinglePrecisionLimitPrintsNumbers) {
+TEST_F(KelsumoTest, LengthNearTheSinglePrecisionLimitPrintsNumbers) {
     Line line;
     line.W = "1E-10";
     line.L = "3E38";
@@ -714,7 +716,7 @@ TEST_F(SteamSizing, LengthNearTheSinglePrecisionLimitPrintsNumbers) {
 
 // A SPEC1.DAT the reader refuses: the error box without message lines, then the program
 // starts again and reads the file again, here put right while the box waits.
-TEST_F(SteamSizing, RefusedSpecFileRestartsTheProgram) {
+TEST_F(KelsumoTest, RefusedSpecFileRestartsTheProgram) {
     const std::string good = shipped_spec_file();
     std::string too_many = good;
     too_many.insert(too_many.find("\"48\""), "\"46\",45.25\r\n");
@@ -741,7 +743,7 @@ TEST_F(SteamSizing, RefusedSpecFileRestartsTheProgram) {
 }
 
 // A missing SPEC1.DAT is asked for after each key until it is there; the run then goes on.
-TEST_F(SteamSizing, MissingSpecFileIsAskedForUntilItIsBack) {
+TEST_F(KelsumoTest, MissingSpecFileIsAskedForUntilItIsBack) {
     data.remove("SPEC1.DAT");
     headless_start({"k", "k"});
     Headless.before_key[0] = [] {
@@ -760,7 +762,7 @@ TEST_F(SteamSizing, MissingSpecFileIsAskedForUntilItIsBack) {
 
 // The printer fails twice in the middle of the segment lines: the box each time, and after the
 // keys the finished report is byte for byte the undisturbed one.
-TEST_F(SteamSizing, PrinterFaultInTheMiddleOfTheSegmentLines) {
+TEST_F(KelsumoTest, PrinterFaultInTheMiddleOfTheSegmentLines) {
     Line line;
     line.N = "30";
     EXPECT_TRUE(run(run_keys("2", line)));
@@ -788,7 +790,7 @@ TEST_F(SteamSizing, PrinterFaultInTheMiddleOfTheSegmentLines) {
 
 // The printer is off line when printing starts: the printer error box, and after its key the
 // report prints whole, with "Now printing report..." on row 16, the error box's status row.
-TEST_F(SteamSizing, PrinterOffLineAtTheStart) {
+TEST_F(KelsumoTest, PrinterOffLineAtTheStart) {
     HeadlessPrinter.fault = PrinterFault{1, 1, DeviceUnavailable, 0};
     std::vector<std::string> keys = script({run_keys("2", Line{}), {"k"}});
     headless_start(keys);
@@ -804,7 +806,7 @@ TEST_F(SteamSizing, PrinterOffLineAtTheStart) {
 
 // Pmin equal to or above P0 leaves nothing to spend: the value error box, then the program
 // starts over at the job header with the capability kept.
-TEST_F(SteamSizing, ValueErrorRestartsWithTheCapabilityKept) {
+TEST_F(KelsumoTest, ValueErrorRestartsWithTheCapabilityKept) {
     for (const auto& [pmin, code] : {std::pair{"1350", DivisionByZero}, std::pair{"1400", IllegalFunctionCall}}) {
         SCOPED_TRACE(pmin);
         empty_capability_choice();
@@ -828,7 +830,7 @@ TEST_F(SteamSizing, ValueErrorRestartsWithTheCapabilityKept) {
 
 // From the main menu: key 1 empties the capability choice before every run, so the second run
 // asks it again.
-TEST_F(SteamSizing, FromTheMenuTheCapabilityIsAskedEveryRun) {
+TEST_F(KelsumoTest, FromTheMenuTheCapabilityIsAskedEveryRun) {
     data.write_standard_files();
     std::vector<std::string> keys = script({{"x", "x", "x", "1"}, run_keys("2", Line{}), {"1"}});
     headless_start(keys);
@@ -837,11 +839,11 @@ TEST_F(SteamSizing, FromTheMenuTheCapabilityIsAskedEveryRun) {
         EXPECT_EQ(text_at(3, 26, 28), "T A V L O R  -  Version 3.00") << "back at the menu after printing";
         EXPECT_EQ(SteamCapability.text, "2");
     };
-    EXPECT_THROW(run_shell(), ScriptExhausted);
+    EXPECT_THROW(run_shell(SharedRun), ScriptExhausted);
     EXPECT_EQ(SteamCapability.text, "");
     EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00");
     EXPECT_EQ(MemoryPrinter.finished.size(), 1u);
-    EXPECT_EQ(RunningTrap, TrapKind::Program1);
+    EXPECT_EQ(RunningTrap, &Kelsumo.trap);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
 #include "console/printer.h"
 #include "data_fixture.h"
@@ -19,6 +18,7 @@
 #include "kit/program.h"
 #include "kit/report.h"
 #include "programs/kelviran_input.h"
+#include "programs/kelviran_quantities.h"
 #include "programs/kelviran_run.h"
 #include "rules/format.h"
 #include "scenario.h"
@@ -70,17 +70,21 @@ std::vector<std::string> worked_example(const std::string& max_drop) {
                    dialog_keys("125", "345", max_drop), {Enter, "k"}});
 }
 
-class SteamTable : public TableProgramTest<run_steam_table> {
+// The program runs on a record of the test's own.
+class KelviranTest : public TableProgramTest<Kelviran, run_steam_table> {
 protected:
+    RunRecord run_record;
     void SetUp() override {
         TableProgramTest::SetUp();
-        SteamTableFields = {};
+        record = &run_record;
     }
+    // The text a field of the dialog keeps.
+    std::string& field(const Quantity& quantity) { return run_record.fields[&quantity]; }
 };
 
 // The three fields under their prompts, each edited in its turn; the values refused are in the
 // dialogs' refusal table.
-TEST_F(SteamTable, DialogAsDrawn) {
+TEST_F(KelviranTest, DialogAsDrawn) {
     std::vector<std::string> keys = script({{"N", Enter, Enter, Enter}, typed("0"), {Enter}});
     const std::size_t temperature = keys.size();
     keys = script({keys, typed("345"), {Enter}});
@@ -113,24 +117,24 @@ TEST_F(SteamTable, DialogAsDrawn) {
         EXPECT_EQ(colour_at(15, 35), (Colour{31, 4}));
         EXPECT_EQ(Headless.clock_seconds, 1.0) << "only the options' pause so far";
     };
-    EXPECT_THROW(run_program(TrapKind::Program, run_steam_table), ScriptExhausted);
+    EXPECT_THROW(run_program(run_record, Kelviran, run_steam_table), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(Headless.clock_seconds, 2.0) << "a second's pause after the third input";
-    EXPECT_EQ(SteamTableFields.pressure, "0");
-    EXPECT_EQ(SteamTableFields.temperature, "345");
-    EXPECT_EQ(SteamTableFields.max_pressure_drop, ".75");
+    EXPECT_EQ(field(SteamTableQuantities.pressure), "0");
+    EXPECT_EQ(field(SteamTableQuantities.temperature), "345");
+    EXPECT_EQ(field(SteamTableQuantities.max_pressure_drop), ".75");
     EXPECT_EQ(text_at(9, 13, 54), "I have calculated the following steam characteristics:");
 }
 
 // Each field offers the entry last accepted in it: a second run takes Enter for all three.
-TEST_F(SteamTable, FieldsOfferThePreviousRunsEntries) {
+TEST_F(KelviranTest, FieldsOfferThePreviousRunsEntries) {
     EXPECT_TRUE(run(worked_example(".75")));
     reset_printer();
     EXPECT_TRUE(run({"N", Enter, Enter, Enter, Enter, Enter, Enter, Enter, "k"}));
     EXPECT_EQ(PrintedTable(report()).pages.size(), 4u) << "the same complete table";
 }
 
-TEST_F(SteamTable, PropertiesScreenWaitsForEnter) {
+TEST_F(KelviranTest, PropertiesScreenWaitsForEnter) {
     std::vector<std::string> keys = script({worked_example(".75")});
     keys.insert(keys.end() - 2, {"x", "P", F2, " "});
     const std::size_t enter = keys.size() - 2;
@@ -150,15 +154,15 @@ TEST_F(SteamTable, PropertiesScreenWaitsForEnter) {
                   "Check printer to insure that it is ready with printer head at top of paper ");
         EXPECT_EQ(HeadlessPrinter.writes, 0) << "nothing printed before Enter";
     };
-    run_program(TrapKind::Program, run_steam_table);
+    run_program(run_record, Kelviran, run_steam_table);
     EXPECT_EQ(Headless.keys_read, keys.size());
 }
 
 // With IF97 the worked example's 345 °F is refused, naming 353 °F on the row below the field,
 // and 500 °F is taken; the properties screen and the report name the model, the report on a
 // line of its own below the criteria.
-TEST_F(SteamTable, If97RefusesSteamBelowSaturationAndNamesTheModel) {
-    const ScopedSteamModel model(SteamModel::If97);
+TEST_F(KelviranTest, If97RefusesSteamBelowSaturationAndNamesTheModel) {
+    run_record.steam_model = SteamModel::If97;
     std::vector<std::string> keys = script({{"N"}, typed("Acme Pulp"), {Enter}, typed("88-1042"), {Enter},
                                             typed("MAIN HEADER"), {Enter}, typed("125"), {Enter}, typed("345"), {Enter}});
     const std::size_t refused = keys.size();
@@ -182,7 +186,7 @@ TEST_F(SteamTable, If97RefusesSteamBelowSaturationAndNamesTheModel) {
         EXPECT_NE(text_at(13, 1, 80).find("IAPWS-IF97 WITH THE IAPWS 2008 VISCOSITY"), std::string::npos);
         EXPECT_EQ(text_at(14, 3, 75), "Check printer to insure that it is ready with printer head at top of paper ");
     };
-    run_program(TrapKind::Program, run_steam_table);
+    run_program(run_record, Kelviran, run_steam_table);
     EXPECT_EQ(Headless.keys_read, keys.size());
     PrintedTable table(report().substr(1));
     ASSERT_GT(table.pages.size(), 1u);
@@ -195,7 +199,7 @@ TEST_F(SteamTable, If97RefusesSteamBelowSaturationAndNamesTheModel) {
 
 // 125 psig, 345 °F and 0.75 psi per 100 ft: all 88 flow rates, 45 on page 1 and 43 under a
 // second header, and the 1,000,000 #/HR end message.
-TEST_F(SteamTable, CompleteSeriesOnTwoPages) {
+TEST_F(KelviranTest, CompleteSeriesOnTwoPages) {
     headless_start(worked_example(".75"));
     Headless.before_key[Headless.keys.size() - 1] = [] {
         EXPECT_EQ(cell_at(7, 6).ch, 0xC9) << "a box of width 69 from column 6";
@@ -205,7 +209,7 @@ TEST_F(SteamTable, CompleteSeriesOnTwoPages) {
         EXPECT_EQ(text_at(14, 27, 25), "Press Any Key to Continue");
         EXPECT_EQ(MemoryPrinter.finished.size(), 1u) << "the report is closed before the key";
     };
-    run_program(TrapKind::Program, run_steam_table);
+    run_program(run_record, Kelviran, run_steam_table);
 
     const std::string bytes = report();
     ASSERT_EQ(bytes.substr(0, 1), "\x12") << "condensed print off first, with no line end";
@@ -235,13 +239,13 @@ TEST_F(SteamTable, CompleteSeriesOnTwoPages) {
 
 // The same steam with 0.05 psi per 100 ft: 82 rows, the last 700,000 lb/h in the 42 in. pipe,
 // and the 42 INCH end message.
-TEST_F(SteamTable, LargestSizeExceeded) {
+TEST_F(KelviranTest, LargestSizeExceeded) {
     headless_start(worked_example(".05"));
     Headless.before_key[Headless.keys.size() - 1] = [] {
         EXPECT_EQ(text_at(11, 8, 64), " My data sets go no larger than 42 INCH pipe. Table is complete ");
         EXPECT_EQ(colour_at(11, 8), (Colour{11, 1}));
     };
-    run_program(TrapKind::Program, run_steam_table);
+    run_program(run_record, Kelviran, run_steam_table);
     PrintedTable table(report().substr(1));
     ASSERT_EQ(table.pages.size(), 4u);
     EXPECT_EQ(table.pages[0][8],
@@ -255,13 +259,13 @@ TEST_F(SteamTable, LargestSizeExceeded) {
 // A client and a contract number of 32 characters are cut to 26 and 18; the pipe spec name and
 // the roughness the line specification screen gave are printed in full, and the roughness is
 // the one the rows are computed with.
-TEST_F(SteamTable, HeaderCutsTheClientAndContractNumber) {
+TEST_F(KelviranTest, HeaderCutsTheClientAndContractNumber) {
     const auto keys = script({{"Y"}, typed("MILL SPEC"), {Enter}, typed(".0002"), {Enter},
                               std::vector<std::string>(21, Enter), {"Y"},
                               typed("NORTHERN KRAFT PULP AND PAPER CO"), typed("CONTRACT-2026-0001-ABCDEFGHIJKLMN"),
                               {Enter}, dialog_keys("125", "345", ".75"), {Enter, "k"}});
     EXPECT_TRUE(run(keys));
-    EXPECT_EQ(PipeSpec.Roughness, 0.0002f);
+    EXPECT_EQ(run_record.pipe.Roughness, 0.0002f);
     const PrintedTable table(report().substr(1));
     EXPECT_EQ(table.pages[0][6],
               printed_line({{4, "CLIENT - NORTHERN KRAFT PULP AND PA"}, {46, "CONTRACT NO. - CONTRACT-2026-0001"}}));
@@ -270,29 +274,29 @@ TEST_F(SteamTable, HeaderCutsTheClientAndContractNumber) {
 
 // The printer fails twice in the middle of the table: the box each time, and after the keys
 // the finished report is byte for byte the undisturbed one.
-TEST_F(SteamTable, PrinterFaultInTheMiddleOfTheTable) {
+TEST_F(KelviranTest, PrinterFaultInTheMiddleOfTheTable) {
     expect_printer_fault_mended(worked_example(".75"), DeviceUnavailable, 2, "PRINTER NOT AVAILABLE");
 }
 
 // A diameter of 0 typed on the line specification screen divides by zero in the first row:
 // the value error box, then the program starts again with its spec name, roughness text and
 // diameters (the name is not the standard one, so the table is not loaded again).
-TEST_F(SteamTable, ValueErrorRestartsTheProgramKeepingTheSpecification) {
+TEST_F(KelviranTest, ValueErrorRestartsTheProgramKeepingTheSpecification) {
     start_into_value_error(script({{"Y"}, typed("MILL SPEC"), {Enter}, typed(".0002"), {Enter}, typed("0"), {Enter},
                                    std::vector<std::string>(20, Enter), {"Y"}, {Enter, Enter, Enter},
                                    dialog_keys("125", "345", ".75"), {Enter}}),
                            DivisionByZero);
-    EXPECT_THROW(run_program(TrapKind::Program, run_steam_table), ScriptExhausted);
+    EXPECT_THROW(run_program(run_record, Kelviran, run_steam_table), ScriptExhausted);
     EXPECT_EQ(text_at(6, 17, 11), "I N S I D E") << "the start of a run, not the menu";
-    EXPECT_EQ(PipeSpec.spec_name, "MILL SPEC          ");
-    EXPECT_EQ(PipeSpec.roughness_text, ".0002");
-    EXPECT_EQ(PipeSizeTable[1].inside_diameter, 0.0f);
+    EXPECT_EQ(run_record.pipe.spec_name, "MILL SPEC          ");
+    EXPECT_EQ(run_record.pipe.roughness_text, ".0002");
+    EXPECT_EQ(run_record.sizes[1].inside_diameter, 0.0f);
     EXPECT_EQ(KeyHintRow, 19) << "set again by the new run";
 }
 
 // From the main menu: a diameter changed on the line specification screen is used for that
 // run only; the next run of program 2 starts from the standard sizes and spec name again.
-TEST_F(SteamTable, FromTheMenuAChangedDiameterLastsOneRun) {
+TEST_F(KelviranTest, FromTheMenuAChangedDiameterLastsOneRun) {
     DataFolder data;
     data.write_standard_files();
     std::filesystem::copy_file(std::filesystem::path(TAVLOR_DATA_DIR) / "SPECSCRN.BSV",
@@ -301,21 +305,21 @@ TEST_F(SteamTable, FromTheMenuAChangedDiameterLastsOneRun) {
                               std::vector<std::string>(20, Enter), {"Y", Enter, Enter, Enter},
                               dialog_keys("125", "345", ".75"), {Enter, "k"}, {"2", "Y", Enter, Enter}});
     headless_start(keys);
-    PipeSpec = {"OLD SPEC", ".9", 0.9f, "Liq"};
-    Headless.before_key[4] = [] {
-        EXPECT_EQ(PipeSpec.spec_name, "CS - STD WT") << "emptied by the menu";
-        EXPECT_EQ(PipeSpec.roughness_text, ".00015");
-        EXPECT_EQ(PipeSpec.FluidKind, "");
+    run_record.pipe = {"OLD SPEC", ".9", 0.9f, Fluid::Liquid};
+    Headless.before_key[4] = [this] {
+        EXPECT_EQ(run_record.pipe.spec_name, "CS - STD WT") << "emptied by the menu";
+        EXPECT_EQ(run_record.pipe.roughness_text, ".00015");
+        EXPECT_EQ(run_record.pipe.FluidKind, Fluid::Any);
     };
-    Headless.before_key[keys.size() - 3] = [] {
-        EXPECT_EQ(PipeSpec.spec_name, "CS - STD WT") << "the menu emptied it and the program set its default";
+    Headless.before_key[keys.size() - 3] = [this] {
+        EXPECT_EQ(run_record.pipe.spec_name, "CS - STD WT") << "the menu emptied it and the program set its default";
         EXPECT_EQ(text_at(6, 17, 11), "I N S I D E");
     };
-    EXPECT_THROW(run_shell(), ScriptExhausted);
+    EXPECT_THROW(run_shell(run_record), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(PipeSizeTable[1].inside_diameter, 0.622f);
+    EXPECT_EQ(run_record.sizes[1].inside_diameter, 0.622f);
     EXPECT_EQ(text_at(7, 30, 6), "\x16 .622");
-    EXPECT_EQ(RunningTrap, TrapKind::Shell);
+    EXPECT_EQ(RunningTrap, &Tavlor.trap);
     const PrintedTable table(report().substr(1));
     EXPECT_EQ(rows_of(table.pages[0])[0].substr(0, 44), printed_line({{8, "     10"}, {26, "1/2"}, {39, " 0.500"}}));
 }

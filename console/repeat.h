@@ -1,5 +1,5 @@
-// The error box and the trap that shows it: which part of the system is running, what its
-// trap repeats, and the loop that runs a failed file open or printer write again.
+// The operations a trap may repeat (a file open, a printer write): a failure is handed to the
+// running part's trap, which shows its box and has the operation run again, or unwinds.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -9,32 +9,20 @@
 
 namespace tavlor {
 
-enum class TrapKind { Shell, Program1, Program };
-
-inline TrapKind RunningTrap = TrapKind::Shell;  // installed by the part that is running
-inline std::int16_t ErrorNumber = 0;            // the code the error box is showing
 // What the device that raised the error told of it (the name it was given and the system's
 // reason), for the error box's free row under its message lines; the box empties it.
 inline std::string ErrorDetail;
 // The longest detail the box holds between its frames.
 inline constexpr std::size_t ErrorDetailWidth = 61;
-// The row of the printing messages: the shell's, until a program sets its own.
-inline constexpr std::int16_t ShellKeyHintRow = 16;
-inline std::int16_t KeyHintRow = ShellKeyHintRow;
 
-// Whether a trap runs the failed operation again for this code.
-bool trap_repeats(TrapKind trap, std::int16_t code);
+// The running part's trap, as the devices hand it a failure: it shows its box and returns
+// when the operation is to run again, or raises the error again. The part that runs installs
+// it (kit/error_trap.h); with none installed every error goes on up to its caller.
+using RepeatTrap = void (*)(std::int16_t code);
+inline RepeatTrap RunningRepeatTrap = nullptr;
 
-// The error box for ErrorNumber, with ErrorDetail under its message lines: waits for a key, or
-// ends the run after out of memory. The detail is cleared once the key is read, since the
-// failed operation is then tried again and the reason may no longer hold.
-void show_error_box();
-
-// What every trap does first: F1 off for the box's key, the box, and the hint row.
-void trap_error(std::int16_t code);
-
-// For operations the trap may repeat (file opens, printer writes): after a failure, shows the
-// box and returns when the running trap repeats the code; otherwise raises the error again.
+// For operations the trap may repeat: after a failure, returns once the running trap has
+// shown its box and repeats the code; otherwise raises the error again.
 void repeat_or_unwind(std::int16_t code);
 
 template <class Operation>

@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
+#include "console/printer.h"
 #include "engineering/pipe_tables.h"
 #include "kit/dialog.h"
+#include "kit/error_trap.h"
 #include "kit/program.h"
 #include "kit/report.h"
 #include "programs/kelfirne_input.h"
 #include "programs/kelfirne_run.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 #include "scenario.h"
 #include "table_program_fixture.h"
@@ -38,7 +40,7 @@ std::vector<std::string> worked_example(const std::string& P, const std::string&
                    dialog_keys(P, max_drop), {"P", "k"}});
 }
 
-class GasTable : public TableProgramTest<run_gas_table> {
+class KelfirneTest : public TableProgramTest<Kelfirne, run_gas_table> {
 protected:
     void SetUp() override {
         TableProgramTest::SetUp();
@@ -48,7 +50,7 @@ protected:
 
 // Every field at column 35 under its centred prompt, each edited in its turn; negative values
 // are taken but for the pressure. The values refused are in the dialogs' refusal table.
-TEST_F(GasTable, DialogAsDrawn) {
+TEST_F(KelfirneTest, DialogAsDrawn) {
     const struct {
         int prompt_row, column;
         const char* prompt;
@@ -90,7 +92,7 @@ TEST_F(GasTable, DialogAsDrawn) {
     Headless.before_key[keys.size() - 2] = [] {
         EXPECT_EQ(Headless.clock_seconds, 1.0) << "only the options' pause so far";
     };
-    EXPECT_THROW(run_program(TrapKind::Program, run_gas_table), ScriptExhausted);
+    EXPECT_THROW(run_program(Kelfirne, run_gas_table), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(Headless.clock_seconds, 2.0) << "a second's pause after the last input";
     EXPECT_EQ(GasTableFields.pressure, "0");
@@ -100,7 +102,7 @@ TEST_F(GasTable, DialogAsDrawn) {
 
 // The ready screen waits for P in either case, silently; other keys do nothing and nothing is
 // printed before P.
-TEST_F(GasTable, ReadyScreenWaitsForP) {
+TEST_F(KelfirneTest, ReadyScreenWaitsForP) {
     std::vector<std::string> keys = worked_example("250", ".7");
     keys.insert(keys.end() - 2, {"x", Enter, F2});
     keys[keys.size() - 2] = "p";
@@ -124,7 +126,7 @@ TEST_F(GasTable, ReadyScreenWaitsForP) {
         for (const auto& cell : cells) EXPECT_EQ(colour_at(16, cell.column), cell.colour) << cell.column;
         EXPECT_EQ(HeadlessPrinter.writes, 0);
     };
-    run_program(TrapKind::Program, run_gas_table);
+    run_program(Kelfirne, run_gas_table);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(Headless.tones.size(), tones) << "no sound on the ready screen";
     EXPECT_EQ(MemoryPrinter.finished.size(), 1u);
@@ -133,7 +135,7 @@ TEST_F(GasTable, ReadyScreenWaitsForP) {
 
 // 250 psig, 60 °F, SG 0.75, 0.011 cP, 0.7 psi per 100 ft: all 88 flow rates, 45 on page 1 and
 // 43 under a second header, and the 6,000,000 CFHR end message.
-TEST_F(GasTable, CompleteSeriesOnTwoPages) {
+TEST_F(KelfirneTest, CompleteSeriesOnTwoPages) {
     headless_start(worked_example("250", ".7"));
     Headless.before_key[Headless.keys.size() - 1] = [] {
         EXPECT_EQ(cell_at(7, 6).ch, 0xC9) << "a box of width 69 from column 6";
@@ -141,7 +143,7 @@ TEST_F(GasTable, CompleteSeriesOnTwoPages) {
         EXPECT_EQ(colour_at(11, 8), (Colour{11, 1}));
         EXPECT_EQ(MemoryPrinter.finished.size(), 1u) << "the report is closed before the key";
     };
-    run_program(TrapKind::Program, run_gas_table);
+    run_program(Kelfirne, run_gas_table);
     EXPECT_EQ(report().substr(report().size() - 6), "\f\r\n\f\r\n");
 
     const PrintedTable table = printed();
@@ -173,12 +175,12 @@ TEST_F(GasTable, CompleteSeriesOnTwoPages) {
 
 // 0 psig and 0.05 psi per 100 ft: 85 rows, the last 5,250,000 ft³/h in the 42 in. pipe, and the
 // 42 INCH end message.
-TEST_F(GasTable, LargestSizeExceeded) {
+TEST_F(KelfirneTest, LargestSizeExceeded) {
     headless_start(worked_example("0", ".05"));
     Headless.before_key[Headless.keys.size() - 1] = [] {
         EXPECT_EQ(text_at(11, 8, 64), " My data sets go no larger than 42 INCH pipe. Table is complete ");
     };
-    run_program(TrapKind::Program, run_gas_table);
+    run_program(Kelfirne, run_gas_table);
     const PrintedTable table = printed();
     ASSERT_EQ(table.pages.size(), 4u);
     EXPECT_EQ(table.pages[0][10], printed_line({{4, "GAS PRESSURE         = 0  PSIG"}, {46, "GAS TEMP      =  60  DEGREES F"}}));
@@ -192,7 +194,7 @@ TEST_F(GasTable, LargestSizeExceeded) {
 // The client is printed in full, the contract number and the pipe spec name cut to 18; the
 // roughness the line specification screen gave is printed as typed and used for the rows. A
 // pressure drop beyond "##.###" is printed in full behind the overflow mark.
-TEST_F(GasTable, HeaderTextsAndPressureDropOverflow) {
+TEST_F(KelfirneTest, HeaderTextsAndPressureDropOverflow) {
     const auto keys = script({{"Y"}, typed("CARBON STEEL SCH 80"), typed(".0002"), {Enter},
                               std::vector<std::string>(21, Enter), {"Y"},
                               typed("NORTHERN KRAFT PULP AND PAPER CO"), typed("CONTRACT-2026-0001-ABCDEFGHIJKLM"),
@@ -215,25 +217,25 @@ TEST_F(GasTable, HeaderTextsAndPressureDropOverflow) {
 
 // The printer runs out of paper three times in the middle of the table; the finished report is
 // the undisturbed one.
-TEST_F(GasTable, PrinterFaultInTheMiddleOfTheTable) {
+TEST_F(KelfirneTest, PrinterFaultInTheMiddleOfTheTable) {
     expect_printer_fault_mended(worked_example("250", ".7"), OutOfPaper, 3, "OUT OF PAPER");
 }
 
 // A diameter of 0 typed on the line specification screen divides by zero in the first row:
 // the value error box, then the program starts again with its inside-diameter options and
 // keeps the pipe spec name, roughness text and diameters.
-TEST_F(GasTable, ValueErrorRestartsTheProgram) {
+TEST_F(KelfirneTest, ValueErrorRestartsTheProgram) {
     start_into_value_error(script({{"Y"}, typed("MILL SPEC"), {Enter}, typed(".0002"), {Enter}, typed("0"), {Enter},
                                    std::vector<std::string>(20, Enter), {"Y"}, {Enter, Enter, Enter},
                                    dialog_keys("250", ".7"), {"P"}}),
                            DivisionByZero);
-    EXPECT_THROW(run_program(TrapKind::Program, run_gas_table), ScriptExhausted);
+    EXPECT_THROW(run_program(Kelfirne, run_gas_table), ScriptExhausted);
     EXPECT_EQ(text_at(6, 17, 11), "I N S I D E") << "the start of a run, not the menu";
     EXPECT_EQ(PipeSpec.spec_name, "MILL SPEC          ");
     EXPECT_EQ(PipeSpec.roughness_text, ".0002");
     EXPECT_EQ(PipeSizeTable[1].inside_diameter, 0.0f);
     EXPECT_EQ(KeyHintRow, 16);
-    EXPECT_EQ(VersionText, "1.00");
+    EXPECT_EQ(Kelfirne.version, "1.00");
     EXPECT_EQ(MemoryPrinter.abandoned.size(), 1u);
 }
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
 #include "console/printer.h"
+#include "console/repeat.h"
 #include "console/speaker.h"
+#include "kit/error_box.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
 #include "printed_report.h"
@@ -96,7 +97,7 @@ std::vector<std::string> report_head(const std::string& stock_line) {
     };
 }
 
-class StockSizing : public StockProgramTest {
+class Kelmosa1Test : public StockProgramTest {
 protected:
     void SetUp() override {
         StockProgramTest::SetUp();
@@ -110,7 +111,7 @@ protected:
     static bool run(std::vector<std::string> keys) { return run_with_keys(run_stock_sizing, std::move(keys)); }
 };
 
-TEST_F(StockSizing, StockTableAsDrawn) {
+TEST_F(Kelmosa1Test, StockTableAsDrawn) {
     headless_start(to_technical_data());
     Headless.before_key[job_header_keys().size()] = [] {
         EXPECT_EQ(KeyHintRow, 23);
@@ -139,7 +140,7 @@ TEST_F(StockSizing, StockTableAsDrawn) {
 
 // Each case types the selection accepted, rounded with halves to the even neighbour; the report
 // names the stock chosen. The selections refused are in the dialogs' refusal table.
-TEST_F(StockSizing, SelectionRoundsHalvesToEven) {
+TEST_F(Kelmosa1Test, SelectionRoundsHalvesToEven) {
     struct Case {
         std::vector<std::string> accepted;
         const char* stock_line;
@@ -164,7 +165,7 @@ TEST_F(StockSizing, SelectionRoundsHalvesToEven) {
 
 // Row 10 takes the factor and name typed in its run; the next run shows the table as compiled,
 // offers the factor typed before and the compiled name, and a factor of 0 lists no losses.
-TEST_F(StockSizing, UserStockLastsOneRun) {
+TEST_F(Kelmosa1Test, UserStockLastsOneRun) {
     std::vector<std::string> keys = script({job_header_keys(), {"1", "0", Enter}});
     const std::size_t factor = keys.size();
     keys = script({keys, typed("1.1"), {Enter}});
@@ -207,7 +208,7 @@ TEST_F(StockSizing, UserStockLastsOneRun) {
 
 // The four fields beside their prompts, each edited in its turn; the values refused are in the
 // dialogs' refusal table.
-TEST_F(StockSizing, TechnicalDataAsDrawn) {
+TEST_F(Kelmosa1Test, TechnicalDataAsDrawn) {
     std::vector<std::string> keys = to_technical_data();
     const std::size_t flow = keys.size();
     keys = script({keys, typed("3485"), {Enter}});
@@ -252,7 +253,7 @@ TEST_F(StockSizing, TechnicalDataAsDrawn) {
 
 // 2 and 6 per cent are accepted at once; 1.99 and 6.01 blink the limits, sound the tune and
 // ask the question, where n ends the run.
-TEST_F(StockSizing, ConsistencyLimits) {
+TEST_F(Kelmosa1Test, ConsistencyLimits) {
     struct Case {
         const char* consistency;
         bool questioned;
@@ -283,7 +284,7 @@ TEST_F(StockSizing, ConsistencyLimits) {
 
 // The answer is read as a plain line: F1, F2 and Esc mean nothing there, Backspace deletes;
 // any answer but n asks the consistency again, the limits blinking on; an accepted one steadies them.
-TEST_F(StockSizing, ConsistencyQuestionAnswers) {
+TEST_F(Kelmosa1Test, ConsistencyQuestionAnswers) {
     std::vector<std::string> keys = script({to_technical_data(), typed("3485"), {Enter}, typed("7"), {Enter}});
     keys = script({keys, {F1, Esc, F2, "x", "y", Backspace}});
     const std::size_t echoed = keys.size();
@@ -317,7 +318,7 @@ TEST_F(StockSizing, ConsistencyQuestionAnswers) {
     EXPECT_EQ(StockSizingFields.consistency, "5.5");
 }
 
-TEST_F(StockSizing, ConsistencyTuneIsSilentWithSoundOff) {
+TEST_F(Kelmosa1Test, ConsistencyTuneIsSilentWithSoundOff) {
     const auto keys = script({to_technical_data(), typed("3485"), {Enter}, typed("1"), {Enter}});
     headless_start(script({keys, {"N", Enter}}));
     SoundOn = false;
@@ -327,7 +328,7 @@ TEST_F(StockSizing, ConsistencyTuneIsSilentWithSoundOff) {
 
 // Vmax equal to Vmin: the bell and the message, then both asked again; the band 5 to 9 lists
 // the 14- and 16-inch sizes.
-TEST_F(StockSizing, VelocityBandMustBeOpen) {
+TEST_F(Kelmosa1Test, VelocityBandMustBeOpen) {
     std::vector<std::string> keys = script({to_technical_data(), data_keys("3485", "5", "5", "5")});
     const std::size_t max_again = keys.size();
     keys = script({keys, typed("9"), {Enter}});
@@ -358,7 +359,7 @@ TEST_F(StockSizing, VelocityBandMustBeOpen) {
     EXPECT_TRUE(MemoryPrinter.finished.empty());
 }
 
-TEST_F(StockSizing, WorkedExampleResultScreen) {
+TEST_F(Kelmosa1Test, WorkedExampleResultScreen) {
     const auto keys = worked_example("x");
     headless_start(script({keys, {"n", Enter}}));
     Headless.before_key[keys.size() - 2] = [] {
@@ -388,7 +389,7 @@ TEST_F(StockSizing, WorkedExampleResultScreen) {
     EXPECT_EQ(StockSizingFields.answer, "N");
 }
 
-TEST_F(StockSizing, WorkedExampleReport) {
+TEST_F(Kelmosa1Test, WorkedExampleReport) {
     EXPECT_TRUE(run(worked_example("y")));
     std::vector<std::string> expected = report_head("STOCK FRICTION FACTOR MULTIPLIER = 0.90 FOR Reclaimed Paper");
     for (const ListedSize& s : WorkedSizes) {
@@ -403,7 +404,7 @@ TEST_F(StockSizing, WorkedExampleReport) {
 }
 
 // Every field offers what it accepted last: a second run on Enter alone prints the same report.
-TEST_F(StockSizing, FieldsOfferThePreviousRunsEntries) {
+TEST_F(Kelmosa1Test, FieldsOfferThePreviousRunsEntries) {
     EXPECT_TRUE(run(worked_example()));
     const std::string first = finished_report();
     reset_printer();
@@ -413,7 +414,7 @@ TEST_F(StockSizing, FieldsOfferThePreviousRunsEntries) {
 
 // All fifteen sizes listed start on row 6 and end on row 20 over the key hint; the 2.5-inch
 // size reads 2.5 on the screen and in the report.
-TEST_F(StockSizing, FifteenSizesListed) {
+TEST_F(Kelmosa1Test, FifteenSizesListed) {
     const auto keys = script({job_header_keys(), {"1", Enter}, data_keys("1000", "4", "100", ".3"), {"Y", Enter}});
     headless_start(keys);
     Headless.before_key[keys.size() - 2] = [] {
@@ -431,7 +432,7 @@ TEST_F(StockSizing, FifteenSizesListed) {
 
 // The endings without a result list: the two velocity screens, where Y starts a new run from
 // the job header and any other answer returns, and the no-size screen, which waits for a key.
-TEST_F(StockSizing, EndingsWithoutAResult) {
+TEST_F(Kelmosa1Test, EndingsWithoutAResult) {
     struct Case {
         const char *name, *Q, *Vmax, *Vmin;
         std::vector<std::string> lines;  // rows 12 to 14; none: the no-size screen
@@ -497,14 +498,14 @@ TEST_F(StockSizing, EndingsWithoutAResult) {
 
 // The printer is off line when the report starts: the printer box, and after a key the whole
 // report, with "Now printing report..." on the box's status row.
-TEST_F(StockSizing, PrinterOffLineWhenTheReportStarts) {
+TEST_F(Kelmosa1Test, PrinterOffLineWhenTheReportStarts) {
     expect_report_after_printer_boxes(run_stock_sizing, worked_example(), PrinterFault{1, 1, DeviceUnavailable, 0},
                                       "PRINTER NOT AVAILABLE");
 }
 
 // A negative flow inside a negative band lists sizes whose head loss is undefined: the value
 // box, then the program starts again with its job header, not the menu, and its own hint row.
-TEST_F(StockSizing, ValueErrorRestartsTheProgram) {
+TEST_F(Kelmosa1Test, ValueErrorRestartsTheProgram) {
     const auto keys = script({to_technical_data(), data_keys("-3485", "5", "1", "-400")});
     headless_start(script({keys, {"k"}}));
     Headless.before_key[keys.size()] = [] {

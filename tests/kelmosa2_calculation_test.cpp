@@ -27,7 +27,7 @@ StockFrictionRun friction_run(float Q, float C, float L, float D = 10.42f, int s
 
 }  // namespace
 
-TEST(StockFrictionFactors, TemperatureAndMaterial) {
+TEST(Kelmosa2Factors, TemperatureAndMaterial) {
     EXPECT_NEAR(temperature_factor(95.0f), 0.9998f, 1e-6f);
 
     StockFrictionRun run;
@@ -47,7 +47,7 @@ TEST(StockFrictionFactors, TemperatureAndMaterial) {
 // Every number is single and every operation rounds to single: F1 at 228 degrees F is
 // .2603199 (.26032 if the formula were rounded once), the flat example's total friction head
 // 72.045876 ft (72.045883).
-TEST(StockFrictionCalc, WorkedInSinglePrecision) {
+TEST(Kelmosa2Calculation, WorkedInSinglePrecision) {
     EXPECT_EQ(temperature_factor(228.0f), 0.260319948f);
     EXPECT_EQ(format_free(temperature_factor(228.0f)), " .2603199 ");
     StockFrictionRun run = friction_run(3485.0f, 5.0f, 542.0f);
@@ -55,7 +55,7 @@ TEST(StockFrictionCalc, WorkedInSinglePrecision) {
     EXPECT_EQ(run.total_head, 72.0458755f);
 }
 
-TEST(StockFrictionTables, StockSevenKeepsItsOwnK) {
+TEST(Kelmosa2Tables, StockSevenKeepsItsOwnK) {
     StockFrictionRun run;
     select_stock(run, 7);
     EXPECT_EQ(run.coefficients.k, 9.399999f);
@@ -63,7 +63,7 @@ TEST(StockFrictionTables, StockSevenKeepsItsOwnK) {
     EXPECT_EQ(run.coefficients.description, "Long fibered kraft, dried and re-pulped");
 }
 
-TEST(StockFrictionCalc, RegionsOfTheFrictionCurve) {
+TEST(Kelmosa2Calculation, RegionsOfTheFrictionCurve) {
     enum Vf { AtVMax, AtV };
     struct Case {
         const char* name;
@@ -96,7 +96,7 @@ TEST(StockFrictionCalc, RegionsOfTheFrictionCurve) {
     }
 }
 
-TEST(StockFrictionCalc, GroundwoodStocksHaveNoFlatRegion) {
+TEST(Kelmosa2Calculation, GroundwoodStocksHaveNoFlatRegion) {
     // V MAX equals V WATER, so any velocity above V MAX is on the water line.
     for (int stock = 9; stock <= 13; ++stock) {
         SCOPED_TRACE(stock);
@@ -112,7 +112,7 @@ TEST(StockFrictionCalc, GroundwoodStocksHaveNoFlatRegion) {
     }
 }
 
-TEST(StockFrictionFaults, EachStepRaisesItsCode) {
+TEST(Kelmosa2Faults, EachStepRaisesItsCode) {
     constexpr float huge = std::numeric_limits<float>::max();
     struct Case {
         const char* name;

@@ -97,7 +97,7 @@ bool any_flag(const RunFlags& f) {
 
 }  // namespace
 
-TEST(LineSizing, PreSizedReferenceLine) {
+TEST(KelsumoCalculation, PreSizedReferenceLine) {
     const SteamLineRun run = reference_line(2);
     const March m = march(run, 12.5f);
     const SegmentTable& s = m.table;
@@ -134,7 +134,7 @@ TEST(LineSizing, PreSizedReferenceLine) {
 // With IF97 every point's state comes from the standard (the inlet as python3-iapws gives it
 // at 1364.696 psia and 975 F), the pressures fall as with the classic formulas, and the
 // classic model is back once the setting ends.
-TEST(LineSizing, If97ReferenceLineTakesEveryStateFromTheStandard) {
+TEST(KelsumoCalculation, If97ReferenceLineTakesEveryStateFromTheStandard) {
     const SteamLineRun run = reference_line(2);
     const March classic = march(run, 12.5f);
     March m;
@@ -161,7 +161,7 @@ TEST(LineSizing, If97ReferenceLineTakesEveryStateFromTheStandard) {
 // Within 1 F below the saturation temperature of 139.696 psia (352.87 F) the inlet is taken
 // as dry saturated steam, which raises the saturated flag; the falling pressure moves the
 // later points away from saturation. The classic model knows no such flag.
-TEST(LineSizing, If97InletWithinOneDegreeBelowSaturationIsDrySaturatedSteam) {
+TEST(KelsumoCalculation, If97InletWithinOneDegreeBelowSaturationIsDrySaturatedSteam) {
     SteamLineRun run = small_line(2, 3000.0f);
     run.P0 = 125.0f;
     run.t = 352.5f;
@@ -175,7 +175,7 @@ TEST(LineSizing, If97InletWithinOneDegreeBelowSaturationIsDrySaturatedSteam) {
     EXPECT_FALSE(taken_as_saturated(m.table.P[2], run.t));
 }
 
-TEST(LineSizing, SingleSegmentComputesPointsOneAndTwo) {
+TEST(KelsumoCalculation, SingleSegmentComputesPointsOneAndTwo) {
     SteamLineRun run = reference_line(2);
     run.N = 1;
     const March m = march(run, 12.5f);
@@ -187,7 +187,7 @@ TEST(LineSizing, SingleSegmentComputesPointsOneAndTwo) {
     EXPECT_EQ(m.table.vel[3], 0.0f);
 }
 
-TEST(LineSizing, ReferenceSizingSelectsFirstPipeReachingTheEstimate) {
+TEST(KelsumoCalculation, ReferenceSizingSelectsFirstPipeReachingTheEstimate) {
     const SteamLineRun run = reference_line(1);
     const PipeList pipes = standard_weight();
     RunFlags flags;
@@ -206,7 +206,7 @@ TEST(LineSizing, ReferenceSizingSelectsFirstPipeReachingTheEstimate) {
     EXPECT_GT(end_pressure(run, table), run.Pmin);  // the larger pipe loses less than allowed
 }
 
-TEST(LineSizing, PipeSelection) {
+TEST(KelsumoCalculation, PipeSelection) {
     // The reference sizing estimates about 12.97 in; each list below decides the selection.
     const SteamLineRun run = reference_line(1);
     struct Case {
@@ -255,7 +255,7 @@ TEST(LineSizing, PipeSelection) {
     EXPECT_EQ(size_line(run, exact.diameters, exact.labels, flags).label, "B");
 }
 
-TEST(LineSizing, OversizeWarningInterruptsTheMarchOnce) {
+TEST(KelsumoCalculation, OversizeWarningInterruptsTheMarchOnce) {
     SteamLineRun run = reference_line(1);
     run.W = 6e6f;
     run.Pmin = 1349.0f;
@@ -294,7 +294,7 @@ TEST(LineSizing, OversizeWarningInterruptsTheMarchOnce) {
     EXPECT_EQ(march(run, OversizeDiameter).status, MarchStatus::Complete);
 }
 
-TEST(LineSizing, CriticalZoneFromTheMarch) {
+TEST(KelsumoCalculation, CriticalZoneFromTheMarch) {
     struct Case {
         float Re;
         bool raised;
@@ -308,7 +308,7 @@ TEST(LineSizing, CriticalZoneFromTheMarch) {
     }
 }
 
-TEST(LineSizing, CriticalZoneFromTheSizingIterationAlone) {
+TEST(KelsumoCalculation, CriticalZoneFromTheSizingIterationAlone) {
     // 2 lb/h: the iteration passes through the zone; the 10 in pipe is laminar all along.
     const SteamLineRun run = small_line(1, 2.0f);
     PipeList pipes;
@@ -325,7 +325,7 @@ TEST(LineSizing, CriticalZoneFromTheSizingIterationAlone) {
     EXPECT_TRUE(flags.critical_zone);  // the run's flag stays raised
 }
 
-TEST(LineSizing, AfterTheOversizeWarningOnlyPointOneIsTestedForTheCriticalZone) {
+TEST(KelsumoCalculation, AfterTheOversizeWarningOnlyPointOneIsTestedForTheCriticalZone) {
     // Inlet in the zone: point 1 is still tested after the warning.
     SteamLineRun inlet = small_line(1, 0.0f);
     inlet.W = flow_for_reynolds(inlet, 48.0f, 3000.0f);
@@ -350,7 +350,7 @@ TEST(LineSizing, AfterTheOversizeWarningOnlyPointOneIsTestedForTheCriticalZone) 
     EXPECT_FALSE(warned.flags.critical_zone);
 }
 
-TEST(LineSizing, NegativePressureFlag) {
+TEST(KelsumoCalculation, NegativePressureFlag) {
     // 0 psig at the inlet counts: zero or below.
     SteamLineRun at_zero = small_line(2, 50.0f);
     at_zero.P0 = 0.0f;
@@ -368,7 +368,7 @@ TEST(LineSizing, NegativePressureFlag) {
     EXPECT_NE(m.table.vel[11], 0.0f);
 }
 
-TEST(LineSizing, SonicFlagAboveOneFifthOfSonicVelocity) {
+TEST(KelsumoCalculation, SonicFlagAboveOneFifthOfSonicVelocity) {
     SteamLineRun run = small_line(2, 20000.0f);
     run.L = 10.0f;
     run.N = 2;
@@ -380,7 +380,7 @@ TEST(LineSizing, SonicFlagAboveOneFifthOfSonicVelocity) {
     EXPECT_FALSE(slow.flags.negative_pressure);
 }
 
-TEST(LineSizing, ArithmeticFaultsRaiseRunTimeErrors) {
+TEST(KelsumoCalculation, ArithmeticFaultsRaiseRunTimeErrors) {
     const PipeList pipes = standard_weight();
     auto sizing_with_pmin = [&](float Pmin) {
         return raised_code([&] {

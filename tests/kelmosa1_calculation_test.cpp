@@ -29,7 +29,7 @@ StockSizingRun worked_example() { return sizing_run(0.9f, 3485.0f, 5.0f, 9.0f, 1
 
 }  // namespace
 
-TEST(StockSizingScan, WorkedExampleListsFiveSizes) {
+TEST(Kelmosa1Scan, WorkedExampleListsFiveSizes) {
     StockSizingRun run = worked_example();
     ASSERT_EQ(scan_stock_sizes(run), StockScanEnd::SizesListed);
     EXPECT_EQ(run.count, 5);
@@ -53,7 +53,7 @@ TEST(StockSizingScan, WorkedExampleListsFiveSizes) {
     }
 }
 
-TEST(StockSizingScan, BandBoundsAreInclusive) {
+TEST(Kelmosa1Scan, BandBoundsAreInclusive) {
     StockSizingRun probe = worked_example();
     scan_stock_sizes(probe);
     // The band exactly from the 24-inch to the 14-inch velocity still lists all five.
@@ -65,7 +65,7 @@ TEST(StockSizingScan, BandBoundsAreInclusive) {
     EXPECT_EQ(run.count, 4);
 }
 
-TEST(StockSizingScan, EndingsWithoutResultList) {
+TEST(Kelmosa1Scan, EndingsWithoutResultList) {
     struct Case {
         const char* name;
         float Q, Vmax, Vmin;
@@ -99,13 +99,13 @@ TEST(StockSizingScan, EndingsWithoutResultList) {
 // Every number is single and every operation rounds to single: 5 gpm in the 2-inch size runs
 // at .4389971 ft/s (.4389972 if the formula were rounded once), the worked example's 14-inch
 // size loses 15.422087 ft per 100 ft (15.422088).
-TEST(StockSizingScan, WorkedInSinglePrecision) {
+TEST(Kelmosa1Scan, WorkedInSinglePrecision) {
     EXPECT_EQ(flow_velocity(5.0f, 2.157f), 0.438997149f);
     EXPECT_EQ(format_free(flow_velocity(5.0f, 2.157f)), " .4389971 ");
     EXPECT_EQ(stock_factor_head_loss(3485.0f, 5.0f, 13.624f, 0.9f), 15.4220867f);
 }
 
-TEST(StockSizingHeadLoss, UserStockFactorZeroGivesZeroLosses) {
+TEST(Kelmosa1HeadLoss, UserStockFactorZeroGivesZeroLosses) {
     StockSizingRun run = worked_example();
     run.K = 0.0f;
     scan_stock_sizes(run);
@@ -113,7 +113,7 @@ TEST(StockSizingHeadLoss, UserStockFactorZeroGivesZeroLosses) {
     for (float hl : run.HL) EXPECT_EQ(hl, 0.0f);
 }
 
-TEST(StockSizingFaults, RaiseTheSystemCodes) {
+TEST(Kelmosa1Faults, RaiseTheSystemCodes) {
     EXPECT_EQ(raised_code([] { flow_velocity(100.0f, 0.0f); }), DivisionByZero);
     EXPECT_EQ(raised_code([] { flow_velocity(3e38f, 0.5f); }), Overflow);
     EXPECT_EQ(raised_code([] { stock_factor_head_loss(3485.0f, 5.0f, 13.624f, 3e38f); }), Overflow);

@@ -1,5 +1,5 @@
-// The error box, its messages, and what each trap repeats.
-#include "console/error_box.h"
+// The error box and its messages.
+#include "kit/error_box.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,10 @@
 #include <utility>
 
 #include "console/keys.h"
-#include "console/prompt_box.h"
+#include "console/repeat.h"
 #include "console/screen.h"
 #include "console/speaker.h"
+#include "kit/messages.h"
 
 namespace tavlor {
 namespace {
@@ -48,14 +49,6 @@ const ErrorMessage* message_for(std::int16_t code) {
 
 }  // namespace
 
-bool trap_repeats(TrapKind trap, std::int16_t code) {
-    static constexpr std::array<std::int16_t, 5> Printer = {DeviceTimeout, DeviceFault, OutOfPaper,
-                                                            DeviceIoError, DeviceUnavailable};
-    if (std::find(Printer.begin(), Printer.end(), code) != Printer.end()) return true;
-    // The shell and program 1 read files the user can put back; the other programs read none.
-    return code == FileNotFound && trap != TrapKind::Program;
-}
-
 void show_error_box() {
     const std::string detail = std::exchange(ErrorDetail, {}).substr(0, ErrorDetailWidth);
     MessageList[ScratchEntry].clear();
@@ -75,18 +68,6 @@ void show_error_box() {
     sound_beep();
     read_key();
     if (!detail.empty()) print_centred(std::string(detail.size(), ' '), "", DetailRow);
-}
-
-void trap_error(std::int16_t code) {
-    F1Enabled = false;
-    ErrorNumber = code;
-    show_error_box();
-    if (RunningTrap != TrapKind::Program1) KeyHintRow = ShellKeyHintRow;
-}
-
-void repeat_or_unwind(std::int16_t code) {
-    if (!trap_repeats(RunningTrap, code)) throw RunTimeError{code};
-    trap_error(code);
 }
 
 }  // namespace tavlor

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
 #include "console/printer.h"
+#include "console/repeat.h"
+#include "kit/error_box.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
 #include "printed_report.h"
@@ -110,7 +111,7 @@ std::vector<std::string> flat_report() {
     };
 }
 
-class StockFriction : public StockProgramTest {
+class Kelmosa2Test : public StockProgramTest {
 protected:
     void SetUp() override {
         StockProgramTest::SetUp();
@@ -119,7 +120,7 @@ protected:
     static bool run(std::vector<std::string> keys) { return run_with_keys(run_stock_friction, std::move(keys)); }
 };
 
-TEST_F(StockFriction, StockSelectionAsDrawn) {
+TEST_F(Kelmosa2Test, StockSelectionAsDrawn) {
     const std::size_t first = job_header_keys().size();
     headless_start(script({job_header_keys(), {"2", Enter}}));
     Headless.before_key[first] = [] {
@@ -143,7 +144,7 @@ TEST_F(StockFriction, StockSelectionAsDrawn) {
 
 // An accepted number is rounded, halves to the even neighbour, and names the stock on the
 // confirmation screen; the numbers refused are in the dialogs' refusal table.
-TEST_F(StockFriction, StockSelectionRounds) {
+TEST_F(Kelmosa2Test, StockSelectionRounds) {
     struct Case {
         std::vector<std::string> accepted;
         const char* description;
@@ -166,7 +167,7 @@ TEST_F(StockFriction, StockSelectionRounds) {
     }
 }
 
-TEST_F(StockFriction, MaterialSelection) {
+TEST_F(Kelmosa2Test, MaterialSelection) {
     for (const auto& [material, name] : {std::pair{"1", "Stainless Steel"}, std::pair{"2", "PVC"}}) {
         SCOPED_TRACE(name);
         StockFrictionFields = {};
@@ -198,7 +199,7 @@ TEST_F(StockFriction, MaterialSelection) {
 
 // The five fields under their prompts, each edited in its turn; the values refused are in the
 // dialogs' refusal table.
-TEST_F(StockFriction, TechnicalDataAsDrawn) {
+TEST_F(Kelmosa2Test, TechnicalDataAsDrawn) {
     std::vector<std::string> keys = script({job_header_keys(), {"2", Enter, "1", Enter}});
     const std::size_t temperature = keys.size();
     keys = script({keys, typed("175"), {Enter}});
@@ -242,7 +243,7 @@ TEST_F(StockFriction, TechnicalDataAsDrawn) {
 
 // The confirmation shows the input; any answer but Y shows the job header again with its
 // answers, and every field offers what it took before, so Enter alone confirms the same input.
-TEST_F(StockFriction, ConfirmationAsDrawnAndAnsweredNo) {
+TEST_F(Kelmosa2Test, ConfirmationAsDrawnAndAnsweredNo) {
     std::vector<std::string> keys = script({job_header_keys(), {"2", Enter, "1", Enter}, data_keys(Flat)});
     const std::size_t confirmation = keys.size();
     keys = script({keys, {"x", Enter}});
@@ -284,7 +285,7 @@ TEST_F(StockFriction, ConfirmationAsDrawnAndAnsweredNo) {
 
 // The worked examples on the result screen: values ending in column 55, and the note only
 // when the actual velocity is below V MAX.
-TEST_F(StockFriction, ResultScreens) {
+TEST_F(Kelmosa2Test, ResultScreens) {
     struct Case {
         const char* name;
         Input input;
@@ -331,7 +332,7 @@ TEST_F(StockFriction, ResultScreens) {
 
 // The flat region's report ends after the F-factor line; the low flow's carries the note
 // block, whose closing rule the first form feed follows on the same line.
-TEST_F(StockFriction, WorkedExampleReports) {
+TEST_F(Kelmosa2Test, WorkedExampleReports) {
     EXPECT_TRUE(run(with_hard_copy(Flat, "y")));
     std::vector<std::string> expected = flat_report();
     expected.insert(expected.end(), {"\f", "\f"});
@@ -361,7 +362,7 @@ TEST_F(StockFriction, WorkedExampleReports) {
 // K of stock 7 is held as 9.399999 and prints as 9.40; GAMMA of stock 11 prints as -0.08. F1 is
 // worked in single precision: at 228 degrees F it prints .2603199, not the .26032 of the
 // formula rounded once.
-TEST_F(StockFriction, CoefficientLines) {
+TEST_F(Kelmosa2Test, CoefficientLines) {
     struct Case {
         const char *stock, *T;
         const char *line, *F1;
@@ -391,14 +392,14 @@ TEST_F(StockFriction, CoefficientLines) {
 
 // The printer is out of paper when the report starts, and still after the first key: the box
 // twice, then the whole report.
-TEST_F(StockFriction, PrinterOffLineWhenTheReportStarts) {
+TEST_F(Kelmosa2Test, PrinterOffLineWhenTheReportStarts) {
     expect_report_after_printer_boxes(run_stock_friction, with_hard_copy(LowFlow), PrinterFault{1, 2, OutOfPaper, 0},
                                       "OUT OF PAPER");
 }
 
 // A negative consistency makes V MAX undefined: the value box, then the program starts again
 // with its job header rather than the menu.
-TEST_F(StockFriction, ValueErrorRestartsTheProgram) {
+TEST_F(Kelmosa2Test, ValueErrorRestartsTheProgram) {
     Input in = Flat;
     in.C = "-5";
     const auto keys = confirmed_input(in);

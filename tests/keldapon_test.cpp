@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "console/error_box.h"
 #include "console/memory_printer.h"
+#include "console/printer.h"
 #include "console/speaker.h"
 #include "data_fixture.h"
 #include "engineering/pipe_tables.h"
 #include "kit/dialog.h"
+#include "kit/error_trap.h"
 #include "kit/program.h"
 #include "kit/report.h"
 #include "programs/keldapon_input.h"
 #include "programs/keldapon_run.h"
+#include "programs/shared_run.h"
 #include "rules/format.h"
 #include "scenario.h"
 #include "shell/startup.h"
@@ -68,7 +70,7 @@ std::pair<int, std::string> centred(const std::string& first, const std::string&
     return {(81 - static_cast<int>(text.size())) / 2, text};
 }
 
-class LiquidTable : public TableProgramTest<run_liquid_table> {
+class KeldaponTest : public TableProgramTest<Keldapon, run_liquid_table> {
 protected:
     void SetUp() override {
         TableProgramTest::SetUp();
@@ -77,7 +79,7 @@ protected:
 };
 
 // The selection screen as drawn; the selections refused are in the dialogs' refusal table.
-TEST_F(LiquidTable, MaterialSelectionAsDrawn) {
+TEST_F(KeldaponTest, MaterialSelectionAsDrawn) {
     const auto keys = script({job_header(), typed("4"), {Enter}});
     headless_start(keys);
     const std::size_t first = job_header().size();
@@ -108,7 +110,7 @@ TEST_F(LiquidTable, MaterialSelectionAsDrawn) {
         EXPECT_EQ(colour_at(22, 51), (Colour{30, 0}));
         EXPECT_EQ(colour_at(22, 52), (Colour{14, 0}));
     };
-    EXPECT_THROW(run_program(TrapKind::Program, run_liquid_table), ScriptExhausted) << "the options wait";
+    EXPECT_THROW(run_program(Keldapon, run_liquid_table), ScriptExhausted) << "the options wait";
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(text_at(6, 17, 11), "I N S I D E");
     EXPECT_EQ(Headless.clock_seconds, 1.0) << "a second's pause after the selection";
@@ -116,13 +118,13 @@ TEST_F(LiquidTable, MaterialSelectionAsDrawn) {
     EXPECT_EQ(PipeSpec.spec_name, "Brass-Plastic-Lea");
     EXPECT_EQ(PipeSpec.Roughness, 0.000005f);
     EXPECT_EQ(PipeSpec.roughness_text, ".000005");
-    EXPECT_EQ(PipeSpec.FluidKind, "Liq");
+    EXPECT_EQ(PipeSpec.FluidKind, Fluid::Liquid);
 }
 
 // The selection is rounded, halves to the even number. Entries that a two-cell field cannot
 // take typed are offered as the field's last text. The selections that do not come to 1 to 8
 // are in the dialogs' refusal table.
-TEST_F(LiquidTable, SelectionIsRoundedToTheEvenNumber) {
+TEST_F(KeldaponTest, SelectionIsRoundedToTheEvenNumber) {
     const struct {
         const char* text;
         int material;
@@ -142,7 +144,7 @@ TEST_F(LiquidTable, SelectionIsRoundedToTheEvenNumber) {
 
 // The prompts run down the box as the answers call for them: every body row of the dialog
 // as it stands when the key screen waits.
-TEST_F(LiquidTable, DialogRowsForEachKindOfAnswer) {
+TEST_F(KeldaponTest, DialogRowsForEachKindOfAnswer) {
     const std::string viscosity = "Enter VISCOSITY, at PROCESS TEMPERATURE, in CPS, of";
     const std::string gravity = "Enter SPECIFIC GRAVITY, at PROCESS TEMPERATURE, of";
     const std::string velocity = "Enter the MAXIMUM ALLOWABLE VELOCITY in FEET PER SECOND";
@@ -223,7 +225,7 @@ TEST_F(LiquidTable, DialogRowsForEachKindOfAnswer) {
 
 // With the water tables a temperature within 40 to 700 °F clears the message that one outside
 // them left below the field (the dialogs' refusal table has those). Other liquids are not bound.
-TEST_F(LiquidTable, WaterTemperatureWithinTheTablesClearsTheirMessage) {
+TEST_F(KeldaponTest, WaterTemperatureWithinTheTablesClearsTheirMessage) {
     std::vector<std::string> keys =
         script({job_header(), {"1", Enter, "N"}, typed("water"), {Enter}, typed("39.9"), {Enter}});
     const std::size_t asked_again = keys.size();
@@ -239,7 +241,7 @@ TEST_F(LiquidTable, WaterTemperatureWithinTheTablesClearsTheirMessage) {
         EXPECT_EQ(text_at(9, 35, 8), "40      ");
         EXPECT_EQ(colour_at(12, 35), (Colour{31, 4})) << "the velocity is asked";
     };
-    EXPECT_THROW(run_program(TrapKind::Program, run_liquid_table), ScriptExhausted);
+    EXPECT_THROW(run_program(Keldapon, run_liquid_table), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(HeadlessPrinter.writes, 0);
 
@@ -256,7 +258,7 @@ TEST_F(LiquidTable, WaterTemperatureWithinTheTablesClearsTheirMessage) {
 
 // The dialog stays; the hint, with its tone, is drawn again for every key until P. Nothing is
 // printed before P, which counts in either case.
-TEST_F(LiquidTable, KeyScreenWaitsForP) {
+TEST_F(KeldaponTest, KeyScreenWaitsForP) {
     std::vector<std::string> keys = resin();
     keys.insert(keys.end() - 2, {"x", F2});
     keys[keys.size() - 2] = "p";
@@ -274,7 +276,7 @@ TEST_F(LiquidTable, KeyScreenWaitsForP) {
             << "the dialog stays";
         EXPECT_EQ(HeadlessPrinter.writes, 0);
     };
-    run_program(TrapKind::Program, run_liquid_table);
+    run_program(Keldapon, run_liquid_table);
     EXPECT_EQ(Headless.keys_read, keys.size());
     // The tone before "x" and before F2; F2 switched the sound off for the third.
     const std::vector<Tone> tone = parse_tones("T255o4a32e16");
@@ -289,7 +291,7 @@ TEST_F(LiquidTable, KeyScreenWaitsForP) {
 
 // F1 on the key screen is the way back to the menu without printing; the menu empties
 // FluidKind, so the next program asks the pipe spec name and roughness again.
-TEST_F(LiquidTable, F1OnTheKeyScreenReturnsToTheMenu) {
+TEST_F(KeldaponTest, F1OnTheKeyScreenReturnsToTheMenu) {
     DataFolder data;
     data.write_standard_files();
     std::vector<std::string> keys = script({{"x", "x", "x", "3"}, resin()});
@@ -297,19 +299,19 @@ TEST_F(LiquidTable, F1OnTheKeyScreenReturnsToTheMenu) {
     const std::size_t f1 = keys.size();
     keys.push_back(F1);
     headless_start(keys);
-    Headless.before_key[f1] = [] { EXPECT_EQ(PipeSpec.FluidKind, "Liq"); };
-    EXPECT_THROW(run_shell(), ScriptExhausted);
+    Headless.before_key[f1] = [] { EXPECT_EQ(PipeSpec.FluidKind, Fluid::Liquid); };
+    EXPECT_THROW(run_shell(SharedRun), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(text_at(13, 28, 23), "3 - K E L D A P O N - C") << "the main menu";
-    EXPECT_EQ(PipeSpec.FluidKind, "");
+    EXPECT_EQ(PipeSpec.FluidKind, Fluid::Any);
     EXPECT_EQ(HeadlessPrinter.writes, 0);
     EXPECT_TRUE(MemoryPrinter.finished.empty() && MemoryPrinter.abandoned.empty());
-    EXPECT_EQ(RunningTrap, TrapKind::Shell);
+    EXPECT_EQ(RunningTrap, &Tavlor.trap);
 }
 
 // RESIN: 78 rows, 40 on page 1 and 38 under a second header, the first 5 GPM in the 3/4 in.
 // pipe (laminar), the last 10,000 GPM in the 36 in. pipe; 15,000 GPM ends the table.
-TEST_F(LiquidTable, ResinReport) {
+TEST_F(KeldaponTest, ResinReport) {
     headless_start(resin());
     Headless.before_key[Headless.keys.size() - 1] = [] {
         EXPECT_EQ(cell_at(7, 6).ch, 0xC9) << "a box of width 69 from column 6";
@@ -317,7 +319,7 @@ TEST_F(LiquidTable, ResinReport) {
         EXPECT_EQ(colour_at(11, 8), (Colour{11, 1}));
         EXPECT_EQ(MemoryPrinter.finished.size(), 1u) << "the report is closed before the key";
     };
-    run_program(TrapKind::Program, run_liquid_table);
+    run_program(Keldapon, run_liquid_table);
     EXPECT_EQ(report().substr(report().size() - 6), "\f\r\n\f\r\n");
 
     const PrintedTable table = printed();
@@ -354,7 +356,7 @@ TEST_F(LiquidTable, ResinReport) {
 // Water from its tables, the name printed as typed: at 185 °F all 80 flow rates, 40 to a
 // page, and the 25,000 GPM end; at exactly 40 and 700 °F the tables' end values. The sizes
 // follow from the velocity alone, the losses from the water's properties.
-TEST_F(LiquidTable, WaterReports) {
+TEST_F(KeldaponTest, WaterReports) {
     const struct {
         const char* t;
         const char* gravity_and_viscosity;
@@ -372,7 +374,7 @@ TEST_F(LiquidTable, WaterReports) {
         Headless.before_key[Headless.keys.size() - 1] = [] {
             EXPECT_EQ(text_at(11, 9, 62), " My data sets go no higher than 25,000 GPM. Table is complete ");
         };
-        run_program(TrapKind::Program, run_liquid_table);
+        run_program(Keldapon, run_liquid_table);
         const PrintedTable table = printed();
         ASSERT_EQ(table.pages.size(), 4u);
         const std::vector<std::string>& page = table.pages[0];
@@ -392,7 +394,7 @@ TEST_F(LiquidTable, WaterReports) {
 
 // A material name of 30 characters is printed whole although the pipe spec name holds 17 of it;
 // a head loss beyond "####.#" is printed in full behind the overflow mark.
-TEST_F(LiquidTable, LongMaterialNameAndHeadLossOverflow) {
+TEST_F(KeldaponTest, LongMaterialNameAndHeadLossOverflow) {
     EXPECT_TRUE(run(run_keys("4", own_liquid("tar", "50000", "1.2", "300", "3.5"))));
     const PrintedTable table = printed();
     EXPECT_EQ(PipeSpec.spec_name, "Brass-Plastic-Lea");
@@ -407,7 +409,7 @@ TEST_F(LiquidTable, LongMaterialNameAndHeadLossOverflow) {
 
 // A liquid name carried past its 24 cells by blanks typed inside it is held to them, so the
 // prompts that repeat it stay centred on their rows and inside the box.
-TEST_F(LiquidTable, LiquidNameIsHeldToItsField) {
+TEST_F(KeldaponTest, LiquidNameIsHeldToItsField) {
     // After a point only the cells behind it count, so this entry of 26 ends by itself.
     EXPECT_FALSE(run(script({job_header(), {"1", Enter, "N"}, typed("A." + std::string(21, 'B') + "  X"), {"N", Enter}})));
     const std::string held = "A." + std::string(21, 'B') + " ";
@@ -420,7 +422,7 @@ TEST_F(LiquidTable, LiquidNameIsHeldToItsField) {
 
 // The printer fails twice in the middle of the table; the finished report is the undisturbed
 // one.
-TEST_F(LiquidTable, PrinterFaultInTheMiddleOfTheTable) {
+TEST_F(KeldaponTest, PrinterFaultInTheMiddleOfTheTable) {
     expect_printer_fault_mended(resin(), DeviceIoError, 2, "PRINTER NOT AVAILABLE");
 }
 
@@ -428,7 +430,7 @@ TEST_F(LiquidTable, PrinterFaultInTheMiddleOfTheTable) {
 // the value error box, then the program starts again with its job header. The diameters
 // carry over (the pipe spec name is the material's, not the standard one), and the screen shows
 // the roughness of the material chosen in the new run.
-TEST_F(LiquidTable, ValueErrorRestartsTheProgram) {
+TEST_F(KeldaponTest, ValueErrorRestartsTheProgram) {
     const std::size_t restarted = start_into_value_error(
         script({job_header(), {"2", Enter, "Y"}, typed("0"), {Enter}, std::vector<std::string>(20, Enter), {"Y"},
                 own_liquid("RESIN", "1225", ".96", "185", "3.5"), {"P"}}),
@@ -438,7 +440,7 @@ TEST_F(LiquidTable, ValueErrorRestartsTheProgram) {
             << "the start of a run, not the menu";
         EXPECT_EQ(KeyHintRow, 23);
     };
-    EXPECT_THROW(run_program(TrapKind::Program, run_liquid_table), ScriptExhausted);
+    EXPECT_THROW(run_program(Keldapon, run_liquid_table), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, restarted + 6);
     EXPECT_TRUE(MemoryPrinter.finished.empty());
     EXPECT_EQ(MemoryPrinter.abandoned.size(), 1u) << "the report cut short is kept as incomplete";

@@ -1,53 +1,23 @@
-// tavlor-calc's steam calculations: the steam properties, the friction factor and KELSUMO's
-// steam line, both capabilities.
+// tavlor-calc's KELSUMO, both capabilities: the program's own calculation and report.
+#include "calc/kelsumo_calc.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "calc/calculations.h"
 #include "calc/pipe_inputs.h"
 #include "calc/steam_model_input.h"
-#include "console/error_box.h"
-#include "engineering/friction.h"
-#include "engineering/spec_file.h"
+#include "console/repeat.h"
 #include "kit/number_text.h"
 #include "kit/program.h"
 #include "programs/kelsumo_calculation.h"
 #include "programs/kelsumo_report.h"
 #include "programs/kelsumo_run.h"
-#include "programs/kelviran_input.h"
+#include "programs/shared_run.h"
 #include "rules/errors.h"
 
 namespace tavlor {
 namespace {
-
-// The properties as KELVIRAN computes and shows them, for a state its dialog takes.
-CaseResult steam_properties_case(const CaseInputs& in) {
-    const ScopedSteamModel model(steam_model_input(in));
-    const SteamTableChecks& checks = SteamTableFieldChecks;
-    const float P = checked_input(in, "pressure", checks.pressure);
-    const float t = checked_input(in, "temperature", checks.temperature);
-    check_steam_state(P, t);
-    CaseResult r;
-    r.values = {value("pressure_psig", P), value("temperature_f", t),
-                value("specific_volume_ft3_per_lb", model_specific_volume(P, t)),
-                value("viscosity_cp", model_viscosity(P, t))};
-    const std::vector<NamedValue> state = steam_state_values(P, t, r);
-    r.values.insert(r.values.end(), state.begin(), state.end());
-    return r;
-}
-
-CaseResult friction_factor_case(const CaseInputs& in) {
-    const float Re = number_input(in, "reynolds");
-    const float roughness = has_input(in, "roughness") ? number_input(in, "roughness") : DefaultRoughness;
-    const float d = number_input(in, "inside-diameter");
-    CaseResult r;
-    r.values = {value("reynolds_number", Re), value("roughness_ft", roughness), value("inside_diameter_in", d),
-                value("relative_roughness", checked_divide(12.0 * roughness, d)),
-                value("friction_factor", friction_factor(Re, roughness, d)),
-                value("friction_factor_unbounded", friction_factor_unbounded(Re, roughness, d))};
-    return r;
-}
 
 // A march that faults once the pressure along the line is gone says where it went, and what
 // would help; any other fault is the calculation's own.
@@ -75,18 +45,18 @@ SteamLineResult steam_line_run(const CaseInputs& in) {
     if (sizing == has_input(in, "inside-diameter"))
         throw UsageError{"give --min-end-pressure to size the line (capability 1) or --inside-diameter for a "
                          "pre-sized line (capability 2), one of the two"};
-    const SteamLineChecks& c = SteamLineFieldChecks;
+    const SteamLineChecks& checks = SteamLineFieldChecks;
     SteamLineResult r;
     SteamLineRun& line = r.input.line;
     line.capability = sizing ? 1 : 2;
-    line.P0 = checked_input(in, "pressure", c.pressure);
-    line.t = checked_input(in, "temperature", c.temperature);
-    line.W = checked_input(in, "flow", c.flow_rate);
+    line.P0 = checked_input(in, "pressure", checks.pressure);
+    line.t = checked_input(in, "temperature", checks.temperature);
+    line.W = checked_input(in, "flow", checks.flow_rate);
     check_steam_state(line.P0, line.t);
-    line.L = checked_input(in, "length", c.length);
-    line.N = round_to_integer(checked_input(in, "points", c.data_points));
+    line.L = checked_input(in, "length", checks.length);
+    line.N = round_to_integer(checked_input(in, "points", checks.data_points));
     if (sizing) {
-        line.Pmin = checked_input(in, "min-end-pressure", c.end_pressure);
+        line.Pmin = checked_input(in, "min-end-pressure", checks.end_pressure);
         // The program takes it and then fails in the sizing with the words of its error box:
         // a minimum at or above the initial pressure leaves no pressure drop to size for.
         if (!(line.Pmin < line.P0))
@@ -94,7 +64,7 @@ SteamLineResult steam_line_run(const CaseInputs& in) {
                              "\" is refused: You have entered a value which this program cannot handle (it takes "
                              "a pressure below the initial pressure, " + number_text(line.P0) + " psig)"};
     } else {
-        r.input.D = checked_input(in, "inside-diameter", c.diameter);
+        r.input.D = checked_input(in, "inside-diameter", checks.diameter);
         // The report repeats the diameter as its field kept it.
         const std::string typed = required_text(in, "inside-diameter");
         const std::optional<std::string> kept = number_field_text(typed);
@@ -103,10 +73,11 @@ SteamLineResult steam_line_run(const CaseInputs& in) {
                              std::to_string(NumberFieldWidth) + " characters"};
         r.input.diameter_text = *kept;
     }
-    take_steam_pipe_list(in);
+    take_steam_pipe_list(SharedRun, in);
     line.roughness = PipeSpec.Roughness;
-    take_job_header(in);
-    begin_program(Kelsumo);
+    take_job_header(SharedRun, in);
+    SharedRun.program = &Kelsumo;
+    begin_program(SharedRun);
     try {
         calculate_steam_line(line, r.input.D, r.size, r.table, r.flags, [](float) { return true; });
     } catch (const RunTimeError& fault) {
@@ -178,8 +149,8 @@ std::string steam_line_report(const CaseInputs& in) {
 
 }  // namespace
 
-std::vector<Calculation> steam_calculations() {
-    std::vector<CalcOption> line_options = {
+Calculation steam_line_calculation() {
+    const std::vector<CalcOption> line_options = {
         {"pressure", "PSIG", "initial steam pressure, 0 to 3191.5"},
         {"temperature", "F", "steam temperature, above 0 and at most 1600"},
         {"flow", "LB/H", "steam flow rate, above 0"},
@@ -191,24 +162,10 @@ std::vector<Calculation> steam_calculations() {
         {"spec-file", "FILE", "the pipe specification file to size from (SPEC1.DAT of the data folders)"},
         {"roughness", "FT", "the absolute roughness in place of the file's"},
         {"id", "SIZE=INCHES", "the inside diameter of a size the file lists; may be repeated", true},
-        {SteamModelOption, "classic|if97", SteamModelHelp},
+        steam_model_option(),
     };
-    const std::vector<CalcOption> job = job_options();
-    line_options.insert(line_options.end(), job.begin(), job.end());
-    return {
-        {"steam-properties", "specific volume and viscosity of steam, as KELVIRAN computes them",
-         {{"pressure", "PSIG", "gauge pressure, 0 or above"},
-          {"temperature", "F", "temperature, any value but 0"},
-          {SteamModelOption, "classic|if97", SteamModelHelp}},
-         steam_properties_case, nullptr},
-        {"friction-factor", "Darcy friction factor of the suite, bounded at Re 1e8 and unbounded",
-         {{"reynolds", "RE", "Reynolds number"},
-          {"roughness", "FT", "absolute roughness (0.00015 when not given)"},
-          {"inside-diameter", "IN", "inside diameter"}},
-         friction_factor_case, nullptr},
-        {"steam-line", "KELSUMO: steam line sizing, or the pressures along a pre-sized line", line_options,
-         steam_line_case, steam_line_report},
-    };
+    return {"steam-line", "KELSUMO: steam line sizing, or the pressures along a pre-sized line",
+            options_with(line_options, {job_options()}), steam_line_case, steam_line_report};
 }
 
 }  // namespace tavlor

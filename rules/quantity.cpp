@@ -1,0 +1,22 @@
+// The names and words a quantity gives.
+#include "rules/quantity.h"
+
+namespace tavlor {
+
+std::string column_name(const Quantity& quantity) {
+    std::string name(quantity.name);
+    if (!quantity.unit.symbol.empty()) name += "_" + std::string(quantity.unit.symbol);
+    return name;
+}
+
+std::string_view value_name(const Quantity& quantity) {
+    return quantity.value.empty() ? quantity.unit.words : quantity.value;
+}
+
+std::string option_help(const Quantity& quantity) {
+    std::string help(quantity.description);
+    if (has_check(quantity)) help += ", " + std::string(quantity.check.accepted);
+    return help;
+}
+
+}  // namespace tavlor
