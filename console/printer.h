@@ -32,7 +32,7 @@ struct PrinterState {
     std::string pdf_failure;  // why the last report's PDF could not be written, if it could not
     std::vector<WrittenReport> written;  // every report of the run that reached a device or file
 };
-inline PrinterState Printer;
+inline thread_local PrinterState Printer;
 
 // Put before ".prn" in the name of a spool file whose report has not reached its end.
 inline const char* const IncompleteMark = "-incomplete";
