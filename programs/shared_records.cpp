@@ -8,7 +8,6 @@
 #include "kit/error_trap.h"
 #include "kit/program.h"
 #include "programs/keldapon_input.h"
-#include "programs/kelfirne_input.h"
 #include "programs/kelmosa1_input.h"
 #include "programs/kelmosa2_input.h"
 #include "programs/kelsumo_input.h"
@@ -26,7 +25,6 @@ void reset_shared_records() {
     LiquidTableFields = {};
     StockSizingFields = {};
     StockFrictionFields = {};
-    GasTableFields = {};
     KeyHintRow = Tavlor.key_hint_row;
     RunningTrap = &Tavlor.trap;
     ErrorNumber = 0;
