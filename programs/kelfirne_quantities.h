@@ -11,8 +11,11 @@ inline constexpr ReportColumn GasFlowColumn{{{HeadingText{}, FlowRateTitle, {10,
 inline constexpr ReportColumn GasPressureDropColumn{PressureDropHeading, 55, "##.###"};
 inline constexpr ReportColumn GasVelocityColumn{VelocityHeading, 71, "#####"};
 
+// The check of every value of the dialog but the pressure: no upper limit, negatives taken.
+inline constexpr NumberCheck GasTableNotZero{nullptr, [](float v) { return v == 0; }, "any value but 0"};
+
 struct GasTableQuantityTable {
-    // Its dialog's, in their order: no upper limits, and only the pressure refuses negatives.
+    // Its dialog's, in their order; only the pressure refuses negatives.
     Quantity pressure, temperature, specific_gravity, viscosity, max_pressure_drop;
     Quantity flow, pressure_drop, velocity;  // its table's own columns, beside the size's
 };
@@ -28,7 +31,7 @@ inline constexpr GasTableQuantityTable GasTableQuantities{
                     .unit = units::DegreesF,
                     .option = "temperature",
                     .description = "gas temperature",
-                    .check = {nullptr, [](float t) { return t == 0; }, "any value but 0"},
+                    .check = GasTableNotZero,
                     .prompt = "Enter GAS TEMPERATURE in DEGREES F.",
                     .width = NumberFieldWidth},
     .specific_gravity = {.name = "specific_gravity",
@@ -36,21 +39,21 @@ inline constexpr GasTableQuantityTable GasTableQuantities{
                          .option = "specific-gravity",
                          .value = "SG",
                          .description = "gas specific gravity",
-                         .check = {nullptr, [](float SG) { return SG == 0; }, "any value but 0"},
+                         .check = GasTableNotZero,
                          .prompt = "Enter GAS SPECIFIC GRAVITY ",
                          .width = NumberFieldWidth},
     .viscosity = {.name = "viscosity",
                   .unit = units::Centipoise,
                   .option = "viscosity",
                   .description = "gas viscosity",
-                  .check = {nullptr, [](float mu) { return mu == 0; }, "any value but 0"},
+                  .check = GasTableNotZero,
                   .prompt = "Enter VISCOSITY in CENTIPOISE",
                   .width = NumberFieldWidth},
     .max_pressure_drop = {.name = "max_pressure_drop",
                           .unit = units::PsiPer100Feet,
                           .option = "max-drop",
                           .description = "maximum allowable pressure drop per 100 equivalent feet",
-                          .check = {nullptr, [](float dp) { return dp == 0; }, "any value but 0"},
+                          .check = GasTableNotZero,
                           .prompt = "Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE",
                           .width = NumberFieldWidth},
     .flow = {.name = "flow", .unit = units::StandardCubicFeetPerHour, .report = &GasFlowColumn},

@@ -104,6 +104,16 @@ TEST_F(KelfirneTest, DialogAsDrawn) {
     EXPECT_EQ(text_at(7, 12, 56), "I have completed my calculations and I'm ready to print ");
 }
 
+// Each field offers the entry last accepted in it: a second run on the record takes Enter for
+// all five and prints the same table.
+TEST_F(KelfirneTest, FieldsOfferThePreviousRunsEntries) {
+    EXPECT_TRUE(run(worked_example("0", ".05")));
+    const std::string first = report();
+    reset_printer();
+    EXPECT_TRUE(run({"N", Enter, Enter, Enter, Enter, Enter, Enter, Enter, Enter, Enter, "P", "k"}));
+    EXPECT_EQ(report(), first);
+}
+
 // The ready screen waits for P in either case, silently; other keys do nothing and nothing is
 // printed before P.
 TEST_F(KelfirneTest, ReadyScreenWaitsForP) {
