@@ -260,6 +260,25 @@ TEST_F(KeldaponTest, WaterTemperatureWithinTheTablesClearsTheirMessage) {
     EXPECT_EQ(colour_at(21, 35), (Colour{31, 4})) << "the velocity is asked";
 }
 
+// Each field offers the entry last accepted in it, in the run's record: a second run takes
+// Enter for the job header, the material and every field of the liquid, and prints the same
+// table; a water name's "Y" is kept as the answer, which the next liquid is offered.
+TEST_F(KeldaponTest, FieldsOfferThePreviousRunsEntries) {
+    const std::vector<std::string> again = {Enter, Enter, Enter, Enter, "N", Enter, Enter, Enter, Enter, Enter,
+                                            Enter, "P", "k"};
+    EXPECT_TRUE(run(resin()));
+    const std::string first = report();
+    reset_printer();
+    EXPECT_TRUE(run(again));
+    EXPECT_EQ(report(), first);
+
+    reset_printer();
+    EXPECT_TRUE(run(run_keys("1", water("185", "10"), {Enter, Enter, Enter})));
+    EXPECT_EQ(field(LiquidTableQuantities.water_characteristics), "Y");
+    EXPECT_FALSE(run(script({{Enter, Enter, Enter, Enter, "N"}, typed("BRINE"), {Enter}})));
+    EXPECT_EQ(text_at(9, 35, 2), "Y ") << "the answer the water name set";
+}
+
 // The dialog stays; the hint, with its tone, is drawn again for every key until P. Nothing is
 // printed before P, which counts in either case.
 TEST_F(KeldaponTest, KeyScreenWaitsForP) {
