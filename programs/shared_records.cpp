@@ -9,7 +9,6 @@
 #include "kit/program.h"
 #include "programs/keldapon_input.h"
 #include "programs/kelfirne_input.h"
-#include "programs/kelmosa1_input.h"
 #include "programs/kelmosa2_input.h"
 #include "programs/kelsumo_input.h"
 #include "programs/shared_run.h"
@@ -24,7 +23,6 @@ void reset_shared_records() {
     SteamLineFields = {};
     SteamCapability = {};
     LiquidTableFields = {};
-    StockSizingFields = {};
     StockFrictionFields = {};
     GasTableFields = {};
     KeyHintRow = Tavlor.key_hint_row;
