@@ -1,4 +1,5 @@
-// KELMOSA1's stock selection and technical data entry, with their checks.
+// KELMOSA1's stock selection and technical data entry, with their checks, on the run's field
+// texts.
 #include "programs/kelmosa1_input.h"
 
 #include <cstdint>
@@ -17,10 +18,10 @@
 namespace tavlor {
 namespace {
 
-constexpr std::string_view LimitsText =
-    "THIS PROGRAM IS LIMITED TO CONSISTENCIES FROM 2 PER CENT TO 6 PER CENT";
 const StockSizingQuantityTable& Q = StockSizingQuantities;
 
+constexpr std::string_view LimitsText =
+    "THIS PROGRAM IS LIMITED TO CONSISTENCIES FROM 2 PER CENT TO 6 PER CENT";
 constexpr int PromptColumn = 17;
 constexpr int ValueColumn = 64;
 
