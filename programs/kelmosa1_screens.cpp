@@ -46,8 +46,8 @@ std::array<std::string, 3> velocity_failure_lines(const StockSizingRun& sizing, 
         std::string("Your ") + (minimum ? "MINIMUM" : "MAXIMUM") + " VELOCITY of " + limit +
             " FPS cannot be satisfied with a " + size,
         std::string("inch pipe, which is the ") + (minimum ? "smallest" : "largest") + " size in my files. The velocity",
-        "in a " + size + " inch pipe is " + number_text(minimum ? sizing.V.front() : sizing.V.back()) + " FPS, which is " +
-            (minimum ? "less" : "greater") + " than " + limit + " FPS",
+        "in a " + size + " inch pipe is " + number_text(minimum ? sizing.V.front() : sizing.V.back()) +
+            " FPS, which is " + (minimum ? "less" : "greater") + " than " + limit + " FPS",
     };
 }
 
