@@ -7,7 +7,6 @@
 #include "kit/error_box.h"
 #include "kit/error_trap.h"
 #include "kit/program.h"
-#include "programs/kelfirne_input.h"
 #include "programs/kelmosa2_input.h"
 #include "programs/kelsumo_input.h"
 #include "programs/shared_run.h"
@@ -22,7 +21,6 @@ void reset_shared_records() {
     SteamLineFields = {};
     SteamCapability = {};
     StockFrictionFields = {};
-    GasTableFields = {};
     KeyHintRow = Tavlor.key_hint_row;
     RunningTrap = &Tavlor.trap;
     ErrorNumber = 0;

@@ -19,7 +19,7 @@
 #include "kit/program.h"
 #include "programs/keldapon_quantities.h"
 #include "programs/keldapon_run.h"
-#include "programs/kelfirne_input.h"
+#include "programs/kelfirne_quantities.h"
 #include "programs/kelfirne_run.h"
 #include "programs/kelmosa1_quantities.h"
 #include "programs/kelmosa1_run.h"
@@ -149,11 +149,11 @@ const Dialog Kelmosa2{"KELMOSA2", run_stock_friction, &tavlor::Kelmosa2,
                        {"length", 19, 35, 8, "542", &StockFrictionFields.length}},
                       NumberField, 4, 73};
 const Dialog Kelfirne{"KELFIRNE", run_gas_table, &tavlor::Kelfirne, {"N", Enter, Enter, Enter},
-                      {{"pressure", 7, 35, 8, "0", &GasTableFields.pressure},
-                       {"temperature", 10, 35, 8, "-40", &GasTableFields.temperature},
-                       {"specific gravity", 13, 35, 8, "-.75", &GasTableFields.specific_gravity},
-                       {"viscosity", 16, 35, 8, ".011", &GasTableFields.viscosity},
-                       {"max drop", 19, 35, 8, "-.7", &GasTableFields.max_pressure_drop}},
+                      {{"pressure", 7, 35, 8, "0", nullptr, &GasTableQuantities.pressure},
+                       {"temperature", 10, 35, 8, "-40", nullptr, &GasTableQuantities.temperature},
+                       {"specific gravity", 13, 35, 8, "-.75", nullptr, &GasTableQuantities.specific_gravity},
+                       {"viscosity", 16, 35, 8, ".011", nullptr, &GasTableQuantities.viscosity},
+                       {"max drop", 19, 35, 8, "-.7", nullptr, &GasTableQuantities.max_pressure_drop}},
                       NumberField, 3, 74, 20};
 
 // What the field shows when it is asked again: the text as it was typed, or nothing (the
