@@ -10,7 +10,6 @@
 #include "programs/keldapon_input.h"
 #include "programs/kelfirne_input.h"
 #include "programs/kelmosa1_input.h"
-#include "programs/kelmosa2_input.h"
 #include "programs/kelsumo_input.h"
 #include "programs/shared_run.h"
 
@@ -25,7 +24,6 @@ void reset_shared_records() {
     SteamCapability = {};
     LiquidTableFields = {};
     StockSizingFields = {};
-    StockFrictionFields = {};
     GasTableFields = {};
     KeyHintRow = Tavlor.key_hint_row;
     RunningTrap = &Tavlor.trap;
