@@ -8,7 +8,6 @@
 #include "kit/error_trap.h"
 #include "kit/program.h"
 #include "programs/kelfirne_input.h"
-#include "programs/kelmosa1_input.h"
 #include "programs/kelsumo_input.h"
 #include "programs/shared_run.h"
 
@@ -21,7 +20,6 @@ void reset_shared_records() {
     // The records of the programs not yet given theirs in the run's: a line each.
     SteamLineFields = {};
     SteamCapability = {};
-    StockSizingFields = {};
     GasTableFields = {};
     KeyHintRow = Tavlor.key_hint_row;
     RunningTrap = &Tavlor.trap;

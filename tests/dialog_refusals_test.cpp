@@ -21,7 +21,7 @@
 #include "programs/keldapon_run.h"
 #include "programs/kelfirne_input.h"
 #include "programs/kelfirne_run.h"
-#include "programs/kelmosa1_input.h"
+#include "programs/kelmosa1_quantities.h"
 #include "programs/kelmosa1_run.h"
 #include "programs/kelmosa2_quantities.h"
 #include "programs/kelmosa2_run.h"
@@ -128,12 +128,12 @@ const Dialog KeldaponOwn{"KELDAPON own liquid", run_liquid_table, &tavlor::Kelda
                           {"max velocity", 21, 35, 8, "7", nullptr, &LiquidTableQuantities.max_velocity}},
                          NumberField, 4, 73, 22};
 const Dialog Kelmosa1Stock{"KELMOSA1 stock", run_stock_sizing, &tavlor::Kelmosa1, job_header_keys(),
-                           {{"stock", 23, 52, 3, "7", &StockSizingFields.selection}}, Selection};
+                           {{"stock", 23, 52, 3, "7", nullptr, &StockSizingQuantities.stock}}, Selection};
 const Dialog Kelmosa1{"KELMOSA1", run_stock_sizing, &tavlor::Kelmosa1, script({job_header_keys(), {"7", Enter}}),
-                      {{"flow", 9, 64, 10, "3485", &StockSizingFields.flow},
-                       {"consistency", 11, 64, 10, "5", &StockSizingFields.consistency},
-                       {"max velocity", 13, 64, 10, "9", &StockSizingFields.max_velocity},
-                       {"min velocity", 15, 64, 10, "1.75", &StockSizingFields.min_velocity}},
+                      {{"flow", 9, 64, 10, "3485", nullptr, &StockSizingQuantities.flow},
+                       {"consistency", 11, 64, 10, "5", nullptr, &StockSizingQuantities.consistency},
+                       {"max velocity", 13, 64, 10, "9", nullptr, &StockSizingQuantities.max_velocity},
+                       {"min velocity", 15, 64, 10, "1.75", nullptr, &StockSizingQuantities.min_velocity}},
                       NumberField, 17, 44};
 const Dialog Kelmosa2Stock{"KELMOSA2 stock", run_stock_friction, &tavlor::Kelmosa2, job_header_keys(),
                            {{"stock", 23, 66, 2, "2", nullptr, &StockFrictionQuantities.stock}}, Selection};
