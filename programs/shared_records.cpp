@@ -7,7 +7,6 @@
 #include "kit/error_box.h"
 #include "kit/error_trap.h"
 #include "kit/program.h"
-#include "programs/kelmosa2_input.h"
 #include "programs/kelsumo_input.h"
 #include "programs/shared_run.h"
 
@@ -20,7 +19,6 @@ void reset_shared_records() {
     // The records of the programs not yet given theirs in the run's: a line each.
     SteamLineFields = {};
     SteamCapability = {};
-    StockFrictionFields = {};
     KeyHintRow = Tavlor.key_hint_row;
     RunningTrap = &Tavlor.trap;
     ErrorNumber = 0;

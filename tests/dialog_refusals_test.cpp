@@ -23,7 +23,7 @@
 #include "programs/kelfirne_run.h"
 #include "programs/kelmosa1_quantities.h"
 #include "programs/kelmosa1_run.h"
-#include "programs/kelmosa2_input.h"
+#include "programs/kelmosa2_quantities.h"
 #include "programs/kelmosa2_run.h"
 #include "programs/kelsumo_input.h"
 #include "programs/kelsumo_run.h"
@@ -136,17 +136,17 @@ const Dialog Kelmosa1{"KELMOSA1", run_stock_sizing, &tavlor::Kelmosa1, script({j
                        {"min velocity", 15, 64, 10, "1.75", nullptr, &StockSizingQuantities.min_velocity}},
                       NumberField, 17, 44};
 const Dialog Kelmosa2Stock{"KELMOSA2 stock", run_stock_friction, &tavlor::Kelmosa2, job_header_keys(),
-                           {{"stock", 23, 66, 2, "2", &StockFrictionFields.stock}}, Selection};
+                           {{"stock", 23, 66, 2, "2", nullptr, &StockFrictionQuantities.stock}}, Selection};
 const Dialog Kelmosa2Material{"KELMOSA2 material", run_stock_friction, &tavlor::Kelmosa2,
                               script({job_header_keys(), {"2", Enter}}),
-                              {{"material", 21, 51, 2, "1", &StockFrictionFields.material}}, Selection};
+                              {{"material", 21, 51, 2, "1", nullptr, &StockFrictionQuantities.material}}, Selection};
 const Dialog Kelmosa2{"KELMOSA2", run_stock_friction, &tavlor::Kelmosa2,
                       script({job_header_keys(), {"2", Enter, "1", Enter}}),
-                      {{"temperature", 7, 35, 8, "175", &StockFrictionFields.temperature},
-                       {"flow", 10, 35, 8, "3485", &StockFrictionFields.flow},
-                       {"diameter", 13, 35, 8, "10.42", &StockFrictionFields.diameter},
-                       {"consistency", 16, 35, 8, "5", &StockFrictionFields.consistency},
-                       {"length", 19, 35, 8, "542", &StockFrictionFields.length}},
+                      {{"temperature", 7, 35, 8, "175", nullptr, &StockFrictionQuantities.temperature},
+                       {"flow", 10, 35, 8, "3485", nullptr, &StockFrictionQuantities.flow},
+                       {"diameter", 13, 35, 8, "10.42", nullptr, &StockFrictionQuantities.inside_diameter},
+                       {"consistency", 16, 35, 8, "5", nullptr, &StockFrictionQuantities.consistency},
+                       {"length", 19, 35, 8, "542", nullptr, &StockFrictionQuantities.length}},
                       NumberField, 4, 73};
 const Dialog Kelfirne{"KELFIRNE", run_gas_table, &tavlor::Kelfirne, {"N", Enter, Enter, Enter},
                       {{"pressure", 7, 35, 8, "0", nullptr, &GasTableQuantities.pressure},
