@@ -11,7 +11,6 @@
 #include "programs/kelfirne_input.h"
 #include "programs/kelmosa1_input.h"
 #include "programs/kelmosa2_input.h"
-#include "programs/kelsumo_input.h"
 #include "programs/shared_run.h"
 
 namespace tavlor {
@@ -21,8 +20,6 @@ void reset_shared_records() {
     Printer = PrinterState{};
     SharedRun = RunRecord{};
     // The records of the programs not yet given theirs in the run's: a line each.
-    SteamLineFields = {};
-    SteamCapability = {};
     LiquidTableFields = {};
     StockSizingFields = {};
     StockFrictionFields = {};
@@ -30,10 +27,6 @@ void reset_shared_records() {
     KeyHintRow = Tavlor.key_hint_row;
     RunningTrap = &Tavlor.trap;
     ErrorNumber = 0;
-}
-
-void empty_menu_fields_outside_the_record(const ProgramIdentity& program) {
-    if (&program == &Kelsumo) empty_capability_choice();
 }
 
 }  // namespace tavlor
