@@ -25,6 +25,24 @@ namespace {
 
 const SteamLineQuantityTable& Q = SteamLineQuantities;
 
+// A march that faults once the pressure along the line is gone says where it went, and what
+// would help; any other fault is the calculation's own.
+void throw_pressure_run_out(const SteamLineResult& r, std::int16_t code) {
+    const SteamLineRun& line = r.input.line;
+    const SegmentTable& t = r.table;
+    int point = 2;  // the end of the first segment
+    while (point <= t.point && t.P[static_cast<std::size_t>(point)] > 0) ++point;
+    if (point > t.point) return;
+    const int segment = point - 1;
+    throw CalcFailure{"the line runs out of pressure: it falls to " + number_text(t.P[static_cast<std::size_t>(point)]) +
+                      " psig at the end of segment " + std::to_string(segment) + " of " + std::to_string(line.N) +
+                      " (" + number_text(feet_after(line, segment - 1)) + " to " + number_text(feet_after(line, segment)) +
+                      " ft), and the steam formulas fail " + (point == t.point ? "there" : "further on") + "; " +
+                      (line.capability == 1 ? "a larger pipe (sized for a higher --min-end-pressure)"
+                                            : "a larger inside diameter") +
+                      ", a shorter line or a higher initial pressure would help (error " + std::to_string(code) + ")"};
+}
+
 struct SteamLineCase {
     RunRecord run;
     SteamLineResult result;
@@ -74,7 +92,12 @@ SteamLineCase steam_line_case(const CaseInputs& in) {
     take_job_header(run, in);
     run.program = &Kelsumo;
     begin_program(run);
-    calculate_steam_line(run, line, r.input.D, r.size, r.table, r.flags, [](float) { return true; });
+    try {
+        calculate_steam_line(run, line, r.input.D, r.size, r.table, r.flags, [](float) { return true; });
+    } catch (const RunTimeError& fault) {
+        throw_pressure_run_out(r, fault.code);
+        throw;
+    }
     return c;
 }
 
@@ -106,7 +129,7 @@ CaseResult steam_line_result(const CaseInputs& in) {
         value(Q.oversize_warning, s.flags.oversize_shown),
         value(Q.saturated_steam_flag, s.flags.saturated),
     };
-    const std::vector<NamedValue> state = steam_state_values(line.model, "steam-line", line.P0, line.t, r.notes);
+    const std::vector<NamedValue> state = steam_state_values(line.model, line.P0, line.t, r);
     r.values.insert(r.values.end(), state.begin(), state.end());
     for (const Quantity* column :
          {&Q.segment, &Q.start_feet, &Q.end_feet, &Q.start_pressure, &Q.pressure_loss, &Q.end_pressure,
