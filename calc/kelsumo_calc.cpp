@@ -84,7 +84,7 @@ SteamLineCase steam_line_case(const CaseInputs& in) {
         const std::optional<std::string> kept = number_field_text(typed);
         if (!kept)
             throw UsageError{"--inside-diameter: \"" + typed + "\" is refused; its field holds " +
-                             std::to_string(Q.inside_diameter.width) + " characters"};
+                             std::to_string(NumberFieldWidth) + " characters"};
         r.input.diameter_text = *kept;
     }
     take_steam_pipe_list(run, in);

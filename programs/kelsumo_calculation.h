@@ -59,12 +59,11 @@ struct LineSize {
 };
 
 // Capability 1. Estimates the inside diameter that spends exactly P0 - Pmin over the whole
-// length (at most 30 rounds of a fixed-point iteration on the inlet properties in the run's
-// model), then takes
-// the first of entries 1 to 27 whose diameter reaches the estimate while the one before it
-// does not. Both lists are indexed by entry and include entry 0 (diameter 0, empty label);
-// entries beyond the lists' ends take no part. Raises the critical-zone flag for a Reynolds
-// number of the iteration in that zone, and clears the oversize-shown flag.
+// length (at most 30 rounds of a fixed-point iteration on the inlet properties, in the run's
+// model), then takes the first of entries 1 to 27 whose diameter reaches the estimate while
+// the one before it does not. Both lists are indexed by entry and include entry 0 (diameter
+// 0, empty label); entries beyond the lists' ends take no part. Raises the critical-zone flag
+// for a Reynolds number of the iteration in that zone, and clears the oversize-shown flag.
 // Pmin equal to P0 raises 11; Pmin above P0 raises 5 (a negative base under the fifth root).
 LineSize size_line(const SteamLineRun& run, std::span<const float> inside_diameters,
                    std::span<const std::string> labels, RunFlags& flags);

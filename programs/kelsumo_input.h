@@ -12,7 +12,7 @@ namespace tavlor {
 
 // One run's confirmed input.
 struct SteamLineInput {
-    SteamLineRun line;  // capability, P0, t, W, L, N, Pmin (0 for capability 2), roughness
+    SteamLineRun line;  // model, capability, P0, t, W, L, N, Pmin (0 for capability 2), roughness
     float D = 0.0f;     // the inside diameter typed for capability 2, in
     std::string diameter_text;  // and its text, which the report repeats as typed
 };
