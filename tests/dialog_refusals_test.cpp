@@ -25,7 +25,7 @@
 #include "programs/kelmosa1_run.h"
 #include "programs/kelmosa2_quantities.h"
 #include "programs/kelmosa2_run.h"
-#include "programs/kelsumo_input.h"
+#include "programs/kelsumo_quantities.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_quantities.h"
@@ -76,24 +76,29 @@ std::vector<std::string> job_header_keys() {
 
 // The number fields of KELSUMO's line dialog before its last one, which the capability sets.
 std::vector<Field> steam_line_fields(const Field& last, const char* pressure = "1350") {
-    SteamLineFieldTexts& f = SteamLineFields;
-    return {{"pressure", 6, 35, 8, pressure, &f.pressure},  {"temperature", 9, 35, 8, "975", &f.temperature},
-            {"flow rate", 12, 35, 8, "600000", &f.flow_rate}, {"length", 15, 35, 8, "1000", &f.length},
-            {"data points", 18, 35, 8, "10", &f.data_points}, last};
+    const SteamLineQuantityTable& q = SteamLineQuantities;
+    return {{"pressure", 6, 35, 8, pressure, nullptr, &q.initial_pressure},
+            {"temperature", 9, 35, 8, "975", nullptr, &q.temperature},
+            {"flow rate", 12, 35, 8, "600000", nullptr, &q.flow},
+            {"length", 15, 35, 8, "1000", nullptr, &q.length},
+            {"data points", 18, 35, 8, "10", nullptr, &q.segments},
+            last};
 }
 
 const Colour NumberField{31, 4};
 const Colour Selection{30, 0};
 
 const Dialog Kelsumo{"KELSUMO capability", run_steam_sizing, &tavlor::Kelsumo, {},
-                     {{"capability", 23, 53, 2, "1", &SteamCapability.text}}, Selection};
+                     {{"capability", 23, 53, 2, "1", nullptr, &SteamLineQuantities.capability}}, Selection};
 const Dialog Kelsumo1{"KELSUMO line, capability 1", run_steam_sizing, &tavlor::Kelsumo,
                       script({{"1", Enter}, job_header_keys()}),
-                      steam_line_fields({"min end pressure", 21, 35, 8, "1325", &SteamLineFields.end_pressure}),
+                      steam_line_fields(
+                          {"min end pressure", 21, 35, 8, "1325", nullptr, &SteamLineQuantities.min_end_pressure}),
                       NumberField, 3, 74, 22};
 const Dialog Kelsumo2{"KELSUMO line, capability 2", run_steam_sizing, &tavlor::Kelsumo,
                       script({{"2", Enter}, job_header_keys()}),
-                      steam_line_fields({"inside diameter", 21, 35, 8, "12.5", &SteamLineFields.diameter}),
+                      steam_line_fields(
+                          {"inside diameter", 21, 35, 8, "12.5", nullptr, &SteamLineQuantities.inside_diameter}),
                       NumberField, 3, 74, 22};
 const Dialog Kelviran{"KELVIRAN", run_steam_table, &tavlor::Kelviran, {"N", Enter, Enter, Enter},
                       {{"pressure", 9, 35, 8, "0", nullptr, &SteamTableQuantities.pressure},
@@ -102,7 +107,9 @@ const Dialog Kelviran{"KELVIRAN", run_steam_table, &tavlor::Kelviran, {"N", Ente
                       NumberField, 3, 74};
 const Dialog Kelsumo97{"KELSUMO line with IF97", run_steam_sizing, &tavlor::Kelsumo,
                        script({{"2", Enter}, job_header_keys()}),
-                       steam_line_fields({"inside diameter", 21, 35, 8, "2.067", &SteamLineFields.diameter}, "125"),
+                       steam_line_fields(
+                           {"inside diameter", 21, 35, 8, "2.067", nullptr, &SteamLineQuantities.inside_diameter},
+                           "125"),
                        NumberField, 3, 74, 22, SteamModel::If97};
 const Dialog Kelviran97{"KELVIRAN with IF97", run_steam_table, &tavlor::Kelviran, Kelviran.lead_in,
                         {{"pressure", 9, 35, 8, "125", nullptr, &SteamTableQuantities.pressure},
