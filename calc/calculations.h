@@ -29,9 +29,6 @@ struct Calculation {
     // The report's bytes, exactly as the program's spool file holds them; nullptr when the
     // calculation has no printed report.
     std::string (*report)(const CaseInputs& inputs);
-    // Not yet safe to run in parallel: its cases still read the shared record of the programs
-    // (programs/shared_run.h), so a run works them one at a time, on one thread.
-    bool serial = false;
 };
 
 // The options every report takes: the job header and the date.

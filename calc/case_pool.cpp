@@ -25,7 +25,9 @@ std::size_t window_of(std::size_t threads, std::size_t window) {
 
 CasePool::CasePool(std::size_t threads, std::size_t window, Work work)
     : work_(std::move(work)), done_(window_of(std::max<std::size_t>(threads, 1), window)), raised_(done_.size()),
-      workers_(std::max<std::size_t>(threads, 1)) {}
+      workers_(std::max<std::size_t>(threads, 1)) {
+    for (std::size_t k = 0; k < workers_.size(); ++k) workers_[k].next = k;
+}
 
 CasePool::~CasePool() {
     {
@@ -38,7 +40,8 @@ CasePool::~CasePool() {
     }
 }
 
-// Works case `number` and notes that it is done, and what it raised.
+// Works case `number` and notes that it is done, and what it raised; the worker's next case
+// is the one a turn of the threads on.
 void CasePool::work_on(std::size_t number, std::size_t worker) {
     const std::size_t slot = number % window();
     std::exception_ptr raised;
@@ -48,6 +51,7 @@ void CasePool::work_on(std::size_t number, std::size_t worker) {
         raised = std::current_exception();
     }
     const std::lock_guard held(mutex_);
+    workers_[worker].next = number + workers_.size();
     done_[slot] = true;
     raised_[slot] = std::move(raised);
     while (ready_ < given_ && done_[ready_ % window()]) ++ready_;
@@ -57,15 +61,17 @@ void CasePool::work_on(std::size_t number, std::size_t worker) {
 // The worker's cases are every threads-th from its own number.
 void CasePool::run_worker(std::size_t worker) {
     Worker& me = workers_[worker];
-    for (me.next = worker;; me.next += workers_.size()) {
+    for (;;) {
+        std::size_t number = 0;
         {
             std::unique_lock held(mutex_);
             me.waiting = true;
             me.wake.wait(held, [&] { return stopping_ || me.next < given_; });
             me.waiting = false;
             if (stopping_) return;
+            number = me.next;
         }
-        work_on(me.next, worker);
+        work_on(number, worker);
     }
 }
 
@@ -93,7 +99,7 @@ void CasePool::give() {
         } catch (const std::system_error&) {
         }
     }
-    if (worker < started_) return wake_if(workers_[worker], window() / workers_.size(), held);
+    if (worker < started_) return wake_if(workers_[worker], std::max<std::size_t>(window() / workers_.size() / 2, 1), held);
     held.unlock();
     work_on(number, worker);
 }

@@ -210,10 +210,9 @@ struct RunTally {
     int status = 0, cases = 0;
 };
 
-// The threads a run works its cases on: --jobs, or the cores it may use; one for a single
-// case, and for a calculation not yet safe to run in parallel.
+// The threads a run works its cases on: --jobs, or the cores it may use; one for a single case.
 std::size_t run_threads(const CommandLine& given) {
-    if (given.cases.empty() || given.calculation->serial) return 1;
+    if (given.cases.empty()) return 1;
     return given.jobs != 0 ? given.jobs : usable_cores();
 }
 
