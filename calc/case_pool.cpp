@@ -17,6 +17,9 @@ std::size_t usable_cores() {
 
 namespace {
 
+// The cases a waiting worker is woken for.
+constexpr std::size_t CasesToWake = 4;
+
 std::size_t window_of(std::size_t threads, std::size_t window) {
     return (std::max(window, threads) + threads - 1) / threads * threads;
 }
@@ -83,9 +86,9 @@ void CasePool::wake_if(Worker& worker, std::size_t cases, std::unique_lock<std::
 }
 
 // A worker's thread starts with its first case. A thread the system cannot give leaves the
-// worker's cases to the caller's own thread. A waiting worker is woken once it has half its
-// share of the window to work, or when the caller waits for it: each waking costs the caller
-// more than a case.
+// worker's cases to the caller's own thread. A waiting worker is woken once it has a few cases
+// to work, or when the caller waits for it: each waking costs the caller's thread, which writes
+// every case, about as much as writing one.
 void CasePool::give() {
     const std::size_t number = given_;
     const std::size_t worker = number % workers_.size();
@@ -99,13 +102,13 @@ void CasePool::give() {
         } catch (const std::system_error&) {
         }
     }
-    if (worker < started_) return wake_if(workers_[worker], std::max<std::size_t>(window() / workers_.size() / 2, 1), held);
+    if (worker < started_) return wake_if(workers_[worker], std::min(CasesToWake, window() / workers_.size()), held);
     held.unlock();
     work_on(number, worker);
 }
 
-// Once it has to wait, the caller waits for half the window (or every case in flight), so
-// that it and the workers wake each other once for many cases, not for each.
+// Once it has to wait, the caller waits for a turn of the threads (or every case in flight),
+// so that it and the workers wake each other once for several cases, not for each.
 std::size_t CasePool::oldest() {
     const std::size_t slot = released_ % window();
     std::unique_lock held(mutex_);
@@ -114,7 +117,7 @@ std::size_t CasePool::oldest() {
             wake_if(workers_[k], 1, held);
             held.lock();
         }
-        wanted_ = std::min(std::max<std::size_t>(window() / 2, 1), given_ - released_);
+        wanted_ = std::min(workers_.size(), given_ - released_);
         caller_waiting_ = true;
         worked_.wait(held, [&] { return ready_ - released_ >= wanted_; });
         caller_waiting_ = false;
