@@ -216,11 +216,14 @@ std::size_t run_threads(const CommandLine& given) {
     return given.jobs != 0 ? given.jobs : usable_cores();
 }
 
-// Cases in flight for each thread: enough that a thread seldom waits for the cases before its
-// own to be written, and the writing seldom waits for a thread; and at most so many in all,
-// whatever the threads, which keeps the memory of a run small (a case of steam-table's CSV is
-// some 15 kB).
-constexpr std::size_t CasesPerThread = 64, MostCasesInFlight = 1024;
+// The cases in flight on so many threads: on one, each case is run and written as it is read;
+// on several, enough for each that a thread seldom waits for the cases before its own to be
+// written and the writing seldom waits for a thread, and at most so many in all, whatever the
+// threads, which keeps the memory of a run small (a case of steam-table's CSV is some 15 kB).
+std::size_t cases_in_flight(std::size_t threads) {
+    constexpr std::size_t CasesPerThread = 64, MostCasesInFlight = 1024;
+    return threads == 1 ? 1 : std::min(threads * CasesPerThread, MostCasesInFlight);
+}
 
 // Runs every case into the sink, each written in the order of the cases as soon as it and
 // those before it are done; stops at the first write that fails, and at a record of the cases
@@ -247,7 +250,7 @@ RunTally run_cases(const RunPlace& place, OutputSink& sink) {
     const std::size_t threads = run_threads(given);
     std::vector<CaseSlot> slots;
     std::vector<WriterTexts> texts(threads);
-    CasePool pool(threads, std::min(threads * CasesPerThread, MostCasesInFlight), [&](std::size_t slot, std::size_t worker) {
+    CasePool pool(threads, cases_in_flight(threads), [&](std::size_t slot, std::size_t worker) {
         work_case(given, writer.format, slots[slot], texts[worker]);
     });
     slots.resize(pool.window());

@@ -23,8 +23,8 @@ const std::vector<CalcOption> OutputOptions = {
     {"output", "FILE", "write to FILE instead of standard output; - is standard output"},
     {"cases", "FILE.csv", "run every record of this CSV file, whose header names options of the calculation; - is "
                           "standard input"},
-    {"jobs", "N", "work the cases on N threads at once, their output in the order of the cases all the same (the "
-                  "cores the command may use when not given; at most 256)"},
+    {"jobs", "N", "work the cases on N threads at once, written in the order of the cases all the same (when not "
+                  "given, a thread for each core the command may use; at most 256)"},
     {"quiet", "", "no progress line and no warnings on standard error"},
     {"help", "", "print the options of the calculation"},
 };
