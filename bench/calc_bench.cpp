@@ -219,15 +219,15 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// The processor time of the process so far, all its threads', in seconds.
-double processor_seconds() {
+// The processor time of this process's children that have ended, all their threads', in seconds.
+double children_processor_seconds() {
     rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
+    ::getrusage(RUSAGE_CHILDREN, &usage);
     const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Keeps the calling thread, and the threads it starts, on one of its cores while it lives.
+// Keeps the calling thread, and the processes it starts, on one of its cores while it lives.
 class OnOneCore {
 public:
     OnOneCore() {
@@ -249,45 +249,46 @@ private:
     cpu_set_t cores_;
 };
 
-// 100,000 cases as CSV with --jobs 1 and with a thread for every core the process may use, each
-// followed by cat of the same bytes, and the same two on one core; interleaved in each
-// iteration, since other work on the machine comes and goes, and each figure the median of the
-// iterations'. The iteration time is that of every core. many_x_cat and one_x_cat are the two
-// against cat; cpu_many_x_one the processor time of every core's threads over one thread's, and
-// one_core_many_x_one their times on one core: what working the cases on a pool costs.
+// 100,000 cases as CSV, the command run as a process of its own as cat is, with --jobs 1 and
+// with a thread for every core this process may use, each followed by cat of the same bytes,
+// and the same two on one core; interleaved in each iteration, since other work on the machine
+// comes and goes, and each figure the median of the iterations'. The iteration time is that of
+// every core. many_x_cat and one_x_cat are the two against cat; cpu_many_x_one the processor
+// time of every core's threads over one thread's, and one_core_many_x_one their times on one
+// core: what working the cases on a pool costs.
 void jobs_against_cat(benchmark::State& state, const char* calculation, const std::string& cases) {
     const TemporaryFile input("cases.csv", cases), output("out"), bytes("bytes");
-    const std::vector<std::string> saved = DataFolders;
-    DataFolders = {TAVLOR_DATA_DIR};
     const std::string cores = std::to_string(usable_cores());
-    const auto arguments = [&](const std::string& jobs) {
-        return std::vector<std::string>{calculation, "--cases", input.path.string(), "--csv",
-                                        "--output", output.path.string(), "--jobs", jobs};
-    };
-    time_command(state, arguments("1"));
-    std::filesystem::copy_file(output.path, bytes.path);
-    std::vector<double> one, many, one_cat, many_cat, processor_ratio, one_core_ratio;
-    const auto timed = [&](const std::string& jobs, double& processor) {
-        const double before = processor_seconds();
-        const double seconds = time_command(state, arguments(jobs));
-        processor = processor_seconds() - before;
+    double processor = 0;
+    const auto timed = [&](const std::string& jobs) {
+        const double before = children_processor_seconds();
+        const auto start = Clock::now();
+        const scenario::ChildRun run = scenario::run_child(
+            TAVLOR_CALC, {calculation, "--cases", input.path.string(), "--csv", "--output", output.path.string(), "--jobs",
+                          jobs, "--quiet"},
+            TAVLOR_DATA_DIR);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        processor = children_processor_seconds() - before;
+        if (run.status != 0) state.SkipWithError(run.err.c_str());
         return seconds;
     };
+    timed("1");
+    std::filesystem::copy_file(output.path, bytes.path);
+    std::vector<double> one, many, one_cat, many_cat, processor_ratio, one_core_ratio;
     for (auto _ : state) {
-        double one_processor = 0, many_processor = 0, ignored = 0;
-        one.push_back(timed("1", one_processor));
+        one.push_back(timed("1"));
+        const double one_processor = processor;
         one_cat.push_back(time_cat(bytes.path, output.path));
-        many.push_back(timed(cores, many_processor));
+        many.push_back(timed(cores));
+        processor_ratio.push_back(processor / one_processor);
         many_cat.push_back(time_cat(bytes.path, output.path));
-        processor_ratio.push_back(many_processor / one_processor);
         {
             const OnOneCore pinned;
-            const double alone = timed("1", ignored);
-            one_core_ratio.push_back(timed(cores, ignored) / alone);
+            const double alone = timed("1");
+            one_core_ratio.push_back(timed(cores) / alone);
         }
         state.SetIterationTime(many.back());
     }
-    DataFolders = saved;
     state.SetItemsProcessed(state.iterations() * ManyCases);
     state.counters["cores"] = static_cast<double>(usable_cores());
     state.counters["csv_MB"] = static_cast<double>(std::filesystem::file_size(bytes.path)) / 1e6;
