@@ -10,7 +10,7 @@ import sys
 import tempfile
 
 CALC, DATA = os.path.abspath(sys.argv[1]), sys.argv[2]
-CASES = 70  # more than --jobs 3 keeps in flight
+CASES = 200  # more than --jobs 3 keeps in flight (64 a thread)
 failures = []
 
 
