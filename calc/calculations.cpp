@@ -2,12 +2,26 @@
 #include "calc/calculations.h"
 
 #include "console/memory_printer.h"
+#include "kit/line_spec.h"
 #include "console/repeat.h"
 
 namespace tavlor {
 
 CalcOption option_of(const Quantity& quantity) {
-    return {quantity.option, value_name(quantity), option_help(quantity)};
+    return {quantity.option, value_name(quantity), option_help(quantity), false, &quantity.unit};
+}
+
+std::optional<std::string> units_refusal(const Calculation& calculation) {
+    for (const CalcOption& option : calculation.options) {
+        if (option.unit != nullptr) continue;
+        // An option without a unit whose value is a unit of the suite's: its number is read in
+        // that unit whatever the run's units are.
+        for (const Unit* unit : suite_units())
+            if (option.value == unit->words)
+                return "--units si: " + std::string(calculation.name) + " takes --" + std::string(option.name) +
+                       " in " + std::string(unit->name) + " only, and its output in the suite's units";
+    }
+    return std::nullopt;
 }
 
 std::vector<CalcOption> options_with(std::vector<CalcOption> options,
@@ -28,8 +42,10 @@ std::vector<CalcOption> job_options() {
 std::vector<CalcOption> table_pipe_options() {
     return {
         {"spec-name", "TEXT", "the pipe specification's name, at most 19 characters (CS - STD WT)"},
-        {"roughness", "FT", "the absolute roughness as typed, at most 7 characters (.00015)"},
-        {"id", "SIZE=INCHES", "the inside diameter of a nominal size, as 6=6.065; may be repeated", true},
+        {"roughness", "FT", "the absolute roughness as typed, at most 7 characters (.00015)", false,
+         &PipeRoughness.unit},
+        {"id", "SIZE=INCHES", "the inside diameter of a nominal size, as 6=6.065; may be repeated", true,
+         &units::Inches},
     };
 }
 

@@ -38,6 +38,7 @@ struct Given {
     std::map<std::string, std::vector<std::string>> options;
     bool report = false, csv = false, json = false;
     std::string output, cases;
+    std::optional<std::string> units;  // the units of the output and of numbers without one
     bool output_given = false;
     std::optional<std::string> print;  // the queue the report goes to as well
 };
@@ -68,6 +69,7 @@ void add_subcommand(CLI::App& app, const Calculation& calculation, Given& given)
     if (calculation.report)
         sub->add_option("--print", given.print, "send the report's PDF to this CUPS queue too (\"\": the default one)")
             ->type_name("QUEUE");
+    sub->add_option("--units", given.units, std::string(UnitsHelp))->type_name("us|si");
     sub->add_flag("--csv", given.csv, "write the values and rows as CSV");
     sub->add_flag("--json", given.json, "write the values and rows as JSON");
     sub->add_option_function<std::string>(
@@ -91,6 +93,8 @@ CaseInputs command_line_inputs(const Given& given) {
         for (const std::string& text : texts) joined += (joined.empty() ? "" : ";") + text;
         inputs[std::string(option.name)] = joined;
     }
+    // Every case of a run is given its units, which its output's columns are named in.
+    if (given.units) inputs[std::string(UnitsOption)] = *given.units;
     return inputs;
 }
 
@@ -180,6 +184,7 @@ int run_case(const Given& given, const Case& c, int number, ResultWriter& writer
         }
         outcome.result = given.calculation->run(c.inputs);
         if (!all_finite(outcome.result)) throw RunTimeError{Overflow};
+        express_in(outcome.result, unit_system(c.inputs));
     } catch (const UsageError& e) {
         outcome.error = shown_text(e.message), outcome.status = 2;
     } catch (const CalcFailure& e) {
@@ -211,6 +216,8 @@ struct RunTally {
 // fails, and at a record of the cases file that is not one (UsageError).
 RunTally run_cases(const Given& given, OutputSink& sink, std::ostream& err) {
     const CaseInputs base = command_line_inputs(given);
+    if (unit_system(base) == UnitSystem::Si)
+        if (const std::optional<std::string> refused = units_refusal(*given.calculation)) throw UsageError{*refused};
     std::optional<CasesFile> file;
     if (!given.cases.empty()) file.emplace(given, base);
     ResultWriter writer{sink, format_of(given), std::string(given.calculation->name), false, 0, {}};
@@ -302,7 +309,8 @@ int run_tavlor_calc(const std::vector<std::string>& arguments, std::ostream& out
     Given given;
     CLI::App app{"The calculations of the TAVLOR pipe-flow suite from the command line: the reports its "
                  "programs print, or their values as text, CSV or JSON. Units are US customary, as in "
-                 "the suite; tavlor-calc(1) tells more.",
+                 "the suite; a number may carry its unit (10 barg, 180 C), and --units si gives the "
+                 "output in SI units. tavlor-calc(1) tells more.",
                  std::string(CommandName)};
     app.set_version_flag("--version", std::string(CommandName) + " " + std::string(SuiteVersion));
     app.require_subcommand(1);

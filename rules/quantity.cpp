@@ -3,9 +3,10 @@
 
 namespace tavlor {
 
-std::string column_name(const Quantity& quantity) {
+std::string column_name(const Quantity& quantity, UnitSystem system) {
     std::string name(quantity.name);
-    if (!quantity.unit.symbol.empty()) name += "_" + std::string(quantity.unit.symbol);
+    const std::string_view symbol = unit_in(quantity.unit, system).symbol;
+    if (!symbol.empty()) name += "_" + std::string(symbol);
     return name;
 }
 
