@@ -202,7 +202,7 @@ UnitSystem unit_system(const CaseInputs& inputs) {
 }
 
 GivenNumber given_number(const CaseInputs& inputs, std::string_view option, std::string_view text, const Unit& unit,
-                         std::optional<double> atmosphere) {
+                         std::optional<long double> atmosphere) {
     const NumberAndUnit typed = number_and_unit(text);
     if (typed.number.empty()) refuse(option, text, "a number");
     const Unit& from = unit_given(option, text, typed.unit, unit, unit_system(inputs));
@@ -233,11 +233,11 @@ void check_given(std::string_view option, std::string_view text, const GivenNumb
     const NumberAndUnit typed = number_and_unit(text);
     throw UsageError{"--" + std::string(option) + ": " + quoted(text) + " is refused: " + std::string(typed.number) +
                      " " + std::string(given.from->name) + " is " + number_text(given.value) + " " +
-                     std::string(unit.name) + ", and it takes " + std::string(check.accepted) + " in " +
-                     std::string(unit.name)};
+                     std::string(unit.name) + ", and in " + std::string(unit.name) + " it takes " +
+                     std::string(check.accepted)};
 }
 
-float checked_input(const CaseInputs& inputs, const Quantity& quantity, std::optional<double> atmosphere) {
+float checked_input(const CaseInputs& inputs, const Quantity& quantity, std::optional<long double> atmosphere) {
     const std::string text = required_text(inputs, quantity.option);
     const GivenNumber given = given_number(inputs, quantity.option, text, quantity.unit, atmosphere);
     check_given(quantity.option, text, given, quantity.unit, quantity.check);

@@ -80,7 +80,7 @@ struct GivenNumber {
 // where the calculation's gauge pressures are measured from; without one, a pressure given
 // with the other mark than the quantity's is refused. Raises UsageError naming the option.
 GivenNumber given_number(const CaseInputs& inputs, std::string_view option, std::string_view text, const Unit& unit,
-                         std::optional<double> atmosphere = {});
+                         std::optional<long double> atmosphere = {});
 // Refuses a given number its check does not take: the message names what it takes, and for a
 // converted number, the value and unit it was checked in.
 void check_given(std::string_view option, std::string_view text, const GivenNumber& given, const Unit& unit,
@@ -110,6 +110,6 @@ void take_job_header(RunRecord& run, const CaseInputs& inputs);
 // A required number, as its quantity's field takes it (its option, its unit and its check).
 // atmosphere (psi): for a gauge pressure, the calculation's own, which a pressure given
 // absolute is made gauge with.
-float checked_input(const CaseInputs& inputs, const Quantity& quantity, std::optional<double> atmosphere = {});
+float checked_input(const CaseInputs& inputs, const Quantity& quantity, std::optional<long double> atmosphere = {});
 
 }  // namespace tavlor

@@ -36,8 +36,8 @@ SteamModel steam_model_input(const CaseInputs& inputs) {
     return *model;
 }
 
-double model_atmosphere(SteamModel model) {
-    return model == SteamModel::If97 ? If97AtmosphericPressure : static_cast<double>(AtmosphericPressure);
+long double model_atmosphere(SteamModel model) {
+    return model == SteamModel::If97 ? decimal_value(If97AtmosphericPressure) : decimal_value(AtmosphericPressure);
 }
 
 void check_steam_state(SteamModel model, float P, float t) {

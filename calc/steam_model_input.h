@@ -26,9 +26,9 @@ CalcOption steam_model_option();
 // the setting (TAVLOR_STEAM, the settings file), refused (UsageError) when it names no model.
 SteamModel steam_model_input(const CaseInputs& inputs);
 
-// The atmosphere (psi) a model makes its gauge pressures absolute with, which a pressure given
-// absolute is made gauge with: the classic formulas' 14.6959 (as a single), IF97's 14.696.
-double model_atmosphere(SteamModel model);
+// The atmosphere (psi) a model makes its gauge pressures absolute with, as it writes it, which a
+// pressure given absolute is made gauge with: the classic formulas' 14.6959, IF97's 14.696.
+long double model_atmosphere(SteamModel model);
 
 // Refuses the state at P psig and t deg F as the steam dialogs of a model (or of the model in
 // use) refuse it, naming the option.

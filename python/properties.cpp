@@ -2,7 +2,6 @@
 // and refuses it, and element by element, each element as one value.
 #include "python/properties.h"
 
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -32,24 +31,14 @@ using Results = py::array_t<float>;
 
 constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
 
-// The number a double is typed as (its shortest digits, which typed_number gives tavlor-calc),
-// read in long double, as a conversion takes it.
-long double typed_value(double value) {
-    char text[64];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    long double read = value;  // nan and the infinities as they are
-    if (ec == std::errc() && std::isfinite(value)) std::from_chars(text, end, read);
-    return read;
-}
-
 // An element in single precision, as its single value's text reads: nothing for nan, an
 // infinity or a number beyond single precision, which are no number tavlor-calc takes. An
-// element in the system's unit of `unit` is converted to `unit` from its digits, as
-// tavlor-calc converts them, and rounded once.
+// element in the system's unit of `unit` is converted to `unit` from its shortest digits, the
+// text typed_number gives tavlor-calc, and rounded once.
 std::optional<float> single(double value, const Unit& unit = units::None, UnitSystem system = UnitSystem::Us) {
     const Unit& given = unit_in(unit, system);
     const auto number = same_scale(given, unit) ? static_cast<float>(value)
-                                                : static_cast<float>(converted(typed_value(value), given, unit));
+                                                : static_cast<float>(converted(decimal_value(value), given, unit));
     if (!std::isfinite(number)) return std::nullopt;
     return number;
 }

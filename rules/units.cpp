@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 
 namespace tavlor {
 namespace {
@@ -25,6 +27,15 @@ constexpr std::array UnitTable{
     &units::FeetPer100Feet, &units::MetresPer100Metres,
     &units::CubicFeetPerPound, &units::CubicMetresPerKilogram,
 };
+
+template <class Number>
+long double decimal(Number value) {
+    char text[64];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    long double read = value;  // nan and the infinities as they are
+    if (ec == std::errc() && std::isfinite(value)) std::from_chars(text, end, read);
+    return read;
+}
 
 bool same_letters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -76,7 +87,7 @@ bool needs_atmosphere(const Unit& from, const Unit& to) {
     return from.dimension == Dimension::Pressure && from.pressure_zero != to.pressure_zero;
 }
 
-long double converted(long double value, const Unit& from, const Unit& to, double atmosphere_psi) {
+long double converted(long double value, const Unit& from, const Unit& to, long double atmosphere_psi) {
     if (same_scale(from, to)) return value;
     const long double ratio = from.factor / to.factor;
     if (from.dimension == Dimension::Pressure) {
@@ -91,5 +102,8 @@ long double converted(long double value, const Unit& from, const Unit& to, doubl
     if (from.zero == 0 && to.zero == 0) return value * ratio;
     return (value - from.zero) * ratio + to.zero;
 }
+
+long double decimal_value(float value) { return decimal(value); }
+long double decimal_value(double value) { return decimal(value); }
 
 }  // namespace tavlor

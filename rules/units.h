@@ -167,6 +167,12 @@ bool same_scale(const Unit& a, const Unit& b);
 bool needs_atmosphere(const Unit& from, const Unit& to);
 // The value of `from` in `to`, two units of one dimension. atmosphere_psi is where the
 // calculation's gauge pressures are measured from, which only needs_atmosphere() needs.
-long double converted(long double value, const Unit& from, const Unit& to, double atmosphere_psi = 0);
+long double converted(long double value, const Unit& from, const Unit& to, long double atmosphere_psi = 0);
+
+// The number a value's shortest digits write, in long double: 14.6959 for the single
+// 14.6959f, not the binary fraction nearest it (14.69589996...). A number typed as a double
+// and an atmosphere a calculation holds are converted from it.
+long double decimal_value(float value);
+long double decimal_value(double value);
 
 }  // namespace tavlor
