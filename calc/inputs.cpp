@@ -2,6 +2,7 @@
 #include "calc/inputs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -96,8 +97,9 @@ const Unit& unit_given(std::string_view option, std::string_view text, std::stri
         throw UsageError{"--" + std::string(option) + ": " + quoted(text) + " is refused: a pressure is gauge or " +
                          "absolute; give " + listed(marked.empty() ? unit_names(unit) : marked)};
     }
+    // A unit's name starts with a letter: after anything else ("5\n5") it was no unit.
     const std::vector<std::string_view> names = unit_names(unit);
-    if (names.empty()) refuse(option, text, "a number");
+    if (names.empty() || !std::isalpha(static_cast<unsigned char>(name.front()))) refuse(option, text, "a number");
     refuse(option, text, "a number, with or without its unit: " + listed(names));
 }
 

@@ -3,9 +3,14 @@
 
 namespace tavlor {
 
+const Unit& unit_in(const Quantity& quantity, UnitSystem system) {
+    const bool label = quantity.report != nullptr && quantity.report->picture.empty();
+    return label ? quantity.unit : unit_in(quantity.unit, system);
+}
+
 std::string column_name(const Quantity& quantity, UnitSystem system) {
     std::string name(quantity.name);
-    const std::string_view symbol = unit_in(quantity.unit, system).symbol;
+    const std::string_view symbol = unit_in(quantity, system).symbol;
     if (!symbol.empty()) name += "_" + std::string(symbol);
     return name;
 }

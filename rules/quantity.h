@@ -54,6 +54,9 @@ using FieldTexts = std::map<const Quantity*, std::string>;
 // Whether the quantity's field has a check.
 constexpr bool has_check(const Quantity& quantity) { return quantity.check.refused != nullptr; }
 
+// The unit a system writes the quantity's values in: its unit's in that system, but its own for
+// a quantity its report prints as a text (a nominal size's label), which no system converts.
+const Unit& unit_in(const Quantity& quantity, UnitSystem system);
 // The name its values are written under: the name, then the unit's symbol ("pressure_psig"),
 // the symbol of the unit the system writes it in ("pressure_barg").
 std::string column_name(const Quantity& quantity, UnitSystem system = UnitSystem::Us);

@@ -171,10 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "--reynolds: \"1e5 m\" is refused; it takes a number"},
         Refused{with(SteamTable, {"--pressure", "125", "--units", "metric"}),
                 "--units: \"metric\" is refused; it takes us or si"},
-        Refused{{"liquid-table", "--material", "1", "--liquid", "H2O", "--temperature", "20", "--max-velocity", "3",
-                 "--units", "si"},
-                "--units si: liquid-table takes --viscosity in cP only"},
-        Refused{{"liquid-table", "--material", "1", "--liquid", "H2O", "--temperature", "20 C", "--max-velocity", "3"},
+        Refused{{"gas-table", "--pressure", "100", "--temperature", "60", "--specific-gravity", ".6", "--viscosity",
+                 ".011", "--max-drop", "1", "--units", "si"},
+                "--units si: gas-table takes --pressure in psig only"},
+        Refused{{"gas-table", "--pressure", "100", "--temperature", "20 C", "--specific-gravity", ".6", "--viscosity",
+                 ".011", "--max-drop", "1"},
                 "--temperature: \"20 C\" is refused; it takes a number"}));
 
 // Each value of an SI output is the suite's value converted by the definitions and rounded once

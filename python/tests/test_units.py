@@ -93,12 +93,12 @@ def test_refusals_in_si_have_tavlor_calcs_words(calc):
     with pytest.raises(ValueError, match=r'^--pressure: "-0.5" is refused: -0.5 barg is -7.251887 psig, and in psig it '
                                          r'takes 0 or above$'):
         tavlor.steam_properties(-0.5, 200, units="si")
-    words, status = calc.refusal("liquid-table", ["--material", "1", "--liquid", "H2O", "--temperature", "20",
-                                                  "--max-velocity", "3", "--units", "si"])
+    words, status = calc.refusal("gas-table", ["--pressure", "100", "--temperature", "60", "--specific-gravity", ".6",
+                                               "--viscosity", ".011", "--max-drop", "1", "--units", "si"])
     assert status == 2
     with pytest.raises(ValueError) as refused:
-        tavlor.liquid_table(material=1, liquid="H2O", temperature=20, max_velocity=3, units="si")
-    assert str(refused.value) == words
+        tavlor.gas_table(pressure=100, temperature=60, specific_gravity=.6, viscosity=.011, max_drop=1, units="si")
+    assert str(refused.value) == words.splitlines()[0]
     for call in (lambda: tavlor.steam_properties(1, 200, units="metric"),
                  lambda: tavlor.water_properties([20], units="metric"),
                  lambda: tavlor.friction_factor(1e5, 1e-4, units="metric"),
