@@ -11,18 +11,6 @@ CalcOption option_of(const Quantity& quantity) {
     return {quantity.option, value_name(quantity), option_help(quantity), false, &quantity.unit};
 }
 
-std::optional<std::string> units_refusal(const Calculation& calculation) {
-    for (const CalcOption& option : calculation.options) {
-        if (option.unit != nullptr) continue;
-        // An option without a unit whose value is a unit of the suite's: its number is read in
-        // that unit whatever the run's units are.
-        for (const Unit* unit : suite_units())
-            if (option.value == unit->words)
-                return "--units si: " + std::string(calculation.name) + " takes --" + std::string(option.name) +
-                       " in " + std::string(unit->name) + " only, and its output in the suite's units";
-    }
-    return std::nullopt;
-}
 
 std::vector<CalcOption> options_with(std::vector<CalcOption> options,
                                      const std::vector<std::vector<CalcOption>>& groups) {

@@ -2,7 +2,6 @@
 // case gives as values and rows, and the report the interactive program prints for it. Each
 // program's calculations are in calc/<program>_calc.
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,9 +65,5 @@ inline NamedValue value(const Quantity& quantity, ResultValue v) {
 // An option of a quantity: its name, its value as the unit names it, and its help (what it is,
 // then its check's words), and its unit.
 CalcOption option_of(const Quantity& quantity);
-
-// Why a calculation does not take numbers without their unit in SI (--units si): one of its
-// options takes a number in the suite's units only; nothing when it takes them.
-std::optional<std::string> units_refusal(const Calculation& calculation);
 
 }  // namespace tavlor

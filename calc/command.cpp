@@ -189,8 +189,7 @@ RunTally run_cases(const RunPlace& place, OutputSink& sink) {
     // Every case is given the run's units, which its output's columns are named in.
     CaseInputs base = given.inputs;
     if (given.units) base[std::string(UnitsOption)] = *given.units;
-    if (unit_system(base) == UnitSystem::Si)
-        if (const std::optional<std::string> refused = units_refusal(*given.calculation)) throw UsageError{*refused};
+    unit_system(base);  // refused before the first case
     std::optional<CasesFile> file;
     if (!given.cases.empty()) file.emplace(given, base);
     Progress progress(place.err, file && place.outputs.err_terminal && !given.quiet, place.outputs.err_columns,

@@ -12,6 +12,7 @@
 #include "console/output_file.h"
 #include "console/repeat.h"
 #include "kit/job_header.h"
+#include "kit/number_text.h"
 #include "rules/fields.h"
 #include "rules/cp437.h"
 #include "rules/format.h"
@@ -239,11 +240,21 @@ void check_given(std::string_view option, std::string_view text, const GivenNumb
                      std::string(check.accepted)};
 }
 
-float checked_input(const CaseInputs& inputs, const Quantity& quantity, std::optional<long double> atmosphere) {
+GivenNumber given_input(const CaseInputs& inputs, const Quantity& quantity, std::optional<long double> atmosphere) {
     const std::string text = required_text(inputs, quantity.option);
     const GivenNumber given = given_number(inputs, quantity.option, text, quantity.unit, atmosphere);
     check_given(quantity.option, text, given, quantity.unit, quantity.check);
-    return given.value;
+    return given;
+}
+
+float checked_input(const CaseInputs& inputs, const Quantity& quantity, std::optional<long double> atmosphere) {
+    return given_input(inputs, quantity, atmosphere).value;
+}
+
+std::optional<std::string> kept_field_text(std::string_view typed, const GivenNumber& given, std::size_t width) {
+    return number_field_text(given.from == nullptr ? std::string(number_and_unit(typed).number)
+                                                   : number_text(given.value),
+                             width);
 }
 
 }  // namespace tavlor

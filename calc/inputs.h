@@ -111,5 +111,13 @@ void take_job_header(RunRecord& run, const CaseInputs& inputs);
 // atmosphere (psi): for a gauge pressure, the calculation's own, which a pressure given
 // absolute is made gauge with.
 float checked_input(const CaseInputs& inputs, const Quantity& quantity, std::optional<long double> atmosphere = {});
+// The same number with the unit it was given in, for a case that keeps what was typed.
+GivenNumber given_input(const CaseInputs& inputs, const Quantity& quantity, std::optional<long double> atmosphere = {});
+
+// The text a number field of `width` cells keeps for a number given as `typed`: the number as
+// typed when it is in the field's own unit, or else the converted value in the free format (a
+// report that repeats the field shows the value the calculation takes). Nothing when the
+// field cannot hold it.
+std::optional<std::string> kept_field_text(std::string_view typed, const GivenNumber& given, std::size_t width);
 
 }  // namespace tavlor

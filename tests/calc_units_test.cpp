@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculation_list.h"
 #include "calc/results.h"
 #include "calc_test_support.h"
 #include "data_fixture.h"
@@ -22,6 +23,10 @@ namespace {
 // The definitions, independent of the suite's table.
 constexpr long double Lb = 0.45359237L, Ft = 0.3048L, In = 0.0254L;
 constexpr long double PsiInPa = Lb * 9.80665L / (In * In);
+constexpr long double Gallon = 231 * In * In * In;  // m3
+// A standard cubic foot (60 F, 14.696 psia) in normal cubic metres (0 C, 101.325 kPa), as an
+// ideal gas: 459.67 + 60 R against 459.67 + 32 R.
+constexpr long double Scf = Ft * Ft * Ft * (14.696L * PsiInPa / 101325) * (491.67L / 519.67L);
 
 // The one case of a CSV output, by column name: its values, and the rows under the columns.
 struct Csv {
@@ -45,10 +50,35 @@ Csv csv(std::vector<std::string> arguments) {
 }
 
 const std::vector<std::string> SteamTable = {"steam-table", "--temperature", "400", "--max-drop", ".75"};
+const std::vector<std::string> SteamTableCase = {"steam-table", "--pressure", "125", "--temperature", "400",
+                                                 "--max-drop", ".75"};
+const std::vector<std::string> SizedLine = {"steam-line", "--pressure", "125", "--temperature", "400", "--flow",
+                                            "20000", "--length", "1000", "--points", "10", "--min-end-pressure",
+                                            "100"};
+const std::vector<std::string> PreSizedLine = {"steam-line", "--pressure", "600", "--temperature", "750", "--flow",
+                                               "80000", "--length", "2500", "--points", "5", "--inside-diameter",
+                                               "6.065"};
+const std::vector<std::string> LiquidTable = {"liquid-table", "--material", "2", "--liquid", "RESIN", "--viscosity",
+                                              "1225", "--specific-gravity", ".96", "--temperature", "185",
+                                              "--max-velocity", "3.5"};
+const std::vector<std::string> GasTable = {"gas-table", "--pressure", "50", "--temperature", "60",
+                                           "--specific-gravity", ".65", "--viscosity", ".011", "--max-drop", ".5"};
+const std::vector<std::string> StockSizing = {"stock-sizing", "--stock", "1", "--flow", "1000", "--consistency", "4",
+                                              "--max-velocity", "10", "--min-velocity", "3"};
+const std::vector<std::string> StockFriction = {"stock-friction", "--stock", "1", "--material", "1", "--temperature",
+                                                "100", "--flow", "500", "--inside-diameter", "6", "--consistency",
+                                                "3", "--length", "100"};
 
 std::vector<std::string> with(std::vector<std::string> arguments, const std::vector<std::string>& more) {
     arguments.insert(arguments.end(), more.begin(), more.end());
     return arguments;
+}
+
+// The arguments with the option's text replaced, or the option added.
+std::vector<std::string> set(std::vector<std::string> arguments, const std::string& option, const std::string& text) {
+    for (std::size_t k = 0; k + 1 < arguments.size(); ++k)
+        if (arguments[k] == option) return arguments[k + 1] = text, arguments;
+    return with(arguments, {option, text});
 }
 
 float single(long double value) { return static_cast<float>(value); }
@@ -59,25 +89,20 @@ float field(const std::string& text) { return std::stof(text); }
 struct Landing {
     std::string option, given, column;
     float expected;  // the single the definitions give
+    std::vector<std::string> base = SteamTableCase;
 };
-void PrintTo(const Landing& l, std::ostream* out) { *out << l.option << " " << l.given; }
+void PrintTo(const Landing& l, std::ostream* out) { *out << l.base[0] << " " << l.option << " " << l.given; }
 
 class GivenInAnotherUnit : public ::testing::TestWithParam<Landing> {};
 
 TEST_P(GivenInAnotherUnit, IsTheCaseOfItsConvertedValue) {
     const Landing& l = GetParam();
-    std::vector<std::string> base = {"steam-table", "--pressure", "125", "--temperature", "400", "--max-drop", ".75"};
-    const auto set = [&](std::vector<std::string> arguments, const std::string& text) {
-        for (std::size_t k = 0; k < arguments.size(); ++k)
-            if (arguments[k] == l.option) return arguments[k + 1] = text, arguments;
-        return with(arguments, {l.option, text});
-    };
-    const Csv given = csv(set(base, l.given));
+    const Csv given = csv(set(l.base, l.option, l.given));
     ASSERT_FALSE(given.values.empty());
     EXPECT_EQ(field(given.values.at(l.column)), l.expected) << given.values.at(l.column);
     char typed[32];
     std::snprintf(typed, sizeof typed, "%.9g", static_cast<double>(l.expected));
-    const Csv suite = csv(set(base, typed));
+    const Csv suite = csv(set(l.base, l.option, typed));
     EXPECT_EQ(given.lines, suite.lines) << "every row as that of " << typed;
 }
 
@@ -96,6 +121,37 @@ INSTANTIATE_TEST_SUITE_P(
         Landing{"--max-drop", "1.7 kPa/100m", "max_pressure_drop_psi_per_100ft", single(17 * 100 * Ft / PsiInPa)},
         Landing{"--max-drop", "0.017 bar/100m", "max_pressure_drop_psi_per_100ft",
                 single(17 * 100 * Ft / PsiInPa)}));
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCalculation, GivenInAnotherUnit,
+    ::testing::Values(
+        Landing{"--pressure", "139.6959 psia", "initial_pressure_psig", 125, SizedLine},
+        Landing{"--min-end-pressure", "7 barg", "min_end_pressure_psig", single(7e5L / PsiInPa), SizedLine},
+        Landing{"--flow", "5 t/h", "flow_lb_per_h", single(5000 / Lb), SizedLine},
+        Landing{"--flow", "2.5 kg/s", "flow_lb_per_h", single(2.5L * 3600 / Lb), SizedLine},
+        Landing{"--flow", "9000 kg/h", "flow_lb_per_h", single(9000 / Lb), SizedLine},
+        Landing{"--length", "300 m", "length_ft", single(300 / Ft), SizedLine},
+        Landing{"--inside-diameter", "152.4 mm", "inside_diameter_in", single(152.4e-3L / In), PreSizedLine},
+        Landing{"--pressure", "64.69 psia", "pressure_psig", 50, GasTable},  // less the gas table's 14.69
+        Landing{"--pressure", "5 bara", "pressure_psig", single(5e5L / PsiInPa - 14.69L), GasTable},
+        Landing{"--temperature", "288.15 K", "temperature_f", 59, GasTable},
+        Landing{"--viscosity", "1.1e-5 Pa.s", "viscosity_cp", 0.011f, GasTable},
+        Landing{"--max-drop", "1 kPa/100m", "max_pressure_drop_psi_per_100ft", single(10 * 100 * Ft / PsiInPa),
+                GasTable},
+        Landing{"--viscosity", "1.225 Pa.s", "viscosity_cp", 1225, LiquidTable},
+        Landing{"--temperature", "85 C", "temperature_f", 185, LiquidTable},
+        Landing{"--max-velocity", "1 m/s", "max_velocity_ft_per_s", single(1 / Ft), LiquidTable},
+        Landing{"--max-velocity", "180 ft/min", "max_velocity_ft_per_s", 3, LiquidTable},
+        Landing{"--flow", "227.125 m3/h", "flow_gpm", single(227.125L / 60 / Gallon), StockSizing},
+        Landing{"--flow", "63 L/s", "flow_gpm", single(63e-3L * 60 / Gallon), StockSizing},
+        Landing{"--flow", "3785.41 L/min", "flow_gpm", single(3785.41e-3L / Gallon), StockSizing},
+        Landing{"--min-velocity", "0.9144 m/s", "min_velocity_ft_per_s", 3, StockSizing},
+        Landing{"--consistency", "4 %", "consistency_percent", 4, StockSizing},
+        Landing{"--inside-diameter", "152.4 mm", "inside_diameter_in", 6, StockFriction},
+        Landing{"--length", "30.48 m", "length_ft", 100, StockFriction},
+        Landing{"--temperature", "310.9278 K", "temperature_f", single((310.9278L - 273.15L) * 1.8L + 32),
+                StockFriction},
+        Landing{"--flow", "113.562 m3/h", "flow_gpm", single(113.562L / 60 / Gallon), StockFriction}));
 
 TEST(CalcUnits, AnAbsolutePressureIsMadeGaugeWithTheModelsAtmosphere) {
     const auto psig = [](const std::string& model) {
@@ -171,12 +227,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "--reynolds: \"1e5 m\" is refused; it takes a number"},
         Refused{with(SteamTable, {"--pressure", "125", "--units", "metric"}),
                 "--units: \"metric\" is refused; it takes us or si"},
-        Refused{{"gas-table", "--pressure", "100", "--temperature", "60", "--specific-gravity", ".6", "--viscosity",
-                 ".011", "--max-drop", "1", "--units", "si"},
-                "--units si: gas-table takes --pressure in psig only"},
-        Refused{{"gas-table", "--pressure", "100", "--temperature", "20 C", "--specific-gravity", ".6", "--viscosity",
-                 ".011", "--max-drop", "1"},
-                "--temperature: \"20 C\" is refused; it takes a number"}));
+        Refused{set(GasTable, "--pressure", "0 psia"),
+                "--pressure: \"0 psia\" is refused: 0 psia is -14.69 psig, and in psig it takes 0 or above"},
+        Refused{set(SizedLine, "--min-end-pressure", "5 bar"),
+                "--min-end-pressure: \"5 bar\" is refused: a pressure is gauge or absolute; give barg or bara"},
+        Refused{set(StockSizing, "--consistency", "4 C"),
+                "--consistency: \"4 C\" is refused; it takes a number, with or without its unit: %"},
+        Refused{set(StockFriction, "--flow", "0 L/s"),
+                "--flow: \"0 L/s\" is refused: 0 L/s is 0 gpm, and in gpm it takes any value but 0"},
+        Refused{set(PreSizedLine, "--inside-diameter", "1e-9 m"),
+                "--inside-diameter: \"1e-9 m\" is refused; its field holds 8 characters (3.937008E-08 in)"},
+        Refused{set(StockSizing, "--flow", "5\n5"), "--flow: \"5\\x0a5\" is refused; it takes a number"}));
 
 // Each value of an SI output is the suite's value converted by the definitions and rounded once
 // in its own precision: within half a unit in the last place of its own.
@@ -230,6 +291,127 @@ TEST(CalcUnits, SiOutputNamesItsUnitsAndConvertsEachValueOnce) {
     const CalcRun text = run_calc(with(base, {"--units", "si"}));
     EXPECT_NE(text.out.find("pressure_barg "), std::string::npos) << text.out.substr(0, 300);
     EXPECT_EQ(text.out.find("_psig"), std::string::npos);
+}
+
+// The SI units the suite's own are written in, and the definitions' factor and offset between
+// them, by the ends of the column names.
+struct SiColumn {
+    std::string us, si;
+    long double factor, offset = 0;
+};
+const std::vector<SiColumn> SiColumns = {
+    {"_psig", "_barg", PsiInPa / 1e5L},
+    {"_psi", "_bar", PsiInPa / 1e5L},
+    {"_psi_per_100ft", "_pa_per_m", PsiInPa / (100 * Ft)},
+    {"_f", "_c", 5 / 9.0L, 32},
+    {"_f", "_k", 5 / 9.0L},  // a difference
+    {"_ft", "_m", Ft},
+    {"_ft", "_mm", Ft * 1000},  // a roughness
+    {"_in", "_mm", In * 1000},
+    {"_ft3_per_lb", "_m3_per_kg", Ft * Ft * Ft / Lb},
+    {"_cp", "_mpa_s", 1},
+    {"_lb_per_h", "_kg_per_h", Lb},
+    {"_gpm", "_m3_per_h", Gallon * 60},
+    {"_scf_per_h", "_nm3_per_h", Scf},
+    {"_ft_per_min", "_m_per_s", Ft / 60},
+    {"_ft_per_s", "_m_per_s", Ft},
+    {"_ft_per_100ft", "_m_per_100m", 1},
+};
+
+bool ends_with(const std::string& text, const std::string& end) {
+    return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The conversion between two names of one column; none for a column the systems name alike.
+const SiColumn* si_column(const std::string& us, const std::string& si) {
+    for (const SiColumn& c : SiColumns)
+        if (ends_with(us, c.us) && ends_with(si, c.si) &&
+            us.substr(0, us.size() - c.us.size()) == si.substr(0, si.size() - c.si.size()))
+            return &c;
+    return nullptr;
+}
+
+// A value of an SI output: the US value converted and rounded once, a single to single and a
+// double to double (the CSV does not say which a value is: either holds).
+void expect_si_value(const std::string& column, const std::string& si, const std::string& us, const SiColumn& c) {
+    if (us.empty()) {
+        EXPECT_EQ(si, "") << column;
+        return;
+    }
+    const long double single = (static_cast<long double>(std::stof(us)) - c.offset) * c.factor;
+    const long double twice = (static_cast<long double>(std::stod(us)) - c.offset) * c.factor;
+    const double error = std::fabs(std::stod(si) - static_cast<double>(twice));
+    EXPECT_TRUE(std::stof(si) == static_cast<float>(single) || error <= 4e-16 * std::fabs(static_cast<double>(twice)))
+        << column << ": " << us << " -> " << si;
+}
+
+class SiOutput : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(SiOutput, IsEveryValueOfTheSuitesConvertedOnce) {
+    const Csv us = csv(GetParam()), si = csv(with(GetParam(), {"--units", "si"}));
+    ASSERT_EQ(si.header.size(), us.header.size());
+    ASSERT_EQ(si.lines.size(), us.lines.size());
+    ASSERT_FALSE(us.lines.empty());
+    for (std::size_t k = 0; k < us.header.size(); ++k) {
+        const SiColumn* c = si_column(us.header[k], si.header[k]);
+        if (c == nullptr) {
+            EXPECT_EQ(si.header[k], us.header[k]);
+            for (const SiColumn& any : SiColumns)
+                EXPECT_TRUE(!ends_with(us.header[k], any.us) || us.header[k] == "nominal_size_in")
+                    << us.header[k] << " in US units";
+        }
+        for (std::size_t line = 0; line < us.lines.size(); ++line)
+            if (c == nullptr) EXPECT_EQ(si.lines[line][k], us.lines[line][k]) << us.header[k];
+            else expect_si_value(si.header[k], si.lines[line][k], us.lines[line][k], *c);
+    }
+}
+
+// Every number with its unit, so that --units si changes the output alone.
+INSTANTIATE_TEST_SUITE_P(
+    EveryCalculation, SiOutput,
+    ::testing::Values(
+        std::vector<std::string>{"steam-properties", "--pressure", "125 psig", "--temperature", "400 F"},
+        std::vector<std::string>{"friction-factor", "--reynolds", "1e5", "--roughness", ".00015 ft",
+                                 "--inside-diameter", "6 in"},
+        std::vector<std::string>{"steam-line", "--pressure", "125 psig", "--temperature", "400 F", "--flow",
+                                 "20000 lb/h", "--length", "1000 ft", "--points", "10", "--min-end-pressure",
+                                 "100 psig"},
+        std::vector<std::string>{"steam-line", "--pressure", "600 psig", "--temperature", "750 F", "--flow",
+                                 "80000 lb/h", "--length", "2500 ft", "--points", "5", "--inside-diameter", "6.065 in",
+                                 "--steam-model", "if97"},
+        std::vector<std::string>{"liquid-table", "--material", "2", "--liquid", "RESIN", "--viscosity", "1225 cP",
+                                 "--specific-gravity", ".96", "--temperature", "185 F", "--max-velocity", "3.5 ft/s"},
+        std::vector<std::string>{"liquid-table", "--material", "1", "--liquid", "WATER", "--temperature", "60 F",
+                                 "--max-velocity", "10 ft/s", "--id", "6=6.1 in"},
+        std::vector<std::string>{"gas-table", "--pressure", "50 psig", "--temperature", "60 F", "--specific-gravity",
+                                 ".65", "--viscosity", ".011 cP", "--max-drop", ".5 psi/100ft", "--roughness",
+                                 ".0002 ft"},
+        std::vector<std::string>{"stock-sizing", "--stock", "1", "--flow", "1000 gpm", "--consistency", "4",
+                                 "--max-velocity", "10 ft/s", "--min-velocity", "3 ft/s"},
+        std::vector<std::string>{"stock-friction", "--stock", "1", "--material", "1", "--temperature", "100 F",
+                                 "--flow", "500 gpm", "--inside-diameter", "6 in", "--consistency", "3", "--length",
+                                 "100 ft"}));
+
+TEST(CalcUnits, APreSizedLinesReportRepeatsTheInchesItsDiameterIsTakenAs) {
+    const auto report = [](const std::string& diameter) {
+        const CalcRun run = run_calc(set(PreSizedLine, "--inside-diameter", diameter));
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run_calc(with(set(PreSizedLine, "--inside-diameter", diameter), {"--report"})).out;
+    };
+    // 100 mm is 3.937008 in to the seven digits the free format gives.
+    EXPECT_NE(report("100 mm").find("PRE-SELECTED PIPE ID = 3.937008 INCHES"), std::string::npos);
+    EXPECT_NE(report("6.065 in").find("PRE-SELECTED PIPE ID = 6.065 INCHES"), std::string::npos);
+    EXPECT_NE(report("6.").find("PRE-SELECTED PIPE ID = 6.0 INCHES"), std::string::npos);
+}
+
+TEST(CalcUnits, EveryOptionOfANumberInAUnitConvertsIt) {
+    // An option whose number is in one of the suite's units without knowing it would read an SI
+    // number as that unit's.
+    for (const tavlor::Calculation& c : tavlor::calculations())
+        for (const tavlor::CalcOption& option : c.options)
+            for (const tavlor::Unit* unit : tavlor::suite_units())
+                if (option.value == unit->words)
+                    EXPECT_NE(option.unit, nullptr) << c.name << " --" << option.name;
 }
 
 TEST(CalcUnits, RoundTripsAgreeToThePrintedDigits) {

@@ -80,6 +80,43 @@ def test_steam_table_in_si_is_tavlor_calcs(calc):
     assert b"PRESS = 124.99 PSIG" in report  # 8.618 barg, in the program's own units
 
 
+# A case of every calculation in SI units, its numbers as a Python caller has them.
+SI_CASES = {
+    "sized steam line": ("steam_line", dict(pressure=8.6, temperature=204.4, flow=9000, length=300, points=10,
+                                            min_end_pressure=6.9)),
+    "pre-sized steam line": ("steam_line", dict(pressure=41.4, temperature=398.9, flow=36000, length=760, points=5,
+                                                inside_diameter=154.05, roughness=0.05, id={"8": 200.7},
+                                                steam_model="if97")),
+    "steam table": ("steam_table", dict(pressure=8.618, temperature=204.4, max_drop=169.6)),
+    "liquid table": ("liquid_table", dict(material=2, liquid="RESIN", viscosity=1225, specific_gravity=0.96,
+                                          temperature=85, max_velocity=1.07)),
+    "water": ("liquid_table", dict(material=1, liquid="water", temperature=85, max_velocity=3, id={"6": 155})),
+    "gas table": ("gas_table", dict(pressure=3.45, temperature=15.6, specific_gravity=0.65, viscosity=0.011,
+                                    max_drop=113, roughness=0.05)),
+    "stock sizing": ("stock_sizing", dict(stock=1, flow=227, consistency=4, max_velocity=3, min_velocity=0.9)),
+    "stock friction": ("stock_friction", dict(stock=1, material=1, temperature=37.8, flow=113.6,
+                                              inside_diameter=152.4, consistency=3, length=30.5)),
+}
+
+
+@pytest.mark.parametrize("case", SI_CASES)
+def test_every_calculation_in_si_is_tavlor_calcs(calc, case):
+    function, options = SI_CASES[case]
+    result = getattr(tavlor, function)(**options, date="12-22-2026", units="si")
+    header, records = calc.csv(function.replace("_", "-"), [*calc_arguments(result.options)])
+    assert "units" in result.options
+    names, columns = list(result.values), list(result.rows.dtype.names)
+    assert header == ["case", *names, *columns]
+    assert not [n for n in header if n.endswith(("_psig", "_f", "_ft", "_gpm", "_lb_per_h", "_cp", "_ft_per_s"))]
+    for name, text in zip(names, records[0][1:]):
+        assert same_value(result[name], text), name
+    for row, record in zip(result.rows, records):
+        for column, text in zip(columns, record[1 + len(names):]):
+            assert same_value(row[column], text), column
+    report = calc.run(function.replace("_", "-"), [*calc_arguments(result.options), "--report"]).stdout
+    assert result.report() == report
+
+
 def test_a_text_may_carry_its_unit(calc):
     result = tavlor.steam_table(pressure="8.618 barg", temperature="400 F", max_drop="169.6 Pa/m")
     header, records = calc.csv("steam-table", ["--pressure", "8.618 barg", "--temperature", "400 F", "--max-drop",
@@ -93,12 +130,13 @@ def test_refusals_in_si_have_tavlor_calcs_words(calc):
     with pytest.raises(ValueError, match=r'^--pressure: "-0.5" is refused: -0.5 barg is -7.251887 psig, and in psig it '
                                          r'takes 0 or above$'):
         tavlor.steam_properties(-0.5, 200, units="si")
-    words, status = calc.refusal("gas-table", ["--pressure", "100", "--temperature", "60", "--specific-gravity", ".6",
-                                               "--viscosity", ".011", "--max-drop", "1", "--units", "si"])
+    words, status = calc.refusal("gas-table", ["--pressure", "-0.5", "--temperature", "15", "--specific-gravity", ".6",
+                                               "--viscosity", ".011", "--max-drop", "100", "--units", "si"])
     assert status == 2
+    assert words == '--pressure: "-0.5" is refused: -0.5 barg is -7.251887 psig, and in psig it takes 0 or above'
     with pytest.raises(ValueError) as refused:
-        tavlor.gas_table(pressure=100, temperature=60, specific_gravity=.6, viscosity=.011, max_drop=1, units="si")
-    assert str(refused.value) == words.splitlines()[0]
+        tavlor.gas_table(pressure=-0.5, temperature=15, specific_gravity=.6, viscosity=.011, max_drop=100, units="si")
+    assert str(refused.value) == words
     for call in (lambda: tavlor.steam_properties(1, 200, units="metric"),
                  lambda: tavlor.water_properties([20], units="metric"),
                  lambda: tavlor.friction_factor(1e5, 1e-4, units="metric"),
