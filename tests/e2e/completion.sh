@@ -56,6 +56,9 @@ expect "N Y " tavlor-calc liquid-table --water-characteristics ""
 expect "10bara 10barg " tavlor-calc steam-table --pressure 10ba
 expect "1.5e3mm " tavlor-calc friction-factor --inside-diameter 1.5e3mm
 expect "" tavlor-calc steam-table --pressure ""
+expect "4% " tavlor-calc stock-sizing --consistency 4
+expect "5L/min 5L/s 5gpm 5m3/h " tavlor-calc stock-friction --flow 5
+expect "" tavlor-calc steam-table --id 6
 expect "si us " tavlor-calc steam-table --units ""
 expect "" tavlor-calc no-such-calculation --p
 # File names: any for --output and --spec-file, CSV files and folders for --cases.
