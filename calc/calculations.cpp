@@ -2,15 +2,14 @@
 #include "calc/calculations.h"
 
 #include "console/memory_printer.h"
-#include "kit/line_spec.h"
 #include "console/repeat.h"
+#include "kit/line_spec.h"
 
 namespace tavlor {
 
 CalcOption option_of(const Quantity& quantity) {
     return {quantity.option, value_name(quantity), option_help(quantity), false, &quantity.unit};
 }
-
 
 std::vector<CalcOption> options_with(std::vector<CalcOption> options,
                                      const std::vector<std::vector<CalcOption>>& groups) {

@@ -11,7 +11,6 @@
 #include "calc/steam_model_input.h"
 #include "console/repeat.h"
 #include "kit/line_spec.h"
-#include "kit/number_text.h"
 #include "kit/program.h"
 #include "kit/run.h"
 #include "programs/kelsumo_calculation.h"
