@@ -170,6 +170,7 @@ void work_case(const CommandLine& given, OutputFormat format, CaseSlot& s, Write
         }
         outcome.result = given.calculation->run(s.c.inputs);
         if (!all_finite(outcome.result)) throw RunTimeError{Overflow};
+        express_in(outcome.result, unit_system(s.c.inputs));
     } catch (const UsageError& e) {
         outcome.error = shown_text(e.message), outcome.status = 2;
     } catch (const CalcFailure& e) {
@@ -231,8 +232,12 @@ std::size_t cases_in_flight(std::size_t threads) {
 // file shows its progress on a terminal's standard error.
 RunTally run_cases(const RunPlace& place, OutputSink& sink) {
     const CommandLine& given = place.given;
+    // Every case is given the run's units, which its output's columns are named in.
+    CaseInputs base = given.inputs;
+    if (given.units) base[std::string(UnitsOption)] = *given.units;
+    unit_system(base);  // refused before the first case
     std::optional<CasesFile> file;
-    if (!given.cases.empty()) file.emplace(given, given.inputs);
+    if (!given.cases.empty()) file.emplace(given, base);
     Progress progress(place.err, file && place.outputs.err_terminal && !given.quiet, place.outputs.err_columns,
                       [&file] { return file->cases(); });
     RunMessages messages(place.err, given.calculation->name, progress, given.quiet);
@@ -261,7 +266,7 @@ RunTally run_cases(const RunPlace& place, OutputSink& sink) {
     const auto read_case = [&](CaseSlot& s) {
         try {
             if (file ? !file->next(s.c) : read > 0) return false;
-            if (!file) s.c.inputs = given.inputs;
+            if (!file) s.c.inputs = base;
         } catch (...) {
             unread = std::current_exception();
             return false;

@@ -96,7 +96,8 @@ with tempfile.TemporaryDirectory(prefix="tavlor-calc-jobs-") as folder:
         path = os.path.join(folder, calculation + ".csv")
         with open(path, "wb") as f:
             f.write(data)
-        formats = [[], ["--csv"], ["--json"]] + ([["--report"]] if calculation in REPORTS else [])
+        formats = [[], ["--csv"], ["--json"], ["--csv", "--units", "si"]] + \
+            ([["--report"]] if calculation in REPORTS else [])
         for output in formats:
             dated = ["--date", "01-02-2026"] if calculation in REPORTS else []
             status, _, err = compare(f"{calculation} {' '.join(output) or 'text'}", [calculation] + options + dated + output,
