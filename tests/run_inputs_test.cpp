@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ std::vector<ProgramRun> program_runs() {
     return {
         {"KELSUMO pre-sized", Kelsumo, run_steam_sizing,
          script({{"2", Enter}, Header, fields({"1350", "975", "600000", "1000", "10", "12.5"}), {"Y", Enter, "P"}})},
+        {"KELSUMO sizing", Kelsumo, run_steam_sizing,
+         script({{"1", Enter}, Header, fields({"1350", "975", "600000", "1000", "10", "1325"}), {"Y", Enter, "P"}})},
         {"KELSUMO on IAPWS-IF97", Kelsumo, run_steam_sizing,
          script({{"2", Enter}, Header, fields({"150", "450", "20000", "800", "8", "6.065"}), {"Y", Enter, "P"}}),
          SteamModel::If97},
@@ -76,13 +79,23 @@ std::vector<ProgramRun> program_runs() {
         {"KELDAPON", Keldapon, run_liquid_table,
          script({Header, {"2", Enter, "N"}, fields({"RESIN"}), {"N", Enter}, fields({"1225", ".96", "185", "3.5"}),
                  {"P", "k"}})},
+        {"KELDAPON on water", Keldapon, run_liquid_table,
+         script({Header, {"1", Enter, "N"}, fields({"WATER", "185", "10"}), {"P", "k"}})},
         {"KELMOSA1", Kelmosa1, run_stock_sizing,
          script({Header, {"7", Enter}, fields({"3485", "5", "9", "1.75"}), {"Y", Enter}})},
+        {"KELMOSA1 on the user's own stock", Kelmosa1, run_stock_sizing,
+         script({Header, {"1", "0", Enter}, fields({"1.1", "My Stock", "3485", "5", "9", "1.75"}), {"Y", Enter}})},
         {"KELMOSA2", Kelmosa2, run_stock_friction,
          script({Header, fields({"2", "1", "175", "500", "10.42", "5", "542"}), {"Y", Enter, "Y", Enter}})},
         {"KELFIRNE", Kelfirne, run_gas_table,
          script({{"N"}, Header, fields({"250", "60", ".75", ".011", ".7"}), {"P", "k"}})},
     };
+}
+
+ProgramRun run_named(std::string_view name) {
+    for (const ProgramRun& run : program_runs())
+        if (run.name == name) return run;
+    throw std::logic_error("no run " + std::string(name));
 }
 
 class RunInputs : public SuiteTest {
@@ -161,21 +174,19 @@ TEST_F(RunInputs, EveryProgramsReportIsMadeAgainFromItsInputs) {
 
 TEST_F(RunInputs, AnOptionOnTheCommandLineChangesOneValue) {
     struct Case {
-        const char* name;
-        std::size_t run;    // of program_runs()
+        const char* run;  // of program_runs()
         const Quantity& quantity;
         const char* given;  // its option's new text
     };
-    const std::vector<ProgramRun> runs = program_runs();
     const Case cases[] = {
-        {"KELVIRAN's pressure", 2, SteamTableQuantities.pressure, "130"},
-        {"KELSUMO's length", 0, SteamLineQuantities.length, "1200"},
-        {"KELMOSA2's flow", 6, StockFrictionQuantities.flow, "450"},
+        {"KELVIRAN", SteamTableQuantities.pressure, "130"},
+        {"KELSUMO pre-sized", SteamLineQuantities.length, "1200"},
+        {"KELMOSA2", StockFrictionQuantities.flow, "450"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.run);
         clear_printout();
-        run_printing(runs[c.run]);
+        run_printing(run_named(c.run));
         const fs::path csv = printed(".csv").at(0);
         const std::string option = "--" + std::string(c.quantity.option);
         const CalcRun changed = calc_report(csv, {option, c.given});
@@ -227,7 +238,7 @@ TEST_F(RunInputs, OnlyTheFieldsTheRunUsedAreKept) {
 // comes) keeps its .prn marked incomplete and no inputs; one sent to a file the user named
 // keeps none either.
 TEST_F(RunInputs, OnlyAFinishedSpoolFileGetsItsInputs) {
-    const ProgramRun kelviran = program_runs()[2];
+    const ProgramRun kelviran = run_named("KELVIRAN");
     clear_printout();
     reset_printer();
     reset_shared_records();
@@ -265,7 +276,7 @@ TEST_F(RunInputs, TheCalculationColumnIsChecked) {
 
 // The record a file gives for tavlor --inputs, and the files that are none.
 TEST_F(RunInputs, AnInputsFileIsReadBackOrRefused) {
-    const ProgramRun kelfirne = program_runs()[7];
+    const ProgramRun kelfirne = run_named("KELFIRNE");
     clear_printout();
     run_printing(kelfirne);
     const RunRecord back = run_from_inputs_file(printed(".csv").at(0).string(), SteamModel::Classic);
