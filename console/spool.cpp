@@ -278,17 +278,18 @@ void name_as_complete() {
     if (result != 0 && error != EINVAL) throw RunTimeError{spool_write_error(error)};
 }
 
-// The run's inputs beside the finished spool file, written whole or not at all; the name is
-// free, as the copy number was taken only where it was.
-void write_report_inputs(const std::string& spool_path) {
-    if (!ReportInputs) return;
-    const std::string text = ReportInputs();
-    if (text.empty()) return;
+// The run's inputs beside the finished spool file, written whole or not at all, never over
+// another file (the copy number was taken where its name was free); empty, or why not.
+std::string write_report_inputs(const std::string& spool_path) {
+    const std::string text = ReportInputs ? ReportInputs() : "";
+    if (text.empty()) return "";
     const std::string path = inputs_path_for(spool_path);
-    if (exists(path)) return;
+    if (exists(path)) return path + ": another file has its name";
     OutputFile file;
-    if (!file.open(path).empty() || !file.write(text.data(), text.size())) return;
-    file.commit();
+    std::string reason = file.open(path);
+    if (reason.empty() && !file.write(text.data(), text.size())) reason = file.failure();
+    if (reason.empty()) reason = file.commit();
+    return reason.empty() ? "" : path + ": " + reason;
 }
 
 }  // namespace
@@ -332,7 +333,7 @@ void spool_finish() {
     close_destination();
     // A spool file gets its inputs and its PDF beside it; a device or a file the user named gets
     // the bytes only.
-    if (spooled) write_report_inputs(Printer.path);
+    if (spooled) Printer.inputs_failure = write_report_inputs(Printer.path);
     if (spooled) Printer.pdf_failure = write_report_pdf(Printer.path, pdf_path_for(Printer.path));
     if (opened) Printer.written.push_back({Printer.program, Printer.path, spooled, true, spooled && Printer.pdf_failure.empty()});
 }

@@ -264,6 +264,34 @@ TEST_F(RunInputs, OnlyAFinishedSpoolFileGetsItsInputs) {
     EXPECT_FALSE(fs::exists(data.path() / "printout"));
 }
 
+// Inputs that cannot be kept (here, past the file-size limit, as is the PDF) are told on the
+// printing row, after the PDF's message, each waiting for a key; the report stays.
+TEST_F(RunInputs, InputsThatCannotBeKeptAreTold) {
+    ProgramRun kelfirne = run_named("KELFIRNE");
+    kelfirne.keys.insert(kelfirne.keys.end() - 1, {"x", "x"});
+    clear_printout();
+    reset_printer();
+    reset_shared_records();
+    load_message_list(true);
+    headless_start(kelfirne.keys);
+    HeadlessPrinter.real_spool = true;
+    HeadlessPrinter.file_size_limit_at_end = 100;
+    std::string told, reason;
+    Headless.before_key[kelfirne.keys.size() - 2] = [&] {
+        told = screen_text(KeyHintRow);
+        reason = screen_text(KeyHintRow + 1);
+    };
+    record = RunRecord{};
+    run_program_keeping_inputs(record, Kelfirne, run_gas_table);
+    lift_file_size_limit();
+    EXPECT_EQ(Headless.keys_read, kelfirne.keys.size());
+    EXPECT_NE(told.find("The report is printed, but its inputs could not be kept. Press any key"), std::string::npos)
+        << told;
+    EXPECT_NE(reason.find(".csv: "), std::string::npos) << reason;
+    EXPECT_EQ(printed(".prn").size(), 1u);
+    EXPECT_TRUE(printed(".csv").empty());
+}
+
 // tavlor-calc takes an inputs file as a cases file of its calculation, and no other.
 TEST_F(RunInputs, TheCalculationColumnIsChecked) {
     std::ofstream(data.path() / "in.csv") << "calculation,pressure,temperature,max-drop\nsteam-table,125,345,.75\n";
