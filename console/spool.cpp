@@ -1,9 +1,8 @@
 // Spool files and printer devices. A spool file is written under a name that says it is
 // incomplete and renamed when the report ends, so a report cut short (F1, Esc, a restart, a
 // crash) can never pass for a finished one; the finished one gets its PDF and its run's
-// inputs beside it. A file
-// or device the user named may be shared by several suites: each report holds it locked from
-// its first byte to its end, so reports never interleave there.
+// inputs beside it. A file or device the user named may be shared by several suites: each
+// report holds it locked from its first byte to its end, so reports never interleave there.
 #include "console/spool.h"
 
 #include <fcntl.h>

@@ -283,13 +283,6 @@ void take_column(RunRecord& run, const ProgramInputs& inputs, const std::string&
     if (!text.empty()) run.fields[*quantity] = offered(name, text, static_cast<std::size_t>((*quantity)->width));
 }
 
-// KELSUMO's capability is told by the line's last field: a minimum end pressure sizes the line.
-void take_capability(RunRecord& run) {
-    const SteamLineQuantityTable& Q = SteamLineQuantities;
-    const bool sizing = run.fields.contains(&Q.min_end_pressure);
-    if (sizing != run.fields.contains(&Q.inside_diameter)) run.fields[&Q.capability] = sizing ? "1" : "2";
-}
-
 }  // namespace
 
 std::string_view inputs_calculation(const ProgramIdentity& program) {
@@ -344,7 +337,6 @@ RunRecord run_from_inputs_text(std::string_view text, SteamModel steam_model) {
             refuse("its header names the column \"" + name + "\" twice");
         take_column(run, inputs, name, record[k]);
     }
-    if (&inputs.program == &Kelsumo) take_capability(run);
     return run;
 }
 

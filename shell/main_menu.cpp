@@ -53,6 +53,13 @@ const MenuProgram* program_on_key(const std::string& key) {
     return nullptr;
 }
 
+// The program of an identity, or nothing.
+const MenuProgram* menu_program(const ProgramIdentity* program) {
+    for (const MenuProgram& entry : Programs)
+        if (&entry.program == program) return &entry;
+    return nullptr;
+}
+
 // Each report a program finishes keeps its run's inputs beside it.
 void run_menu_program(RunRecord& run, const MenuProgram& entry) {
     run_program_keeping_inputs(run, entry.program, entry.run);
@@ -104,11 +111,7 @@ void run_main_menu(RunRecord& run, const ProgramIdentity* first) {
     for (;;) {
         RunningTrap = &Tavlor.trap;
         try {
-            const ProgramIdentity* program = std::exchange(first, nullptr);
-            const MenuProgram* started = nullptr;
-            for (const MenuProgram& entry : Programs)
-                if (&entry.program == program) started = &entry;
-            if (started) {
+            if (const MenuProgram* started = menu_program(std::exchange(first, nullptr))) {
                 run = run_from_menu(std::move(run));
                 run_menu_program(run, *started);
             }
