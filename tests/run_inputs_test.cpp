@@ -362,8 +362,11 @@ TEST_F(RunInputs, TheSuiteStartsTheProgramOnTheFile) {
         "calculation,client,contract,description,date,spec-name,roughness,id,pressure,temperature,max-drop\n"
         "steam-table,Acme Pulp,88-1042,MAIN HEADER,01-05-2027,,,,125,345,.75\n",
         SteamModel::Classic);
-    const std::vector<std::string> keys = script({{"N"}, std::vector<std::string>(3, Enter)});
+    std::vector<std::string> keys = script({{"N"}, std::vector<std::string>(3, Enter)});
     headless_start(keys);
+    Headless.before_key[0] = [] {
+        EXPECT_EQ(text_at(6, 17, 45), "I N S I D E   D I A M E T E R   O P T I O N S") << "KELVIRAN's first screen";
+    };
     RunRecord shell_run;
     EXPECT_THROW(run_shell(shell_run, &inputs), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
@@ -371,6 +374,12 @@ TEST_F(RunInputs, TheSuiteStartsTheProgramOnTheFile) {
     EXPECT_EQ(shell_run.job.client, "Acme Pulp");
     // The dialog's first field offers the file's pressure.
     EXPECT_EQ(text_at(9, 35, 3), "125");
+
+    // F1 in the program returns to the menu.
+    keys.push_back(F1);
+    headless_start(keys);
+    EXPECT_THROW(run_shell(shell_run, &inputs), ScriptExhausted);
+    EXPECT_EQ(text_at(9, 28, 23), "1 - K E L S U M O   - A");
 }
 
 }  // namespace
