@@ -32,8 +32,8 @@ namespace {
 // The columns of the record, each an option's name and its text, in the header's order.
 using Columns = std::vector<std::pair<std::string, std::string>>;
 
-// What the columns of a program are beyond its fields': the steam model, the line
-// specification screen's changes.
+// The line specification screen's changes a program's report depends on: none, the spec
+// name, roughness and diameters of the steam and gas tables, or the liquid table's diameters.
 enum class PipeColumns { None, Table, Liquid };
 
 // A program's inputs: its calculation, the quantities whose fields an option takes, and how
@@ -42,7 +42,7 @@ struct ProgramInputs {
     const ProgramIdentity& program;
     std::string_view calculation;
     std::vector<const Quantity*> fields;
-    bool steam_model;
+    bool steam_model;  // the program reads the record's steam model
     PipeColumns pipe;
     void (*columns)(const RunRecord& run, Columns& columns);
 };
@@ -189,7 +189,8 @@ std::string csv_cell(const std::string& text) {
 
 std::string csv_line(const Columns& columns, bool names) {
     std::string line;
-    for (const auto& [name, text] : columns) line += (line.empty() ? "" : ",") + csv_cell(names ? name : text);
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        line += (k > 0 ? "," : "") + csv_cell(names ? columns[k].first : columns[k].second);
     return line + "\n";
 }
 
