@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/chart.h"
+#include "kit/run.h"
 
 namespace tavlor {
 
@@ -13,6 +14,8 @@ namespace tavlor {
 struct ChartHeading {
     std::string client, description, date;
 };
+// The run's: its job header's client and description, and the date its reports print.
+ChartHeading chart_heading(const RunRecord& run);
 
 // KELSUMO: pressure against equivalent feet over velocity against length, point by point
 // from the start of the line to its end (the report's P(1) to P(N + 1)).

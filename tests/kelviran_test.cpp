@@ -1,14 +1,21 @@
 // KELVIRAN as the menu runs it, on the headless back end: the dialog as drawn, the
 // properties screen, the printed table against the worked examples, the end screens, a
-// printer fault in the middle of the table, and a value error restarting the program.
+// printer fault in the middle of the table, a value error restarting the program, and the
+// chart page its PDF ends with.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "console/memory_printer.h"
 #include "console/printer.h"
+#include "console/report_pdf.h"
+#include "console/settings.h"
 #include "data_fixture.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/steam_model.h"
@@ -24,6 +31,7 @@
 #include "scenario.h"
 #include "shell/startup.h"
 #include "table_program_fixture.h"
+#include "tests/chart_check.h"
 #include "tests/support/headless.h"
 
 using namespace tavlor;
@@ -322,6 +330,65 @@ TEST_F(KelviranTest, FromTheMenuAChangedDiameterLastsOneRun) {
     EXPECT_EQ(RunningTrap, &Tavlor.trap);
     const PrintedTable table(report().substr(1));
     EXPECT_EQ(rows_of(table.pages[0])[0].substr(0, 44), printed_line({{8, "     10"}, {26, "1/2"}, {39, " 0.500"}}));
+}
+
+// The worked example printed into a spool folder, its PDF beside it: with the charts on it has
+// one page more than the report's own, which read as they do without it, and that page's
+// titles, axes, line and sizes are real text; switched off by the environment or by the
+// settings file, it has none. The spool file is the same byte for byte whatever the setting.
+TEST_F(KelviranTest, PdfEndsWithTheChartOfTheTable) {
+    struct Case {
+        const char* name;
+        const char* variable;  // TAVLOR_CHARTS, or nullptr for unset
+        const char* file;      // the settings file's line, or nullptr for no file
+        bool chart;
+    };
+    chart_check::TemporaryFolder folder;
+    const std::filesystem::path settings = folder.path / "settings";
+    std::string spool;  // the first case's spool file's bytes
+    for (const Case& c : {Case{"on", nullptr, nullptr, true}, Case{"environment", "off", nullptr, false},
+                          Case{"file", nullptr, "charts = off", false}, Case{"file on", nullptr, "charts = on", true},
+                          Case{"environment over file", "on", "charts = off", true}}) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path spool_folder = folder.path / c.name;
+        std::filesystem::create_directory(spool_folder);
+        setenv("TAVLOR_PRINTER", spool_folder.c_str(), 1);
+        if (c.variable) setenv("TAVLOR_CHARTS", c.variable, 1);
+        else unsetenv("TAVLOR_CHARTS");
+        if (c.file) std::ofstream(settings) << c.file << "\n";
+        read_settings_file(c.file ? settings.string() : "");
+        reset_printer();
+        HeadlessPrinter.real_spool = true;
+        const bool ran = run(worked_example(".75"));
+        const std::vector<WrittenReport> written = Printer.written;
+        unsetenv("TAVLOR_PRINTER");
+        unsetenv("TAVLOR_CHARTS");
+        read_settings_file("");
+        ASSERT_TRUE(ran);
+        ASSERT_EQ(written.size(), 1u);
+        ASSERT_TRUE(written[0].with_pdf);
+        const std::string prn = written[0].path, pdf = pdf_path_for(prn);
+        std::ifstream in(prn, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (spool.empty()) spool = bytes;
+        EXPECT_EQ(bytes, spool);
+
+        const std::filesystem::path plain = spool_folder / "plain.pdf";
+        ASSERT_EQ(write_report_pdf(prn, plain.string()), "");
+        const int pages = chart_check::page_count(plain);
+        ASSERT_GT(pages, 1);
+        ASSERT_EQ(chart_check::page_count(pdf), pages + (c.chart ? 1 : 0));
+        for (int page = 1; page <= pages; ++page)
+            EXPECT_EQ(chart_check::page_text(pdf, page), chart_check::page_text(plain, page)) << "page " << page;
+        if (!c.chart) continue;
+        const std::string chart = chart_check::page_text(pdf, pages + 1);
+        for (const std::string& text : {std::string("KELVIRAN - STEAM PRESSURE-DROP TABLE"), std::string("CLIENT - Acme Pulp"),
+                                        std::string("DESCRIPTION - MAIN HEADER"), "DATE - " + date_text(),
+                                        std::string("FLOW RATE (LBS/HR)"), std::string("PRESSURE DROP (PSI/100 FT)"),
+                                        std::string("VELOCITY (FT/MIN)"), std::string("ALLOWED DROP .75 PSI/100 FT"),
+                                        std::string("1,000,000"), std::string("1/2\""), std::string("30\"")})
+            EXPECT_NE(chart.find(text), std::string::npos) << text << "\n" << chart;
+    }
 }
 
 }  // namespace
