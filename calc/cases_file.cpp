@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -19,16 +20,42 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
 CsvReader::CsvReader(const std::string& path, std::string_view option)
-    : name_("--" + std::string(option) + ": \"" + path + "\"") {
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    : name_("--" + std::string(option) + ": " + (path == "-" ? "standard input" : "\"" + path + "\"")) {
+    descriptor_ = path == "-" ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (descriptor_ < 0) throw UsageError{name_ + " cannot be read: " + std::strerror(errno)};
+    owned_ = descriptor_ != STDIN_FILENO;
     struct stat status {};
     if (::fstat(descriptor_, &status) == 0 && S_ISDIR(status.st_mode))
         throw UsageError{name_ + " cannot be read: " + std::strerror(EISDIR)};
+    start_ = std::max<off_t>(0, ::lseek(descriptor_, 0, SEEK_CUR));
 }
 
 CsvReader::~CsvReader() {
-    if (descriptor_ >= 0) ::close(descriptor_);
+    if (owned_) ::close(descriptor_);
+}
+
+std::optional<std::size_t> CsvReader::count_records() const {
+    struct stat status {};
+    if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::string block(BlockSize, '\0');
+    std::size_t records = 0;
+    bool quoted = false, blank = true;  // within quotes; the record so far of blanks alone
+    for (off_t at = start_;;) {
+        const ssize_t got = ::pread(descriptor_, block.data(), block.size(), at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        at += got;
+        for (const char c : std::string_view(block.data(), static_cast<std::size_t>(got))) {
+            if (c == '"') quoted = !quoted;
+            if (!quoted && c == '\n') {
+                records += !blank;
+                blank = true;
+            } else if (c != ' ' && c != '\r') {
+                blank = false;
+            }
+        }
+    }
+    return records + !blank;
 }
 
 // The next block of the file; false at its end.
@@ -74,6 +101,7 @@ bool CsvReader::next(std::vector<std::string>& record) {
         }
     }
     record_bytes_ = 0;
+    record_line_ = line_;
     if (peek() < 0) return false;
     std::string field;
     for (;;) {

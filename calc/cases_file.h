@@ -2,7 +2,10 @@
 // of any length, each bounded as no real record comes near, so that neither the memory nor the
 // time of a run grows with anything but its cases.
 #pragma once
+#include <sys/types.h>
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +23,8 @@ class CsvReader {
 public:
     // The records of a text held whole.
     explicit CsvReader(std::string_view text) : text_(text) {}
-    // The records of a file as it is read, named in messages as option "PATH" (--cases).
-    // Raises UsageError when it cannot be opened or is a folder.
+    // The records of a file as it is read, named in messages as option "PATH" (--cases); "-"
+    // is standard input. Raises UsageError when it cannot be opened or is a folder.
     CsvReader(const std::string& path, std::string_view option);
     ~CsvReader();
     CsvReader(const CsvReader&) = delete;
@@ -31,6 +34,12 @@ public:
     // between a closing quote and the next separator, or a record longer than
     // LongestCaseRecord, and CalcFailure for a file that fails while it is read.
     bool next(std::vector<std::string>& record);
+    // The line of the file the record read last begins on, from 1.
+    std::size_t line() const { return record_line_; }
+    // The records of a regular file that are not of blanks alone, the header among them,
+    // counted from where the reading began without moving it; nothing for a stream of another
+    // kind (a pipe, a terminal), which can be read only once.
+    std::optional<std::size_t> count_records() const;
 
 private:
     int peek();
@@ -41,8 +50,10 @@ private:
     std::string_view text_;  // the text not yet read: all of it, or the file's current block
     std::string block_;
     int descriptor_ = -1;
-    std::string name_;  // the file as messages show it
-    std::size_t line_ = 1, record_bytes_ = 0;
+    bool owned_ = false;  // opened here, and closed at the end; standard input is not
+    off_t start_ = 0;     // where the reading began
+    std::string name_;    // the file as messages show it
+    std::size_t line_ = 1, record_line_ = 1, record_bytes_ = 0;
     bool started_ = false;
 };
 

@@ -1,19 +1,23 @@
 // The command line of tavlor-calc, its cases and its outputs.
 #include "calc/command.h"
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <filesystem>
-#include <map>
+#include <fstream>
 #include <new>
 #include <optional>
+#include <sstream>
 
 #include "calc/calculation_list.h"
 #include "calc/calculations.h"
 #include "calc/cases_file.h"
+#include "calc/command_line.h"
+#include "calc/option_lists.h"
 #include "calc/output_sink.h"
 #include "calc/pipe_inputs.h"
+#include "calc/progress.h"
+#include "calc/run_messages.h"
+#include "calc/text_table.h"
 #include "console/memory_printer.h"
 #include "console/output_file.h"
 #include "console/print_queue.h"
@@ -30,18 +34,6 @@
 namespace tavlor {
 namespace {
 
-constexpr std::string_view CommandName = "tavlor-calc";
-
-// What a subcommand's options were given, as CLI11 collected them.
-struct Given {
-    const Calculation* calculation = nullptr;
-    std::map<std::string, std::vector<std::string>> options;
-    bool report = false, csv = false, json = false;
-    std::string output, cases;
-    bool output_given = false;
-    std::optional<std::string> print;  // the queue the report goes to as well
-};
-
 // A command starts from the suite's start state and leaves it so, for the next command run
 // in the same process.
 struct FromStartState {
@@ -52,52 +44,15 @@ struct FromStartState {
     }
 };
 
-void add_subcommand(CLI::App& app, const Calculation& calculation, Given& given) {
-    CLI::App* sub = app.add_subcommand(std::string(calculation.name), std::string(calculation.summary));
-    sub->callback([&given, &calculation] { given.calculation = &calculation; });
-    for (const CalcOption& option : calculation.options) {
-        std::vector<std::string>& texts = given.options[std::string(option.name)];
-        const std::string name = "--" + std::string(option.name), help(option.help);
-        CLI::Option* added = option.repeated ? sub->add_option(name, texts, help)
-                                             : sub->add_option_function<std::string>(
-                                                   name, [&texts](const std::string& text) { texts = {text}; }, help);
-        added->type_name(std::string(option.value))->allow_extra_args(false);
-    }
-    if (calculation.report)
-        sub->add_flag("--report", given.report, "write the report the program prints, byte for byte as its spool file");
-    if (calculation.report)
-        sub->add_option("--print", given.print, "send the report's PDF to this CUPS queue too (\"\": the default one)")
-            ->type_name("QUEUE");
-    sub->add_flag("--csv", given.csv, "write the values and rows as CSV");
-    sub->add_flag("--json", given.json, "write the values and rows as JSON");
-    sub->add_option_function<std::string>(
-           "--output",
-           [&given](const std::string& path) {
-               given.output = path;
-               given.output_given = true;
-           },
-           "write to this file instead of standard output")
-        ->type_name("FILE");
-    sub->add_option("--cases", given.cases, "run every row of this CSV file, whose columns are named after the options")
-        ->type_name("FILE.csv");
-}
-
-CaseInputs command_line_inputs(const Given& given) {
-    CaseInputs inputs;
-    for (const CalcOption& option : given.calculation->options) {
-        const std::vector<std::string>& texts = given.options.at(std::string(option.name));
-        if (texts.empty()) continue;
-        std::string joined;
-        for (const std::string& text : texts) joined += (joined.empty() ? "" : ";") + text;
-        inputs[std::string(option.name)] = joined;
-    }
-    return inputs;
+// The cases file as messages name it.
+std::string cases_words(const CommandLine& given) {
+    return given.cases == "-" ? "standard input" : "\"" + given.cases + "\"";
 }
 
 // One case: the command line's options, with the cells of a cases file's record over them.
 struct Case {
     CaseInputs inputs;
-    std::string where;  // "case 3 (record 4)" for a case from the file
+    std::string where;  // "case 3 (line 4)" for a case from the file
 };
 
 // The cases of a cases file, read one record ahead of the case that runs, so that a run
@@ -105,7 +60,7 @@ struct Case {
 // alone are passed over.
 class CasesFile {
 public:
-    CasesFile(const Given& given, CaseInputs base) : reader_(given.cases, "cases"), base_(std::move(base)) {
+    CasesFile(const CommandLine& given, CaseInputs base) : reader_(given.cases, "cases"), base_(std::move(base)) {
         const std::vector<CalcOption>& options = given.calculation->options;
         std::vector<std::string> header;
         if (read(header)) {
@@ -121,14 +76,14 @@ public:
             }
             ahead_ = read(record_);
         }
-        if (!ahead_) throw UsageError{"--cases: \"" + given.cases + "\" has no case below its header"};
+        if (!ahead_) throw UsageError{"--cases: " + cases_words(given) + " has no case below its header"};
     }
 
     // The next case; false after the last.
     bool next(Case& c) {
         if (!ahead_) return false;
         ++count_;
-        c.where = "case " + std::to_string(count_) + " (record " + std::to_string(count_ + 1) + ")";
+        c.where = "case " + std::to_string(count_) + " (line " + std::to_string(record_line_) + ")";
         if (record_.size() != names_.size())
             throw UsageError{"--cases: " + c.where + " has " + std::to_string(record_.size()) +
                              " fields; the header names " + std::to_string(names_.size())};
@@ -139,11 +94,20 @@ public:
         return true;
     }
     bool more() const { return ahead_; }
+    // The cases of the whole file, when it can be counted.
+    std::optional<std::size_t> cases() const {
+        const std::optional<std::size_t> records = reader_.count_records();
+        if (!records || *records == 0) return std::nullopt;
+        return *records - 1;
+    }
 
 private:
     bool read(std::vector<std::string>& record) {
         while (reader_.next(record))
-            if (record.size() != 1 || !trimmed(record[0]).empty()) return true;
+            if (record.size() != 1 || !trimmed(record[0]).empty()) {
+                record_line_ = reader_.line();
+                return true;
+            }
         return false;
     }
 
@@ -152,6 +116,7 @@ private:
     std::vector<std::string> names_, record_;
     bool ahead_ = false;
     int count_ = 0;
+    std::size_t record_line_ = 0;  // the line the record ahead begins on
 };
 
 std::string fault_text(std::int16_t code) {
@@ -168,8 +133,19 @@ std::string fault_text(std::int16_t code) {
 // A message on the error stream, every byte of the user's own texts in it shown escaped.
 void tell(std::ostream& err, std::string_view message) { err << shown_text(message) << "\n"; }
 
+// Where the results go, and what the terminals they may reach are.
+struct RunPlace {
+    const CommandLine& given;
+    const CommandOutputs& outputs;
+    std::ostream& err;
+};
+
+OutputFormat format_of(const CommandLine& given) {
+    return given.csv ? OutputFormat::Csv : given.json ? OutputFormat::Json : OutputFormat::Text;
+}
+
 // Runs one case and writes what it gives; the status of its failure, 0 when it has none.
-int run_case(const Given& given, const Case& c, int number, ResultWriter& writer, std::ostream& err) {
+int run_case(const CommandLine& given, const Case& c, int number, ResultWriter& writer, RunMessages& messages) {
     CaseOutcome outcome;
     outcome.number = number;
     try {
@@ -189,17 +165,14 @@ int run_case(const Given& given, const Case& c, int number, ResultWriter& writer
                         std::to_string(e.code) + ")";
         outcome.status = 1;
     }
-    if (outcome.status != 0)
-        tell(err, std::string(CommandName) + ": " + std::string(given.calculation->name) + ": " +
-                      (c.where.empty() ? "" : c.where + ": ") + outcome.error);
-    if (!given.report) write_outcome(writer, outcome);
+    if (outcome.status != 0) messages.tell(c.where, outcome.error);
+    for (const CaseWarning& warning : outcome.result.warnings) messages.warning(c.where, warning);
+    // The columns asked for are known to be the table's once a case has made one.
+    if (writer.format == OutputFormat::Text && writer.written == 0 && outcome.status == 0)
+        check_columns(writer.columns, outcome.result.columns, given.calculation->name);
+    if (writer.format == OutputFormat::Text) write_text_case(writer, outcome);
+    else write_outcome(writer, outcome);
     return outcome.status;
-}
-
-OutputFormat format_of(const Given& given) {
-    if (given.report + given.csv + given.json > 1) throw UsageError{"give one of --report, --csv and --json"};
-    if (given.print && !given.report) throw UsageError{"--print sends the report: give --report too"};
-    return given.csv ? OutputFormat::Csv : given.json ? OutputFormat::Json : OutputFormat::Text;
 }
 
 // What a run did: its status, and how many cases it ran.
@@ -208,28 +181,43 @@ struct RunTally {
 };
 
 // Runs every case into the sink, each written as it is done; stops at the first write that
-// fails, and at a record of the cases file that is not one (UsageError).
-RunTally run_cases(const Given& given, OutputSink& sink, std::ostream& err) {
-    const CaseInputs base = command_line_inputs(given);
+// fails, and at a record of the cases file that is not one (UsageError). A run of a cases
+// file shows its progress on a terminal's standard error.
+RunTally run_cases(const RunPlace& place, OutputSink& sink) {
+    const CommandLine& given = place.given;
     std::optional<CasesFile> file;
-    if (!given.cases.empty()) file.emplace(given, base);
+    if (!given.cases.empty()) file.emplace(given, given.inputs);
+    Progress progress(place.err, file && place.outputs.err_terminal && !given.quiet, place.outputs.err_columns,
+                      [&file] { return file->cases(); });
+    RunMessages messages(place.err, given.calculation->name, progress, given.quiet);
+    const bool to_terminal = given.output.empty() && place.outputs.out_terminal;
+    if (to_terminal) sink.before_each_flush([&progress] { progress.clear(); });
+    const struct Unhook {
+        OutputSink& sink;
+        ~Unhook() { sink.before_each_flush({}); }
+    } unhook{sink};
     ResultWriter writer{sink, format_of(given), std::string(given.calculation->name), false, 0, {}};
+    writer.width = to_terminal && place.outputs.out_columns > 0 ? place.outputs.out_columns : PlainTextWidth;
+    writer.columns = given.columns;
     use_memory_printer();  // the reports' printer preparation draws on a screen no one sees
     start_pipe_files(given.output);
     RunTally tally;
     Case c;
-    if (!file) c.inputs = base;
+    if (!file) c.inputs = given.inputs;
     try {
         while (!sink.failed() && (file ? file->next(c) : tally.cases == 0)) {
             writer.several_cases = writer.several_cases || (file && file->more());
-            tally.status = std::max(tally.status, run_case(given, c, ++tally.cases, writer, err));
+            tally.status = std::max(tally.status, run_case(given, c, ++tally.cases, writer, messages));
+            progress.case_done();
         }
     } catch (const UsageError&) {
         sink.flush();  // the cases before the record that is not one are given
+        messages.finish();
         throw;
     }
     if (!given.report) finish_results(writer);
     sink.flush();
+    messages.finish();
     return tally;
 }
 
@@ -239,14 +227,14 @@ int output_failure(const std::string& what, const std::string& reason, std::ostr
 }
 
 // The job a report goes to the queue as: named after its output file, or after the calculation.
-std::string report_job_name(const Given& given) {
+std::string report_job_name(const CommandLine& given) {
     if (given.output.empty()) return std::string(CommandName) + "-" + std::string(given.calculation->name);
     return std::filesystem::path(given.output).stem().string();
 }
 
 // The queue --print names, when it names one: its folder is made before the report is
 // written, so that a copy can be kept as it is, when the output cannot be read back.
-void prepare_print(const Given& given, std::optional<ReportForQueue>& print, OutputSink& sink, bool keep_copy) {
+void prepare_print(const CommandLine& given, std::optional<ReportForQueue>& print, OutputSink& sink, bool keep_copy) {
     if (!given.print) return;
     print.emplace(CommandName, *given.print, report_job_name(given));
     print->prepare(keep_copy);
@@ -261,70 +249,101 @@ int print_when_whole(std::optional<ReportForQueue>& print, const RunTally& tally
     return print->send(output, err);
 }
 
-// The results to standard output.
-int run_to_stream(const Given& given, std::ostream& out, std::ostream& err) {
-    OutputSink sink(out);
+// The results to standard output; a report for a queue from a terminal goes to the queue
+// alone, its printer's bytes kept off the terminal.
+int run_to_stream(const RunPlace& place, std::ostream& out) {
+    const bool queue_alone = place.given.report && place.outputs.out_terminal;
+    std::optional<OutputSink> sink;
+    if (queue_alone) sink.emplace();
+    else sink.emplace(out);
     std::optional<ReportForQueue> print;
-    prepare_print(given, print, sink, true);
-    const RunTally tally = run_cases(given, sink, err);
-    if (sink.failed()) return output_failure("the output could not be written", sink.failure(), err);
-    return std::max(tally.status, print_when_whole(print, tally, "", err));
+    prepare_print(place.given, print, *sink, true);
+    const RunTally tally = run_cases(place, *sink);
+    if (sink->failed()) return output_failure("the output could not be written", sink->failure(), place.err);
+    return std::max(tally.status, print_when_whole(print, tally, "", place.err));
 }
 
 // The results to the --output file, which is replaced only by a complete output: a run that
 // stops for bad usage, fails to write, or has a single case that failed leaves it as it was.
 // A report for a queue is read back from the finished file, or from a copy when the output
 // is a device or FIFO.
-int run_to_file(const Given& given, std::ostream& err) {
+int run_to_file(const RunPlace& place) {
+    const CommandLine& given = place.given;
     OutputFile file;
     if (const std::string reason = file.open(given.output); !reason.empty())
-        return output_failure("--output", reason, err);
+        return output_failure("--output", reason, place.err);
     OutputSink sink(file);
     std::optional<ReportForQueue> print;
     prepare_print(given, print, sink, file.direct());
-    const RunTally tally = run_cases(given, sink, err);
-    if (sink.failed()) return output_failure("--output", "cannot write " + given.output + ": " + sink.failure(), err);
+    const RunTally tally = run_cases(place, sink);
+    if (sink.failed())
+        return output_failure("--output", "cannot write " + given.output + ": " + sink.failure(), place.err);
     if (tally.cases == 1 && tally.status != 0) return tally.status;
-    if (const std::string reason = file.commit(); !reason.empty()) return output_failure("--output", reason, err);
-    return std::max(tally.status, print_when_whole(print, tally, given.output, err));
+    if (const std::string reason = file.commit(); !reason.empty()) return output_failure("--output", reason, place.err);
+    return std::max(tally.status, print_when_whole(print, tally, given.output, place.err));
 }
 
-int run_given(const Given& given, std::ostream& out, std::ostream& err) {
-    if (given.output.empty() && given.output_given) throw UsageError{"--output: an empty file name"};
-    refuse_output_over(given.output, given.cases, "--cases \"" + given.cases + "\"");
-    return given.output.empty() ? run_to_stream(given, out, err) : run_to_file(given, err);
+int run_given(const RunPlace& place, std::ostream& out) {
+    const CommandLine& given = place.given;
+    if (given.cases == "-") refuse_output_over(given.output, "/dev/stdin", "--cases - (standard input)");
+    else refuse_output_over(given.output, given.cases, "--cases \"" + given.cases + "\"");
+    if (given.report && given.output.empty() && place.outputs.out_terminal && !given.print)
+        throw UsageError{"--report writes the printer's bytes, which a terminal takes for commands: give --output "
+                         "FILE, send it through a pipe (| tavlor-pdf - report.pdf), or give --print QUEUE"};
+    return given.output.empty() ? run_to_stream(place, out) : run_to_file(place);
+}
+
+// The page or script the build fills in with the option lists, from `source`.
+int fill_in(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    std::ifstream in(line.source, std::ios::binary);
+    std::ostringstream read;
+    if (!in || !(read << in.rdbuf())) return output_failure(line.source, "cannot be read", err);
+    const std::string text = read.str();
+    try {
+        out << (line.asks == CommandLine::Asks::Manual ? filled_manual(text, calculations())
+                                                       : filled_completion(text, calculations()));
+    } catch (const UsageError& e) {
+        return output_failure(line.source, e.message, err);
+    }
+    return 0;
 }
 
 }  // namespace
 
-int run_tavlor_calc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int run_tavlor_calc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                    const CommandOutputs& outputs) {
     const FromStartState start_state;
-    Given given;
-    CLI::App app{"The calculations of the TAVLOR pipe-flow suite from the command line: the reports its "
-                 "programs print, or their values as text, CSV or JSON. Units are US customary, as in "
-                 "the suite; tavlor-calc(1) tells more.",
-                 std::string(CommandName)};
-    app.set_version_flag("--version", std::string(CommandName) + " " + std::string(SuiteVersion));
-    app.require_subcommand(1);
-    for (const Calculation& calculation : calculations()) add_subcommand(app, calculation, given);
+    CommandLine given;
     try {
-        std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-        app.parse(reversed);
-    } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) return app.exit(e, out, err);
-        tell(err, std::string(CommandName) + ": " + e.what());
-        err << CommandName << " --help tells the options\n";
+        given = read_command_line(arguments, calculations());
+    } catch (const CommandLineError& e) {
+        tell(err, std::string(CommandName) + ": " +
+                      (e.calculation ? std::string(e.calculation->name) + ": " : "") + e.message);
+        err << try_help(e.calculation) << "\n";
         return 2;
     }
+    switch (given.asks) {
+        case CommandLine::Asks::Help:
+            out << (given.calculation ? calculation_help(*given.calculation) : command_help(calculations()));
+            return 0;
+        case CommandLine::Asks::Version: out << CommandName << " " << SuiteVersion << "\n"; return 0;
+        case CommandLine::Asks::Manual:
+        case CommandLine::Asks::Completion: return fill_in(given, out, err);
+        case CommandLine::Asks::Run: break;
+    }
     const std::string prefix = std::string(CommandName) + ": " + std::string(given.calculation->name) + ": ";
+    const auto usage = [&](const std::string& message) {
+        tell(err, prefix + message);
+        err << try_help(given.calculation) << "\n";
+        return 2;
+    };
+    // A usage error of the run points to the help; a case's refused value says what it takes.
     try {
-        return run_given(given, out, err);
+        return run_given({given, outputs, err}, out);
     } catch (const UsageError& e) {
-        tell(err, prefix + e.message);
-        return 2;
+        return usage(e.message);
     } catch (const RunRefused& e) {
-        tell(err, prefix + e.message);
-        return 2;
+        return usage(e.message);
     } catch (const CalcFailure& e) {
         tell(err, prefix + e.message);
         return 1;

@@ -19,6 +19,24 @@
 namespace tavlor {
 namespace {
 
+// A march that faults once the pressure along the line is gone says where it went, and what
+// would help; any other fault is the calculation's own.
+void throw_pressure_run_out(const SteamLineResult& r, std::int16_t code) {
+    const SteamLineRun& line = r.input.line;
+    const SegmentTable& t = r.table;
+    int point = 2;  // the end of the first segment
+    while (point <= t.point && t.P[static_cast<std::size_t>(point)] > 0) ++point;
+    if (point > t.point) return;
+    const int segment = point - 1;
+    throw CalcFailure{"the line runs out of pressure: it falls to " + number_text(t.P[static_cast<std::size_t>(point)]) +
+                      " psig at the end of segment " + std::to_string(segment) + " of " + std::to_string(line.N) +
+                      " (" + number_text(feet_after(line, segment - 1)) + " to " + number_text(feet_after(line, segment)) +
+                      " ft), and the steam formulas fail " + (point == t.point ? "there" : "further on") + "; " +
+                      (line.capability == 1 ? "a larger pipe (sized for a higher --min-end-pressure)"
+                                            : "a larger inside diameter") +
+                      ", a shorter line or a higher initial pressure would help (error " + std::to_string(code) + ")"};
+}
+
 // KELSUMO's run for the case: the line data as its dialog takes them, the pipe list, the
 // sizing for capability 1, and the march. At the oversize warning the march goes on, as
 // any key but R has it go on.
@@ -60,7 +78,12 @@ SteamLineResult steam_line_run(const CaseInputs& in) {
     take_job_header(SharedRun, in);
     SharedRun.program = &Kelsumo;
     begin_program(SharedRun);
-    calculate_steam_line(line, r.input.D, r.size, r.table, r.flags, [](float) { return true; });
+    try {
+        calculate_steam_line(line, r.input.D, r.size, r.table, r.flags, [](float) { return true; });
+    } catch (const RunTimeError& fault) {
+        throw_pressure_run_out(r, fault.code);
+        throw;
+    }
     return r;
 }
 
@@ -92,7 +115,7 @@ CaseResult steam_line_case(const CaseInputs& in) {
         value("oversize_warning", s.flags.oversize_shown),
         value("saturated_steam_flag", s.flags.saturated),
     };
-    const std::vector<NamedValue> state = steam_state_values("steam-line", line.P0, line.t, r.notes);
+    const std::vector<NamedValue> state = steam_state_values(line.P0, line.t, r);
     r.values.insert(r.values.end(), state.begin(), state.end());
     r.columns = {"segment", "start_ft", "end_ft", "start_pressure_psig", "pressure_loss_psi",
                  "end_pressure_psig", "start_velocity_ft_per_min", "end_velocity_ft_per_min",

@@ -55,7 +55,7 @@ CaseResult steam_table_result(const CaseInputs& in) {
                 value(Q.specific_volume, static_cast<float>(s.search.specific_volume)),
                 value(Q.viscosity, s.search.viscosity)};
     const std::vector<NamedValue> state =
-        steam_state_values(run.steam_model, "steam-table", s.criteria.pressure, s.criteria.temperature, r.notes);
+        steam_state_values(run.steam_model, s.criteria.pressure, s.criteria.temperature, r);
     r.values.insert(r.values.end(), state.begin(), state.end());
     end_table(r, collect_rows(s.search, run.sizes, SteamTableColumns, r));
     return r;
@@ -76,7 +76,7 @@ CaseResult steam_properties_case(const CaseInputs& in) {
     r.values = {value(SteamPropertiesQuantities.pressure, P), value(SteamPropertiesQuantities.temperature, t),
                 value(Q.specific_volume, model_specific_volume(model, P, t)),
                 value(Q.viscosity, model_viscosity(model, P, t))};
-    const std::vector<NamedValue> state = steam_state_values(model, "steam-properties", P, t, r.notes);
+    const std::vector<NamedValue> state = steam_state_values(model, P, t, r);
     r.values.insert(r.values.end(), state.begin(), state.end());
     return r;
 }

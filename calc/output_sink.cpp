@@ -8,10 +8,11 @@ namespace tavlor {
 
 bool OutputSink::flush() {
     if (failed()) return false;
+    if (before_flush_ && !buffer_.empty()) before_flush_();
     if (copy_) copy_->write(buffer_);
     if (file_) {
         if (!file_->write(buffer_)) failure_ = file_->failure();
-    } else {
+    } else if (stream_) {
         errno = 0;
         stream_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
         stream_->flush();

@@ -2,6 +2,7 @@
 // output or to the --output file whenever it fills, so that no run holds its output whole.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,9 +13,11 @@ namespace tavlor {
 
 class OutputSink {
 public:
-    // Bytes for the stream, or for the file (opened by the caller).
+    // Bytes for the stream, or for the file (opened by the caller), or only for the copy
+    // (keep_copy): a report that goes to a queue alone.
     explicit OutputSink(std::ostream& stream) : stream_(&stream) { buffer_.reserve(Reserve); }
     explicit OutputSink(OutputFile& file) : file_(&file) { buffer_.reserve(Reserve); }
+    OutputSink() { buffer_.reserve(Reserve); }
     OutputSink(const OutputSink&) = delete;
     OutputSink& operator=(const OutputSink&) = delete;
 
@@ -33,6 +36,9 @@ public:
     // Every byte handed on from now is also written to `copy` (the report a print queue
     // gets), which keeps the reason should a write of it fail; the output goes on regardless.
     void keep_copy(OutputFile& copy) { copy_ = &copy; }
+    // Called before the bytes are handed on: the progress line makes way on a terminal that
+    // shows them too.
+    void before_each_flush(std::function<void()> call) { before_flush_ = std::move(call); }
 
 private:
     static constexpr std::size_t Capacity = 1 << 16;
@@ -42,6 +48,7 @@ private:
     std::ostream* stream_ = nullptr;
     OutputFile* file_ = nullptr;
     OutputFile* copy_ = nullptr;
+    std::function<void()> before_flush_;
     std::string buffer_;
     std::string failure_;
 };

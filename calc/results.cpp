@@ -201,24 +201,6 @@ const std::vector<std::string>& json_keys(JsonKeys& keys, std::size_t count, Nam
     return keys.keys;
 }
 
-// Seven significant digits, as the reports' free format carries.
-std::string readable_text(const ResultValue& value) {
-    const auto digits = [](double v) {
-        char text[40];
-        std::snprintf(text, sizeof text, "%.7g", v);
-        return std::string(text);
-    };
-    if (const float* v = std::get_if<float>(&value)) return digits(*v);
-    if (const double* v = std::get_if<double>(&value)) return digits(*v);
-    if (const bool* v = std::get_if<bool>(&value)) return *v ? "yes" : "no";
-    if (std::holds_alternative<std::monostate>(value)) return "-";
-    return std::get<std::string>(value);
-}
-
-bool is_number(const ResultValue& value) {
-    return std::holds_alternative<float>(value) || std::holds_alternative<double>(value);
-}
-
 bool finite(const ResultValue& value) {
     if (const float* v = std::get_if<float>(&value)) return std::isfinite(*v);
     if (const double* v = std::get_if<double>(&value)) return std::isfinite(*v);
@@ -311,56 +293,11 @@ void write_json(ResultWriter& w, const CaseOutcome& o) {
     w.out.flush_if_full();
 }
 
-void write_text(ResultWriter& w, const CaseOutcome& o) {
-    if (!o.error.empty()) return;
-    const CaseResult& r = o.result;
-    std::string& out = w.out.buffer();
-    if (w.written > 0) out += "\n";
-    if (w.several_cases) out.append("Case ").append(std::to_string(o.number)).append("\n");
-    std::size_t name_width = 0;
-    for (const NamedValue& v : r.values) name_width = std::max(name_width, v.name.size());
-    for (const NamedValue& v : r.values)
-        out.append(v.name).append(name_width - v.name.size() + 2, ' ').append(readable_text(v.value)).append("\n");
-    for (const std::string& note : r.notes) out.append("note: ").append(note).append("\n");
-    w.out.flush_if_full();
-    if (r.columns.empty()) return;
-    // Each cell's text is formed once, for the column widths and then for the lines.
-    const std::size_t count = r.columns.size();
-    std::vector<std::string> texts;
-    texts.reserve(r.rows.size() * count);
-    std::vector<std::size_t> widths;
-    for (const std::string& c : r.columns) widths.push_back(c.size());
-    for (const auto& row : r.rows)
-        for (std::size_t k = 0; k < row.size(); ++k) {
-            texts.push_back(readable_text(row[k]));
-            widths[k] = std::max(widths[k], texts.back().size());
-        }
-    const auto cell = [&](std::size_t k, const std::string& text, bool right) {
-        if (k) out += "  ";
-        const std::size_t pad = widths[k] - text.size();
-        if (right) out.append(pad, ' ').append(text);
-        else out.append(text).append(pad, ' ');
-    };
-    out += "\n";
-    // Each heading stands over its column as the column's first value does.
-    for (std::size_t k = 0; k < count; ++k) cell(k, r.columns[k], r.rows.empty() || is_number(r.rows.front()[k]));
-    out += "\n";
-    std::size_t next = 0;
-    for (const auto& row : r.rows) {
-        for (std::size_t k = 0; k < row.size(); ++k) cell(k, texts[next++], is_number(row[k]));
-        out += "\n";
-        w.out.flush_if_full();
-    }
-}
-
 }  // namespace
 
 void write_outcome(ResultWriter& writer, const CaseOutcome& outcome) {
-    switch (writer.format) {
-        case OutputFormat::Text: write_text(writer, outcome); break;
-        case OutputFormat::Csv: write_csv(writer, outcome); break;
-        case OutputFormat::Json: write_json(writer, outcome); break;
-    }
+    if (writer.format == OutputFormat::Csv) write_csv(writer, outcome);
+    else write_json(writer, outcome);
     if (writer.format == OutputFormat::Json || outcome.error.empty()) ++writer.written;
 }
 

@@ -20,12 +20,21 @@ struct NamedValue {
     ResultValue value;
 };
 
+// A warning of a case, told on standard error as well as noted: after the first few of one
+// kind in a run, the rest are counted in one line that names the output column showing each.
+struct CaseWarning {
+    std::string text;
+    std::string_view kind;  // what the count counts, as "states below saturation"
+    std::string column;     // the value that shows each, as "saturation_temperature_f"
+};
+
 // What one case gives. Every case of a calculation has the same value names and columns.
 struct CaseResult {
     std::vector<NamedValue> values;
     std::vector<std::string> columns;
     std::vector<std::vector<ResultValue>> rows;
-    std::vector<std::string> notes;  // warnings that go with the values
+    std::vector<std::string> notes;  // what goes with the values, the warnings' texts among them
+    std::vector<CaseWarning> warnings;
 };
 
 // A case's outcome: its result, or the message and exit status of its failure.
@@ -54,9 +63,10 @@ struct WriterTexts {
 // Writes outcomes as they come into the sink's buffer, handing it on as it fills: CSV puts a
 // header before the first result (the case number, the values, then the row columns, one line
 // per row; a table without rows has one line, its row fields empty); JSON is one object with
-// the calculation's name and the array of its cases; text is a block per case. CSV and JSON
-// write a number alike: the fewest digits that read back as the value in its own precision,
-// in full from 1e-4 up (never a whole number with an exponent), JSON with ".0" on a whole one.
+// the calculation's name and the array of its cases. Text, a block per case laid out in
+// `width` columns, is calc/text_table.h's. CSV and JSON write a number alike: the fewest digits
+// that read back as the value in its own precision, in full from 1e-4 up (never a whole
+// number with an exponent), JSON with ".0" on a whole one.
 struct ResultWriter {
     OutputSink& out;
     OutputFormat format;
@@ -64,6 +74,8 @@ struct ResultWriter {
     bool several_cases = false;
     std::size_t written = 0;
     WriterTexts texts;
+    std::size_t width = 80;              // the text's columns
+    std::vector<std::string> columns{};  // the table columns the text shows; empty: all that fit
 };
 void write_outcome(ResultWriter& writer, const CaseOutcome& outcome);
 

@@ -2,7 +2,6 @@
 #include "calc/steam_model_input.h"
 
 #include <cstdio>
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -44,13 +43,11 @@ void check_steam_state(SteamModel model, float P, float t) {
 
 void check_steam_state(float P, float t) { check_steam_state(steam_model(), P, t); }
 
-std::vector<NamedValue> steam_state_values(std::string_view calculation, float P, float t,
-                                           std::vector<std::string>& notes) {
-    return steam_state_values(steam_model(), calculation, P, t, notes);
+std::vector<NamedValue> steam_state_values(float P, float t, CaseResult& result) {
+    return steam_state_values(steam_model(), P, t, result);
 }
 
-std::vector<NamedValue> steam_state_values(SteamModel model, std::string_view calculation, float P, float t,
-                                           std::vector<std::string>& notes) {
+std::vector<NamedValue> steam_state_values(SteamModel model, float P, float t, CaseResult& result) {
     const std::optional<double> saturation = saturation_temperature_f(P);
     ResultValue saturation_value, superheat_value;
     if (saturation) {
@@ -62,8 +59,8 @@ std::vector<NamedValue> steam_state_values(SteamModel model, std::string_view ca
                                  " F is not superheated steam (it saturates at " +
                                  one_decimal(*saturation) +
                                  " F); the classic formulas are evaluated as written";
-        std::cerr << "tavlor-calc: " << calculation << ": warning: " << note << "\n";
-        notes.push_back(note);
+        result.warnings.push_back({note, "states below saturation", column_name(SaturationTemperature)});
+        result.notes.push_back(note);
     }
     return {{column_name(SteamModelQuantity), std::string(steam_model_name(model))},
             {column_name(SaturationTemperature), saturation_value},

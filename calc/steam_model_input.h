@@ -16,8 +16,8 @@ namespace tavlor {
 // The option, for the calculations that compute steam states.
 inline constexpr std::string_view SteamModelOption = "steam-model";
 inline constexpr std::string_view SteamModelHelp =
-    "classic (the suite's own formulas) or if97 (IAPWS-IF97 with the IAPWS 2008 viscosity); the steam setting "
-    "(TAVLOR_STEAM, else the settings file) when not given, classic when neither sets it";
+    "the steam model: classic (the suite's own formulas) or if97 (IAPWS-IF97 with the IAPWS 2008 viscosity); the "
+    "steam setting (TAVLOR_STEAM, else the settings file) when not given, classic when neither sets it";
 
 // The option as --help lists it.
 CalcOption steam_model_option();
@@ -38,11 +38,8 @@ inline constexpr Quantity SaturationTemperature{.name = "saturation_temperature"
 inline constexpr Quantity Superheat{.name = "superheat", .unit = units::DegreesF};
 
 // The three values above in a model (or in the model in use). A classic state that is not
-// superheated is warned of on standard error, naming the calculation and the state, and noted
-// in the result.
-std::vector<NamedValue> steam_state_values(SteamModel model, std::string_view calculation, float P, float t,
-                                           std::vector<std::string>& notes);
-std::vector<NamedValue> steam_state_values(std::string_view calculation, float P, float t,
-                                           std::vector<std::string>& notes);
+// superheated is a warning of the result, naming the state, and one of its notes.
+std::vector<NamedValue> steam_state_values(SteamModel model, float P, float t, CaseResult& result);
+std::vector<NamedValue> steam_state_values(float P, float t, CaseResult& result);
 
 }  // namespace tavlor

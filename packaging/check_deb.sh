@@ -38,8 +38,8 @@ for program in "$WORKDIR"/contents/usr/bin/* "$WORKDIR"/contents/usr/lib/tavlor/
 done
 
 # The files: a program for each manual page and a page for each program, the modules the build
-# makes, the data files the build makes from data/, and the package's copyright and changelog;
-# nothing else.
+# makes, the data files the build makes from data/, the commands' bash completions, and the
+# package's copyright and changelog; nothing else.
 expected() {
   local page file
   for page in "$SOURCE"/man/*.1; do
@@ -54,6 +54,9 @@ expected() {
       *.screen) echo "./usr/share/tavlor/$(basename "$file" .screen).BSV" ;;
       *) echo "./usr/share/tavlor/$(basename "$file")" ;;
     esac
+  done
+  for page in "$SOURCE"/completion/*; do
+    echo "./usr/share/bash-completion/completions/$(basename "$page")"
   done
   echo ./usr/share/doc/tavlor/copyright
   echo ./usr/share/doc/tavlor/changelog.gz

@@ -63,6 +63,7 @@ MarchStatus march(const SteamLineRun& run, float D, int first, bool resuming,
     for (int i = first; i <= last; ++i) {
         bool checks_open = true;
         if (!(resuming && i == first)) {
+            table.point = static_cast<std::int16_t>(i);
             evaluate_point(run, D, i, table, flags);
             checks_open = !flags.oversize_shown;
             if (checks_open && oversize(run, D)) {

@@ -43,6 +43,7 @@ struct SegmentTable {
     std::array<float, SegmentPoints> c{};      // sonic velocity, ft/min
     float Lseg = 0;                            // segment length L / N, ft
     std::int16_t resume_point = 0;             // point at which an interrupted march goes on
+    std::int16_t point = 0;                    // point the march evaluated last: where a fault stopped it
 };
 
 // Result of the sizing: the diameter for the march and the pipe it came from.

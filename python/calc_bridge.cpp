@@ -6,8 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <iostream>
-#include <sstream>
 
 #include <pybind11/stl.h>
 
@@ -68,10 +66,10 @@ const Calculation& calculation_named(const std::string& name) {
 
 // A case runs as a tavlor-calc command runs: from the suite's start state, the pipe
 // specification files read afresh, its report on the memory printer, and the state put back
-// after it. What the calculation warns of on standard error is kept for the module to tell.
+// after it.
 class FreshRun {
 public:
-    FreshRun() : before_(std::cerr.rdbuf(warnings_.rdbuf())) {
+    FreshRun() {
         reset_shared_records();
         use_memory_printer();
         start_pipe_files("");
@@ -79,16 +77,9 @@ public:
     ~FreshRun() {
         use_memory_printer();
         reset_shared_records();
-        std::cerr.rdbuf(before_);
     }
     FreshRun(const FreshRun&) = delete;
     FreshRun& operator=(const FreshRun&) = delete;
-
-    std::string warnings() const { return warnings_.str(); }
-
-private:
-    std::ostringstream warnings_;
-    std::streambuf* before_;
 };
 
 struct CaseRun {
@@ -103,7 +94,8 @@ CaseRun run_case(const std::string& name, const CaseInputs& inputs) {
         CaseRun done{calculation.run(inputs), {}};
         // The calculations raise their faults; a value that slipped past them is one too.
         if (!all_finite(done.result)) throw RunTimeError{Overflow};
-        done.warnings = run.warnings();
+        // What tavlor-calc would warn of on standard error, a line each, for the module to tell.
+        for (const CaseWarning& warning : done.result.warnings) done.warnings += warning.text + "\n";
         return done;
     });
 }
@@ -136,7 +128,7 @@ py::object python_value(const ResultValue& value) {
 }
 
 // (values as (name, kind, value), columns, the kinds of the first row, rows as tuples, notes,
-// the warnings written on standard error).
+// the warnings tavlor-calc tells on standard error).
 py::tuple case_result(const std::string& name, const CaseInputs& inputs) {
     const CaseRun run = run_case(name, inputs);
     const CaseResult& r = run.result;

@@ -42,10 +42,10 @@ void print_help() {
     std::string data_folder = tavlor::DataFolders.size() > 1 ? tavlor::DataFolders.back() : "";
     std::printf(
         "%s"
-        "Runs TAVLOR, six pipe-flow calculation programs for piping design engineers, full\n"
-        "screen in a terminal of at least 80 columns and 25 rows. Without an option the suite\n"
-        "starts at its title screen: F1 goes back to the main menu, F2 switches the sound off\n"
-        "or on, Esc ends the run.\n"
+        "Runs TAVLOR, six pipe-flow calculation programs for piping design engineers,\n"
+        "full screen in a terminal of at least 80 columns and 25 rows. Without an option\n"
+        "the suite starts at its title screen: F1 goes back to the main menu, F2 switches\n"
+        "the sound off or on, Esc ends the run.\n"
         "\n"
         "  -h, --help     show this text and exit\n"
         "      --version  show the version and exit\n"
@@ -65,9 +65,10 @@ void print_help() {
         "  steam    TAVLOR_STEAM    classic, or if97: KELSUMO and KELVIRAN on IAPWS-IF97\n"
         "  sound    TAVLOR_SOUND    on, or off: no sound device\n"
         "  charts   TAVLOR_CHARTS   on, or off: the PDFs without their chart page\n"
-        "Exit status: 0 the run ended with Esc, 1 no usable terminal or out of memory, 2 bad\n"
-        "usage or a setting the suite cannot take. The manual page tavlor(1) tells more.\n",
-        Usage, data_folder.empty() ? "" : ", then in ", data_folder.c_str(),
+        "Exit status: 0 the run ended with Esc, 1 no usable terminal or out of memory,\n"
+        "2 bad usage or a setting the suite cannot take. The manual page tavlor(1) tells\n"
+        "more.\n",
+        Usage, data_folder.empty() ? "" : ",\nthen in ", data_folder.c_str(),
         settings_file_words().c_str());
 }
 

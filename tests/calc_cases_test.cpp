@@ -149,7 +149,9 @@ TEST_F(CalcCases, EachRecordIsACase) {
     const CalcRun calc = run_calc({"steam-properties", "--temperature", "400", "--cases", file, "--csv"});
     EXPECT_EQ(calc.status, 2);
     EXPECT_EQ(calc.err,
-              "tavlor-calc: steam-properties: case 2 (record 3): --pressure: \"-5\" is refused; it takes 0 or above\n");
+              "tavlor-calc: steam-properties: case 1 (line 2): warning: the state 125 psig, 345 F is not superheated "
+              "steam (it saturates at 352.9 F); the classic formulas are evaluated as written\n"
+              "tavlor-calc: steam-properties: case 2 (line 3): --pressure: \"-5\" is refused; it takes 0 or above\n");
     const Records records = parse_csv(calc.out);
     ASSERT_EQ(records.size(), 3u) << calc.out;
     EXPECT_EQ(records[0], (std::vector<std::string>{"case", "pressure_psig", "temperature_f",
@@ -166,7 +168,7 @@ TEST_F(CalcCases, AFileThatCannotBeUsedIsRefused) {
         std::string text, reason;
     } cases[] = {
         {"pressure,colour\n1,2\n", "the column \"colour\" is not an option of steam-properties"},
-        {"pressure,temperature\n1,2,3\n", "case 1 (record 2) has 3 fields; the header names 2"},
+        {"pressure,temperature\n1,2,3\n", "case 1 (line 2) has 3 fields; the header names 2"},
         {"pressure,temperature\n", "has no case below its header"},
         {"pressure,temperature,pressure\n1,2,3\n", "the header names the column \"pressure\" twice"},
         {"temperature,--temperature\n1,2\n", "the header names the column \"temperature\" twice"},

@@ -497,7 +497,7 @@ TEST_F(ReportPdfTest, CommandLine) {
         EXPECT_EQ(result.status, c.status);
         EXPECT_NE((result.out + result.err).find(c.out), std::string::npos) << result.out << result.err;
         if (c.status == 2) {
-            EXPECT_NE(result.err.find("Usage:"), std::string::npos);
+            EXPECT_NE(result.err.find("\nTry 'tavlor-pdf --help'.\n"), std::string::npos) << result.err;
         }
     }
     EXPECT_EQ(pdf_pages(folder / "R.pdf", folder), (std::vector<std::vector<std::string>>{{"HELLO"}}));

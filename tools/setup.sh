@@ -26,7 +26,6 @@ packages=(
   libcairo2-dev
   fonts-dejavu-core
   libasound2-dev
-  libcli11-dev
   libcups2-dev
 )
 needs="the build needs"

@@ -67,6 +67,12 @@ for file in $(listing "$DATA"); do
 done
 [ "$(listing "$PREFIX/share/man/man1" -name '*.1' ! -name other.1)" = "$(listing "$SOURCE/man" -name '*.1')" ] ||
   install_fail "share/man/man1 holds $(listing "$PREFIX/share/man/man1" | tr '\n' ' ')"
+# tavlor-calc's page as the build fills it in with its options, and the bash completions where
+# bash-completion looks for them.
+cmp -s "$BUILD/man/tavlor-calc.1" "$PREFIX/share/man/man1/tavlor-calc.1" ||
+  install_fail "the installed tavlor-calc.1 is not the one the build filled in"
+[ "$(listing "$PREFIX/share/bash-completion/completions")" = "$(listing "$BUILD/completion")" ] ||
+  install_fail "share/bash-completion/completions holds $(listing "$PREFIX/share/bash-completion/completions" | tr '\n' ' ')"
 
 # The installed copy of a help text is the one shown, and one missing from the prefix is
 # missing, though the build still has it.

@@ -22,6 +22,9 @@ for option in --help -h; do
   for setting in TAVLOR_PRINTER TAVLOR_PAPER TAVLOR_SOUND TAVLOR_STEAM "tavlor(1)"; do
     grep -qF "$setting" "$OUT/out" || fail "$option: does not name $setting"
   done
+  # Every line fits a terminal of 80 columns (the data folder's path aside, on a line of its own).
+  wide=$(grep -vF "then in $DATA." "$OUT/out" | LC_ALL=C.UTF-8 awk 'length($0) > 80')
+  [ -z "$wide" ] || fail "$option: lines wider than 80 columns: $wide"
 done
 
 # A wrong steam model stops a run, not the answer to --help.
