@@ -334,21 +334,26 @@ TEST_F(KelviranTest, FromTheMenuAChangedDiameterLastsOneRun) {
 
 // The worked example printed into a spool folder, its PDF beside it: with the charts on it has
 // one page more than the report's own, which read as they do without it, and that page's
-// titles, axes, line and sizes are real text; switched off by the environment or by the
-// settings file, it has none. The spool file is the same byte for byte whatever the setting.
+// titles, axes, line and first and last sizes are real text; switched off by the environment
+// or by the settings file, it has none. The spool file is the same byte for byte whatever the
+// setting. A table up to the largest size, and one of no row at all, have their chart too.
 TEST_F(KelviranTest, PdfEndsWithTheChartOfTheTable) {
     struct Case {
         const char* name;
         const char* variable;  // TAVLOR_CHARTS, or nullptr for unset
         const char* file;      // the settings file's line, or nullptr for no file
         bool chart;
+        std::string max_drop = ".75";
+        std::vector<std::string> sizes = {"1/2\"", "30\""};  // the first and last sizes' labels
     };
     chart_check::TemporaryFolder folder;
     const std::filesystem::path settings = folder.path / "settings";
-    std::string spool;  // the first case's spool file's bytes
+    std::string spool;  // the worked example's spool file's bytes
     for (const Case& c : {Case{"on", nullptr, nullptr, true}, Case{"environment", "off", nullptr, false},
                           Case{"file", nullptr, "charts = off", false}, Case{"file on", nullptr, "charts = on", true},
-                          Case{"environment over file", "on", "charts = off", true}}) {
+                          Case{"environment over file", "on", "charts = off", true},
+                          Case{"largest size", nullptr, nullptr, true, ".05", {"1/2\"", "42\""}},
+                          Case{"no row", nullptr, nullptr, true, "-1", {}}}) {
         SCOPED_TRACE(c.name);
         const std::filesystem::path spool_folder = folder.path / c.name;
         std::filesystem::create_directory(spool_folder);
@@ -359,7 +364,7 @@ TEST_F(KelviranTest, PdfEndsWithTheChartOfTheTable) {
         read_settings_file(c.file ? settings.string() : "");
         reset_printer();
         HeadlessPrinter.real_spool = true;
-        const bool ran = run(worked_example(".75"));
+        const bool ran = run(worked_example(c.max_drop));
         const std::vector<WrittenReport> written = Printer.written;
         unsetenv("TAVLOR_PRINTER");
         unsetenv("TAVLOR_CHARTS");
@@ -370,24 +375,26 @@ TEST_F(KelviranTest, PdfEndsWithTheChartOfTheTable) {
         const std::string prn = written[0].path, pdf = pdf_path_for(prn);
         std::ifstream in(prn, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (spool.empty()) spool = bytes;
-        EXPECT_EQ(bytes, spool);
+        if (c.max_drop == ".75") {
+            if (spool.empty()) spool = bytes;
+            EXPECT_EQ(bytes, spool);
+        }
 
         const std::filesystem::path plain = spool_folder / "plain.pdf";
         ASSERT_EQ(write_report_pdf(prn, plain.string()), "");
         const int pages = chart_check::page_count(plain);
-        ASSERT_GT(pages, 1);
+        ASSERT_GT(pages, 0);
         ASSERT_EQ(chart_check::page_count(pdf), pages + (c.chart ? 1 : 0));
         for (int page = 1; page <= pages; ++page)
             EXPECT_EQ(chart_check::page_text(pdf, page), chart_check::page_text(plain, page)) << "page " << page;
         if (!c.chart) continue;
         const std::string chart = chart_check::page_text(pdf, pages + 1);
-        for (const std::string& text : {std::string("KELVIRAN - STEAM PRESSURE-DROP TABLE"), std::string("CLIENT - Acme Pulp"),
-                                        std::string("DESCRIPTION - MAIN HEADER"), "DATE - " + date_text(),
-                                        std::string("FLOW RATE (LBS/HR)"), std::string("PRESSURE DROP (PSI/100 FT)"),
-                                        std::string("VELOCITY (FT/MIN)"), std::string("ALLOWED DROP .75 PSI/100 FT"),
-                                        std::string("1,000,000"), std::string("1/2\""), std::string("30\"")})
-            EXPECT_NE(chart.find(text), std::string::npos) << text << "\n" << chart;
+        std::vector<std::string> texts{"KELVIRAN - STEAM PRESSURE-DROP TABLE", "CLIENT - Acme Pulp",
+                                       "DESCRIPTION - MAIN HEADER", "DATE - " + date_text(), "FLOW RATE (LBS/HR)",
+                                       "PRESSURE DROP (PSI/100 FT)", "VELOCITY (FT/MIN)",
+                                       "ALLOWED DROP " + c.max_drop + " PSI/100 FT"};
+        texts.insert(texts.end(), c.sizes.begin(), c.sizes.end());
+        for (const std::string& text : texts) EXPECT_NE(chart.find(text), std::string::npos) << text << "\n" << chart;
     }
 }
 
