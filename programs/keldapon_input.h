@@ -1,25 +1,15 @@
-// KELDAPON's dialog: the piping material, the liquid's name and whether it has water
-// characteristics, its values, the texts their fields keep and the checks that take them.
+// KELDAPON's screens of input: the piping material and the liquid's dialog, asked as its
+// quantity table declares them, and the liquid they make.
 #pragma once
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "engineering/pipe_tables.h"
-#include "engineering/water.h"
-#include "kit/dialog.h"
+#include "kit/run.h"
+#include "programs/keldapon_quantities.h"
+#include "rules/fields.h"
 
 namespace tavlor {
-
-// The liquid's name field holds this many characters.
-inline constexpr std::size_t LiquidNameWidth = 24;
-
-// The texts of the program's fields; each offers the entry last accepted in it for the whole
-// run of the suite. The water answer is kept in capitals; a water name sets it to "Y".
-struct LiquidTableFieldTexts {
-    std::string material, name, water_answer, viscosity, specific_gravity, temperature, max_velocity;
-};
-inline LiquidTableFieldTexts LiquidTableFields;
 
 // The liquid as the table is computed with it: the user's values, or the water tables'.
 struct LiquidTableInput {
@@ -30,18 +20,12 @@ struct LiquidTableInput {
     float max_velocity;      // ft/s
 };
 
-// The checks of the dialog's number fields. A liquid with water characteristics takes its
-// temperature only within the water tables, and its viscosity and gravity from them.
+// The water temperature's check under the name the Python module reads it by; it is declared
+// in the quantity table.
 struct LiquidTableChecks {
-    NumberCheck viscosity, specific_gravity, temperature, water_temperature, max_velocity;
+    NumberCheck water_temperature;
 };
-inline constexpr LiquidTableChecks LiquidTableFieldChecks{
-    {nullptr, [](float mu) { return mu == 0; }, "any value but 0"},
-    {nullptr, [](float SG) { return SG == 0; }, "any value but 0"},
-    {nullptr, [](float t) { return t == 0; }, "any value but 0"},
-    {nullptr, [](float t) { return !water_properties(t); }, "40 to 700 (the water tables)"},
-    {nullptr, [](float v) { return v == 0; }, "any value but 0"},
-};
+inline constexpr LiquidTableChecks LiquidTableFieldChecks{LiquidTableQuantities.water_temperature.check};
 
 // Whether the liquid's name is taken: it is asked again only while it is empty, so a name of
 // blanks is a name.
@@ -58,13 +42,14 @@ bool has_water_characteristics(std::string_view answer);
 // temperature check has taken.
 void take_water_properties(LiquidTableInput& input);
 
-// The material screen: the material chosen, whose roughness and name the run's PipeSpec now
-// holds.
-const Material& select_liquid_table_material();
+// The material screen, its field offering the run's text for it: the material chosen, whose
+// roughness and name the run's pipe specification now holds.
+const Material& select_liquid_table_material(RunRecord& run);
 
 // The liquid's dialog, its prompts following each other down the box as the answers call for
-// them; a liquid with water characteristics takes its viscosity and gravity from the water
-// tables at the temperature typed.
-LiquidTableInput ask_liquid_table_input();
+// them, each field offering the run's text for it (the water answer kept in capitals, and "Y"
+// for a water name); a liquid with water characteristics takes its viscosity and gravity
+// from the water tables at the temperature typed.
+LiquidTableInput ask_liquid_table_input(RunRecord& run);
 
 }  // namespace tavlor

@@ -2,13 +2,14 @@
 // the columns and pictures of its rows; the kit's table report prints it.
 #pragma once
 #include "engineering/pipe_tables.h"
+#include "kit/run.h"
 #include "kit/table_report.h"
 #include "programs/keldapon_input.h"
 
 namespace tavlor {
 
-// The report of a run on this material from its input and the run's JobHeader, PipeSpec and
-// VersionText.
-TableReport liquid_table_report(const Material& material, const LiquidTableInput& input);
+// The report of a run on this material from its input and the run's job header, roughness and
+// program.
+TableReport liquid_table_report(const RunRecord& run, const Material& material, const LiquidTableInput& input);
 
 }  // namespace tavlor

@@ -7,10 +7,9 @@
 
 namespace tavlor {
 
-// Menu key 3: one run from the job header to the end screen. Run it through run_program,
-// whose trap starts it again after an error. A run has no end codes: it always ends at the end
-// screen and returns to the menu.
+// Menu key 3: one run on the record it is given, from the job header to the end screen. Run
+// it through run_program with its identity, Keldapon, whose trap starts it again after an
+// error. A run has no end codes: it always ends at the end screen and returns to the menu.
 void run_liquid_table(RunRecord& run);
-
 
 }  // namespace tavlor

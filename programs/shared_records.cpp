@@ -7,7 +7,6 @@
 #include "kit/error_box.h"
 #include "kit/error_trap.h"
 #include "kit/program.h"
-#include "programs/keldapon_input.h"
 #include "programs/kelfirne_input.h"
 #include "programs/kelmosa1_input.h"
 #include "programs/kelmosa2_input.h"
@@ -23,7 +22,6 @@ void reset_shared_records() {
     // The records of the programs not yet given theirs in the run's: a line each.
     SteamLineFields = {};
     SteamCapability = {};
-    LiquidTableFields = {};
     StockSizingFields = {};
     StockFrictionFields = {};
     GasTableFields = {};

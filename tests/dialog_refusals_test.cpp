@@ -17,7 +17,7 @@
 #include "kit/error_trap.h"
 #include "kit/messages.h"
 #include "kit/program.h"
-#include "programs/keldapon_input.h"
+#include "programs/keldapon_quantities.h"
 #include "programs/keldapon_run.h"
 #include "programs/kelfirne_input.h"
 #include "programs/kelfirne_run.h"
@@ -110,22 +110,22 @@ const Dialog Kelviran97{"KELVIRAN with IF97", run_steam_table, &tavlor::Kelviran
                          {"max drop", 15, 35, 8, ".75", nullptr, &SteamTableQuantities.max_pressure_drop}},
                         NumberField, 3, 74, 25, SteamModel::If97};
 const Dialog Keldapon{"KELDAPON material", run_liquid_table, &tavlor::Keldapon, job_header_keys(),
-                      {{"material", 22, 51, 2, "4", &LiquidTableFields.material}}, Selection};
+                      {{"material", 22, 51, 2, "4", nullptr, &LiquidTableQuantities.material}}, Selection};
 // KELDAPON's liquid dialog for water, from the built-in tables, and for a liquid of its own.
 const Dialog KeldaponWater{"KELDAPON water", run_liquid_table, &tavlor::Keldapon,
                            script({job_header_keys(), {"1", Enter, "N"}}),
-                           {{"name", 6, 28, 8, "water", &LiquidTableFields.name},
-                            {"temperature", 9, 35, 8, "40", &LiquidTableFields.temperature},
-                            {"max velocity", 12, 35, 8, "10", &LiquidTableFields.max_velocity}},
+                           {{"name", 6, 28, 8, "water", nullptr, &LiquidTableQuantities.liquid},
+                            {"temperature", 9, 35, 8, "40", nullptr, &LiquidTableQuantities.temperature},
+                            {"max velocity", 12, 35, 8, "10", nullptr, &LiquidTableQuantities.max_velocity}},
                            NumberField, 4, 73};
 const Dialog KeldaponOwn{"KELDAPON own liquid", run_liquid_table, &tavlor::Keldapon,
                          script({job_header_keys(), {"1", Enter, "N"}}),
-                         {{"name", 6, 28, 8, "OIL", &LiquidTableFields.name},
-                          {"water answer", 9, 35, 1, "N", &LiquidTableFields.water_answer},
-                          {"viscosity", 12, 35, 8, "5", &LiquidTableFields.viscosity},
-                          {"specific gravity", 15, 35, 8, ".9", &LiquidTableFields.specific_gravity},
-                          {"temperature", 18, 35, 8, "-50", &LiquidTableFields.temperature},
-                          {"max velocity", 21, 35, 8, "7", &LiquidTableFields.max_velocity}},
+                         {{"name", 6, 28, 8, "OIL", nullptr, &LiquidTableQuantities.liquid},
+                          {"water answer", 9, 35, 1, "N", nullptr, &LiquidTableQuantities.water_characteristics},
+                          {"viscosity", 12, 35, 8, "5", nullptr, &LiquidTableQuantities.viscosity},
+                          {"specific gravity", 15, 35, 8, ".9", nullptr, &LiquidTableQuantities.specific_gravity},
+                          {"temperature", 18, 35, 8, "-50", nullptr, &LiquidTableQuantities.temperature},
+                          {"max velocity", 21, 35, 8, "7", nullptr, &LiquidTableQuantities.max_velocity}},
                          NumberField, 4, 73, 22};
 const Dialog Kelmosa1Stock{"KELMOSA1 stock", run_stock_sizing, &tavlor::Kelmosa1, job_header_keys(),
                            {{"stock", 23, 52, 3, "7", &StockSizingFields.selection}}, Selection};

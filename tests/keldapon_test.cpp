@@ -16,9 +16,8 @@
 #include "kit/error_trap.h"
 #include "kit/program.h"
 #include "kit/report.h"
-#include "programs/keldapon_input.h"
+#include "programs/keldapon_quantities.h"
 #include "programs/keldapon_run.h"
-#include "programs/shared_run.h"
 #include "rules/format.h"
 #include "scenario.h"
 #include "shell/startup.h"
@@ -70,12 +69,17 @@ std::pair<int, std::string> centred(const std::string& first, const std::string&
     return {(81 - static_cast<int>(text.size())) / 2, text};
 }
 
+// The program runs on a record of the test's own, a fresh one at every SetUp.
 class KeldaponTest : public TableProgramTest<Keldapon, run_liquid_table> {
 protected:
+    RunRecord run_record;
     void SetUp() override {
         TableProgramTest::SetUp();
-        LiquidTableFields = {};
+        run_record = RunRecord{};
+        record = &run_record;
     }
+    // The text a field of the program keeps.
+    std::string& field(const Quantity& quantity) { return run_record.fields[&quantity]; }
 };
 
 // The selection screen as drawn; the selections refused are in the dialogs' refusal table.
@@ -110,15 +114,15 @@ TEST_F(KeldaponTest, MaterialSelectionAsDrawn) {
         EXPECT_EQ(colour_at(22, 51), (Colour{30, 0}));
         EXPECT_EQ(colour_at(22, 52), (Colour{14, 0}));
     };
-    EXPECT_THROW(run_program(Keldapon, run_liquid_table), ScriptExhausted) << "the options wait";
+    EXPECT_THROW(run_program(run_record, Keldapon, run_liquid_table), ScriptExhausted) << "the options wait";
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(text_at(6, 17, 11), "I N S I D E");
     EXPECT_EQ(Headless.clock_seconds, 1.0) << "a second's pause after the selection";
-    EXPECT_EQ(LiquidTableFields.material, "4");
-    EXPECT_EQ(PipeSpec.spec_name, "Brass-Plastic-Lea");
-    EXPECT_EQ(PipeSpec.Roughness, 0.000005f);
-    EXPECT_EQ(PipeSpec.roughness_text, ".000005");
-    EXPECT_EQ(PipeSpec.FluidKind, Fluid::Liquid);
+    EXPECT_EQ(field(LiquidTableQuantities.material), "4");
+    EXPECT_EQ(run_record.pipe.spec_name, "Brass-Plastic-Lea");
+    EXPECT_EQ(run_record.pipe.Roughness, 0.000005f);
+    EXPECT_EQ(run_record.pipe.roughness_text, ".000005");
+    EXPECT_EQ(run_record.pipe.FluidKind, Fluid::Liquid);
 }
 
 // The selection is rounded, halves to the even number. Entries that a two-cell field cannot
@@ -134,11 +138,11 @@ TEST_F(KeldaponTest, SelectionIsRoundedToTheEvenNumber) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         SetUp();
-        LiquidTableFields.material = c.text;
+        field(LiquidTableQuantities.material) = c.text;
         EXPECT_FALSE(run(script({job_header(), {Enter}})));
         EXPECT_EQ(text_at(6, 17, 11), "I N S I D E");
-        EXPECT_EQ(PipeSpec.spec_name, MaterialTable[c.material - 1].name.substr(0, 17));
-        EXPECT_EQ(PipeSpec.Roughness, MaterialTable[c.material - 1].roughness);
+        EXPECT_EQ(run_record.pipe.spec_name, MaterialTable[c.material - 1].name.substr(0, 17));
+        EXPECT_EQ(run_record.pipe.Roughness, MaterialTable[c.material - 1].roughness);
     }
 }
 
@@ -219,7 +223,7 @@ TEST_F(KeldaponTest, DialogRowsForEachKindOfAnswer) {
             EXPECT_EQ(text_at(row, 4, 73), text) << row;
             EXPECT_EQ(colour_at(row, 40), (Colour{11, 1})) << row;
         }
-        EXPECT_EQ(LiquidTableFields.water_answer, c.water_answer);
+        EXPECT_EQ(field(LiquidTableQuantities.water_characteristics), c.water_answer);
     }
 }
 
@@ -241,7 +245,7 @@ TEST_F(KeldaponTest, WaterTemperatureWithinTheTablesClearsTheirMessage) {
         EXPECT_EQ(text_at(9, 35, 8), "40      ");
         EXPECT_EQ(colour_at(12, 35), (Colour{31, 4})) << "the velocity is asked";
     };
-    EXPECT_THROW(run_program(Keldapon, run_liquid_table), ScriptExhausted);
+    EXPECT_THROW(run_program(run_record, Keldapon, run_liquid_table), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(HeadlessPrinter.writes, 0);
 
@@ -254,6 +258,25 @@ TEST_F(KeldaponTest, WaterTemperatureWithinTheTablesClearsTheirMessage) {
     EXPECT_EQ(text_at(18, 35, 8), "-50     ");
     EXPECT_EQ(text_at(19, 4, 73), std::string(73, ' ')) << "no message";
     EXPECT_EQ(colour_at(21, 35), (Colour{31, 4})) << "the velocity is asked";
+}
+
+// Each field offers the entry last accepted in it, in the run's record: a second run takes
+// Enter for the job header, the material and every field of the liquid, and prints the same
+// table; a water name's "Y" is kept as the answer, which the next liquid is offered.
+TEST_F(KeldaponTest, FieldsOfferThePreviousRunsEntries) {
+    const std::vector<std::string> again = {Enter, Enter, Enter, Enter, "N", Enter, Enter, Enter, Enter, Enter,
+                                            Enter, "P", "k"};
+    EXPECT_TRUE(run(resin()));
+    const std::string first = report();
+    reset_printer();
+    EXPECT_TRUE(run(again));
+    EXPECT_EQ(report(), first);
+
+    reset_printer();
+    EXPECT_TRUE(run(run_keys("1", water("185", "10"), {Enter, Enter, Enter})));
+    EXPECT_EQ(field(LiquidTableQuantities.water_characteristics), "Y");
+    EXPECT_FALSE(run(script({{Enter, Enter, Enter, Enter, "N"}, typed("BRINE"), {Enter}})));
+    EXPECT_EQ(text_at(9, 35, 2), "Y ") << "the answer the water name set";
 }
 
 // The dialog stays; the hint, with its tone, is drawn again for every key until P. Nothing is
@@ -276,7 +299,7 @@ TEST_F(KeldaponTest, KeyScreenWaitsForP) {
             << "the dialog stays";
         EXPECT_EQ(HeadlessPrinter.writes, 0);
     };
-    run_program(Keldapon, run_liquid_table);
+    run_program(run_record, Keldapon, run_liquid_table);
     EXPECT_EQ(Headless.keys_read, keys.size());
     // The tone before "x" and before F2; F2 switched the sound off for the third.
     const std::vector<Tone> tone = parse_tones("T255o4a32e16");
@@ -299,11 +322,11 @@ TEST_F(KeldaponTest, F1OnTheKeyScreenReturnsToTheMenu) {
     const std::size_t f1 = keys.size();
     keys.push_back(F1);
     headless_start(keys);
-    Headless.before_key[f1] = [] { EXPECT_EQ(PipeSpec.FluidKind, Fluid::Liquid); };
-    EXPECT_THROW(run_shell(SharedRun), ScriptExhausted);
+    Headless.before_key[f1] = [this] { EXPECT_EQ(run_record.pipe.FluidKind, Fluid::Liquid); };
+    EXPECT_THROW(run_shell(run_record), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(text_at(13, 28, 23), "3 - K E L D A P O N - C") << "the main menu";
-    EXPECT_EQ(PipeSpec.FluidKind, Fluid::Any);
+    EXPECT_EQ(run_record.pipe.FluidKind, Fluid::Any);
     EXPECT_EQ(HeadlessPrinter.writes, 0);
     EXPECT_TRUE(MemoryPrinter.finished.empty() && MemoryPrinter.abandoned.empty());
     EXPECT_EQ(RunningTrap, &Tavlor.trap);
@@ -319,7 +342,7 @@ TEST_F(KeldaponTest, ResinReport) {
         EXPECT_EQ(colour_at(11, 8), (Colour{11, 1}));
         EXPECT_EQ(MemoryPrinter.finished.size(), 1u) << "the report is closed before the key";
     };
-    run_program(Keldapon, run_liquid_table);
+    run_program(run_record, Keldapon, run_liquid_table);
     EXPECT_EQ(report().substr(report().size() - 6), "\f\r\n\f\r\n");
 
     const PrintedTable table = printed();
@@ -374,7 +397,7 @@ TEST_F(KeldaponTest, WaterReports) {
         Headless.before_key[Headless.keys.size() - 1] = [] {
             EXPECT_EQ(text_at(11, 9, 62), " My data sets go no higher than 25,000 GPM. Table is complete ");
         };
-        run_program(Keldapon, run_liquid_table);
+        run_program(run_record, Keldapon, run_liquid_table);
         const PrintedTable table = printed();
         ASSERT_EQ(table.pages.size(), 4u);
         const std::vector<std::string>& page = table.pages[0];
@@ -397,7 +420,7 @@ TEST_F(KeldaponTest, WaterReports) {
 TEST_F(KeldaponTest, LongMaterialNameAndHeadLossOverflow) {
     EXPECT_TRUE(run(run_keys("4", own_liquid("tar", "50000", "1.2", "300", "3.5"))));
     const PrintedTable table = printed();
-    EXPECT_EQ(PipeSpec.spec_name, "Brass-Plastic-Lea");
+    EXPECT_EQ(run_record.pipe.spec_name, "Brass-Plastic-Lea");
     EXPECT_EQ(table.pages[0][10], printed_line({{7, "PIPE = Brass-Plastic-Lead or Transite      ABS ROUGHNESS = .000005"}}));
     EXPECT_EQ(table.pages[0][11], printed_line({{15, "LIQUID = tar"}}));
     EXPECT_EQ(table.pages[0][13], printed_line({{15, "SPECIFIC GRAVITY = 1.20"}, {42, "VISCOSITY = %50000.00 CPS"}}));
@@ -413,7 +436,7 @@ TEST_F(KeldaponTest, LiquidNameIsHeldToItsField) {
     // After a point only the cells behind it count, so this entry of 26 ends by itself.
     EXPECT_FALSE(run(script({job_header(), {"1", Enter, "N"}, typed("A." + std::string(21, 'B') + "  X"), {"N", Enter}})));
     const std::string held = "A." + std::string(21, 'B') + " ";
-    EXPECT_EQ(LiquidTableFields.name, held);
+    EXPECT_EQ(field(LiquidTableQuantities.liquid), held);
     EXPECT_EQ(text_at(6, 28, 26), held + "  ") << "the field shows the name that was kept";
     const auto [column, prompt] = centred("Enter VISCOSITY, at PROCESS TEMPERATURE, in CPS, of", held);
     EXPECT_EQ(column, 2);
@@ -440,13 +463,13 @@ TEST_F(KeldaponTest, ValueErrorRestartsTheProgram) {
             << "the start of a run, not the menu";
         EXPECT_EQ(KeyHintRow, 23);
     };
-    EXPECT_THROW(run_program(Keldapon, run_liquid_table), ScriptExhausted);
+    EXPECT_THROW(run_program(run_record, Keldapon, run_liquid_table), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, restarted + 6);
     EXPECT_TRUE(MemoryPrinter.finished.empty());
     EXPECT_EQ(MemoryPrinter.abandoned.size(), 1u) << "the report cut short is kept as incomplete";
     EXPECT_EQ(text_at(2, 17, 47), "SPEC = Cast Iron - No Li      Roughness :.00085");
     EXPECT_EQ(text_at(7, 30, 6), "0.0   ") << "the diameter typed in the first run";
-    EXPECT_EQ(PipeSpec.Roughness, 0.00085f);
+    EXPECT_EQ(run_record.pipe.Roughness, 0.00085f);
 }
 
 }  // namespace
