@@ -2,6 +2,7 @@
 // segment lines, the totals, the pipe selection and the notes of the raised flags.
 #pragma once
 
+#include "kit/run.h"
 #include "programs/kelsumo_calculation.h"
 #include "programs/kelsumo_input.h"
 
@@ -19,7 +20,9 @@ struct SteamLineResult {
 // start, as the report prints them.
 float feet_after(const SteamLineRun& line, int segments);
 
-// The printer preparation on row 16, then the whole report, closed.
-void print_sizing_report(const SteamLineResult& result);
+// The printer preparation on row 16, then the whole report of the result, closed: the run's
+// job header, report date, program and steam model in its page header, its segment lines in
+// the columns of the quantity table.
+void print_sizing_report(const RunRecord& run, const SteamLineResult& result);
 
 }  // namespace tavlor

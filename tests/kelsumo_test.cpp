@@ -25,10 +25,10 @@
 #include "kit/program.h"
 #include "kit/report.h"
 #include "programs/kelsumo_input.h"
+#include "programs/kelsumo_quantities.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelsumo_screens.h"
 #include "rules/format.h"
-#include "programs/shared_run.h"
 #include "scenario.h"
 #include "shell/startup.h"
 #include "tests/support/headless.h"
@@ -144,11 +144,13 @@ std::vector<std::size_t> header_starts(const std::vector<std::string>& lines) {
     return starts;
 }
 
+const SteamLineQuantityTable& Q = SteamLineQuantities;
+
+// The program runs on a record of the test's own.
 class KelsumoTest : public SuiteTest {
 protected:
     void SetUp() override {
         SuiteTest::SetUp();
-        SteamLineFields = {};
         load_message_list(false);
         KeyHintRow = 22;  // as another program left it
         data.write("SPEC1.DAT", shipped_spec_file());
@@ -160,17 +162,22 @@ protected:
     }
     bool run_started() {
         try {
-            run_program(Kelsumo, run_steam_sizing);
+            run_program(run_record, Kelsumo, run_steam_sizing);
         } catch (const ScriptExhausted&) {
             return false;
         }
         return true;
     }
+    // The record as the menu starts the next run on it: the capability screen comes again.
+    void from_the_menu() { run_record = run_from_menu(std::move(run_record)); }
+    // The text a field keeps.
+    std::string& field(const Quantity& quantity) { return run_record.fields[&quantity]; }
     std::vector<std::string> report() const {
         EXPECT_EQ(MemoryPrinter.finished.size(), 1u);
         return MemoryPrinter.finished.empty() ? std::vector<std::string>{}
                                                 : report_lines(MemoryPrinter.finished.front());
     }
+    RunRecord run_record;
     DataFolder data;
 };
 
@@ -203,9 +210,9 @@ TEST_F(KelsumoTest, CapabilityScreenAsDrawn) {
         EXPECT_EQ(cell_at(23, 53).ch, 22);
         EXPECT_EQ(colour_at(23, 53), (Colour{30, 0}));
     };
-    EXPECT_THROW(run_program(Kelsumo, run_steam_sizing), ScriptExhausted);
-    EXPECT_EQ(SteamCapability.text, "1");
-    EXPECT_EQ(SteamCapability.number, 1);
+    EXPECT_THROW(run_program(run_record, Kelsumo, run_steam_sizing), ScriptExhausted);
+    EXPECT_EQ(field(Q.capability), "1");
+    EXPECT_EQ(capability_of(field(Q.capability)), 1);
     EXPECT_EQ(text_at(14, 15, 22), "DESCRIBE STEAM LINE   ") << "the job header follows";
 }
 
@@ -266,9 +273,9 @@ TEST_F(KelsumoTest, LineDialogAsDrawnAndItsLimits) {
         EXPECT_EQ(cell_at(23, 54).ch, 22);
         EXPECT_EQ(colour_at(23, 54), (Colour{30, 0}));
     };
-    EXPECT_THROW(run_program(Kelsumo, run_steam_sizing), ScriptExhausted);
+    EXPECT_THROW(run_program(run_record, Kelsumo, run_steam_sizing), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(SteamLineFields.data_points, "2.5");
+    EXPECT_EQ(field(Q.segments), "2.5");
 }
 
 // With capability 2 the last field is the inside diameter, and 50 points, the most, are taken;
@@ -286,7 +293,7 @@ TEST_F(KelsumoTest, PreSizedLineDialogAndItsConfirmation) {
         EXPECT_EQ(text_at(21, 35, 8), "\x16       ") << "empty";
         EXPECT_EQ(colour_at(21, 35), (Colour{31, 4}));
     };
-    EXPECT_THROW(run_program(Kelsumo, run_steam_sizing), ScriptExhausted);
+    EXPECT_THROW(run_program(run_record, Kelsumo, run_steam_sizing), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(text_at(15, 20, 30), "NO. OF DATA POINTS.     =  50 ");
     EXPECT_EQ(text_at(17, 20, 40), "INSIDE DIA OF PIPE      =  1.049  INCHES");
@@ -319,7 +326,7 @@ TEST_F(KelsumoTest, ConfirmationAnswersOtherThanYAskTheDialogAgain) {
     };
     EXPECT_TRUE(run_started());
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(SteamLineFields.answer, "Y") << "kept in capitals";
+    EXPECT_EQ(field(Q.answer), "Y") << "kept in capitals";
     EXPECT_EQ(report().size(), 31u) << "one report of the worked example";
 }
 
@@ -449,7 +456,7 @@ TEST_F(KelsumoTest, PageHeaderAfterEvery34SegmentLines) {
     for (const auto& [segments, headers] : {std::pair{34, 2u}, std::pair{50, 2u}, std::pair{33, 1u}}) {
         SCOPED_TRACE(segments);
         reset_printer();
-        empty_capability_choice();  // as the menu does before every run
+        from_the_menu();
         Line line;
         line.N = std::to_string(segments);
         EXPECT_TRUE(run(run_keys("2", line)));
@@ -520,7 +527,7 @@ TEST_F(KelsumoTest, AllThreeFlagsOnScreenAndAsNotes) {
 // names the model in its box and warns of the saturated steam, and the report names the model
 // below the criteria and carries the saturated steam note.
 TEST_F(KelsumoTest, If97RefusesSteamBelowSaturationAndNamesTheModel) {
-    const ScopedSteamModel model(SteamModel::If97);
+    run_record.steam_model = SteamModel::If97;
     std::vector<std::string> keys =
         script({typed("2"), {Enter}, job_header_keys(), typed("125"), {Enter}, typed("345"), {Enter}});
     const std::size_t refused = keys.size();
@@ -678,7 +685,7 @@ TEST_F(KelsumoTest, ReRunFromTheOversizeWarning) {
     for (const char* key : {"R", "r"}) {
         SCOPED_TRACE(key);
         reset_printer();
-        empty_capability_choice();
+        from_the_menu();
         Line line = sizing_line();
         line.W = "6000000";
         line.last = "1349";
@@ -692,8 +699,8 @@ TEST_F(KelsumoTest, ReRunFromTheOversizeWarning) {
         EXPECT_FALSE(run_started());
         EXPECT_EQ(Headless.keys_read, keys.size());
         EXPECT_EQ(text_at(4, 15, 50), " C L I E N T   A N D   C O N T R A C T   D A T A  ");
-        EXPECT_EQ(SteamCapability.text, "1");
-        EXPECT_EQ(SteamPipeLabels.count, 1) << "the file was read again";
+        EXPECT_EQ(field(Q.capability), "1");
+        EXPECT_EQ(run_record.steam_pipe_labels.count, 1) << "the file was read again";
         EXPECT_EQ(HeadlessPrinter.writes, 0);
         data.write("SPEC1.DAT", shipped_spec_file());
     }
@@ -727,7 +734,7 @@ TEST_F(KelsumoTest, RefusedSpecFileRestartsTheProgram) {
     };
     for (const auto& [what, text] : files) {
         SCOPED_TRACE(what);
-        empty_capability_choice();
+        from_the_menu();
         data.write("SPEC1.DAT", text);
         headless_start({"k"});
         Headless.before_key[0] = [this, &good] {
@@ -738,7 +745,7 @@ TEST_F(KelsumoTest, RefusedSpecFileRestartsTheProgram) {
         EXPECT_FALSE(run_started());
         EXPECT_EQ(Headless.bells, 1);
         EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00") << "started again";
-        EXPECT_EQ(SteamPipeLabels.count, 27);
+        EXPECT_EQ(run_record.steam_pipe_labels.count, 27);
     }
 }
 
@@ -757,7 +764,7 @@ TEST_F(KelsumoTest, MissingSpecFileIsAskedForUntilItIsBack) {
     EXPECT_FALSE(run_started());
     EXPECT_EQ(Headless.bells, 2);
     EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00");
-    EXPECT_EQ(SteamPipeLabels.count, 27);
+    EXPECT_EQ(run_record.steam_pipe_labels.count, 27);
 }
 
 // The printer fails twice in the middle of the segment lines: the box each time, and after the
@@ -770,7 +777,7 @@ TEST_F(KelsumoTest, PrinterFaultInTheMiddleOfTheSegmentLines) {
     const int writes = HeadlessPrinter.writes;
     reset_printer();
 
-    empty_capability_choice();
+    from_the_menu();
     HeadlessPrinter.fault = PrinterFault{writes / 2, 2, DeviceIoError, 2};
     std::vector<std::string> keys = script({run_keys("2", line), {"k", "k"}});
     headless_start(keys);
@@ -809,7 +816,7 @@ TEST_F(KelsumoTest, PrinterOffLineAtTheStart) {
 TEST_F(KelsumoTest, ValueErrorRestartsWithTheCapabilityKept) {
     for (const auto& [pmin, code] : {std::pair{"1350", DivisionByZero}, std::pair{"1400", IllegalFunctionCall}}) {
         SCOPED_TRACE(pmin);
-        empty_capability_choice();
+        from_the_menu();
         Line line = sizing_line();
         line.last = pmin;
         std::vector<std::string> keys = run_keys("1", line);
@@ -823,24 +830,25 @@ TEST_F(KelsumoTest, ValueErrorRestartsWithTheCapabilityKept) {
         };
         EXPECT_FALSE(run_started());
         EXPECT_EQ(text_at(4, 15, 50), " C L I E N T   A N D   C O N T R A C T   D A T A  ");
-        EXPECT_EQ(SteamCapability.text, "1");
-        EXPECT_EQ(SteamLineFields.end_pressure, pmin) << "the texts stay as typed";
+        EXPECT_EQ(field(Q.capability), "1");
+        EXPECT_EQ(field(Q.min_end_pressure), pmin) << "the texts stay as typed";
     }
 }
 
-// From the main menu: key 1 empties the capability choice before every run, so the second run
-// asks it again.
+// From the main menu: the capability choice lasts to the end of the run, and the menu empties
+// it before every run, so the second run asks it again.
 TEST_F(KelsumoTest, FromTheMenuTheCapabilityIsAskedEveryRun) {
     data.write_standard_files();
     std::vector<std::string> keys = script({{"x", "x", "x", "1"}, run_keys("2", Line{}), {"1"}});
     headless_start(keys);
     Headless.before_key[4] = [] { EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00"); };
-    Headless.before_key[keys.size() - 1] = [] {
+    Headless.before_key[keys.size() - 2] = [this] { EXPECT_EQ(field(Q.capability), "2") << "at the P to print"; };
+    Headless.before_key[keys.size() - 1] = [this] {
         EXPECT_EQ(text_at(3, 26, 28), "T A V L O R  -  Version 3.00") << "back at the menu after printing";
-        EXPECT_EQ(SteamCapability.text, "2");
+        EXPECT_EQ(field(Q.capability), "") << "the record the menu starts the next run on";
     };
-    EXPECT_THROW(run_shell(SharedRun), ScriptExhausted);
-    EXPECT_EQ(SteamCapability.text, "");
+    EXPECT_THROW(run_shell(run_record), ScriptExhausted);
+    EXPECT_EQ(field(Q.capability), "");
     EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00");
     EXPECT_EQ(MemoryPrinter.finished.size(), 1u);
     EXPECT_EQ(RunningTrap, &Kelsumo.trap);
