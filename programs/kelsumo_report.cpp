@@ -1,4 +1,4 @@
-// The contents of KELSUMO's report.
+// The contents of KELSUMO's report, and its chart page.
 #include "programs/kelsumo_report.h"
 
 #include <array>
@@ -188,6 +188,19 @@ float feet_after(const SteamLineRun& line, int segments) {
     return static_cast<float>(product / line.N);
 }
 
+SteamLineChart sizing_chart(const RunRecord& run, const SteamLineResult& result) {
+    const SteamLineRun& line = result.input.line;
+    const SegmentTable& s = result.table;
+    SteamLineChart chart{chart_heading(run), line.capability,
+                         line.capability == 1 ? result.size.label : result.input.diameter_text, line.Pmin, {}};
+    for (int i = 1; i <= line.N + 1; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        chart.points.push_back(
+            {feet_after(line, i - 1), s.P[at], s.vel[at], s.c[at], point_raised_flag(line, s, result.flags, i)});
+    }
+    return chart;
+}
+
 void print_sizing_report(const RunRecord& run, const SteamLineResult& result) {
     prepare_printer(*run.program, PrinterControl::CondensedOn, ReportWidth);
     print_page_header(run, result);
@@ -198,6 +211,7 @@ void print_sizing_report(const RunRecord& run, const SteamLineResult& result) {
     page_break();
     page_break();
     printer_byte(PrinterControl::CondensedOff);
+    set_report_chart(steam_line_chart(sizing_chart(run, result)));
     end_report();
 }
 
