@@ -228,9 +228,10 @@ struct RunTally {
     int status = 0, cases = 0;
 };
 
-// The threads a run works its cases on: --jobs, or the cores it may use; one for a single case.
+// The threads a run works its cases on: --jobs, or the cores it may use; one for a single case,
+// and for a report to a queue, whose PDF keeps the charts in the order its reports end.
 std::size_t run_threads(const CommandLine& given) {
-    if (given.cases.empty()) return 1;
+    if (given.cases.empty() || given.print) return 1;
     return given.jobs != 0 ? given.jobs : usable_cores();
 }
 

@@ -12,6 +12,7 @@ namespace tavlor {
 
 struct ChartPoint {
     double x = 0, y = 0;
+    bool operator==(const ChartPoint&) const = default;
 };
 
 enum class AxisScale { Linear, Logarithmic };
@@ -22,6 +23,7 @@ struct ChartAxis {
     bool from_zero = false;               // a linear range chosen from the data reaches 0
     double low = 0, high = 0;             // the range when low < high, else chosen from the data
     std::vector<std::string> categories;  // a category axis: these names at 1, 2, ... (bars)
+    bool operator==(const ChartAxis&) const = default;
 };
 
 // A line through the points in their order; `shade` picks its colour. Labels keep off its
@@ -31,16 +33,19 @@ struct ChartSeries {
     int shade = 0;
     bool dots = true;     // each point a dot: a row of a report; not for a curve's samples
     bool dashed = false;  // a limit that follows the points rather than a result
+    bool operator==(const ChartSeries&) const = default;
 };
 
 // A limit across the panel at a value of y, and a mark across it at a value of x.
 struct ChartLimit {
     double y = 0;
     std::string label;
+    bool operator==(const ChartLimit&) const = default;
 };
 struct ChartMark {
     double x = 0;
     std::string label;
+    bool operator==(const ChartMark&) const = default;
 };
 
 // A text next to a point (a pipe size where its run begins), in black or in a series' shade.
@@ -48,6 +53,7 @@ struct ChartLabel {
     ChartPoint at;
     std::string text;
     int shade = -1;
+    bool operator==(const ChartLabel&) const = default;
 };
 
 // A bar at x from low to high, its text on it (or just above it when it is too short).
@@ -55,6 +61,7 @@ struct ChartBar {
     double x = 0, low = 0, high = 0;
     std::string text;
     int shade = 0;
+    bool operator==(const ChartBar&) const = default;
 };
 
 struct ChartPanel {
@@ -67,11 +74,13 @@ struct ChartPanel {
     std::vector<ChartPoint> marked;  // points ringed (a warning), told by marked_text
     std::string marked_text;
     std::string note;                // a line of key above the panel
+    bool operator==(const ChartPanel&) const = default;
 };
 
 struct ChartPage {
     std::vector<std::string> title;  // the first line in large type
     std::vector<ChartPanel> panels;  // one or two, stacked
+    bool operator==(const ChartPage&) const = default;
 };
 
 // Where the drawing put things, in points from the page's top left corner.

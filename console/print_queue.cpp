@@ -117,16 +117,20 @@ QueueJob submit_in_view(const PrintQueueChoice& choice, const std::string& file,
     return pending.get();
 }
 
-// The PDF the queue is to print, made again if it is missing (a full disk may have been
-// cleared since); empty when it is there.
-std::string pdf_ready(const std::string& spool_path, const std::string& pdf) {
+// The PDF the queue is to print, made again with its chart if it is missing (a full disk may
+// have been cleared since); empty when it is there.
+std::string pdf_ready(const std::string& spool_path, const std::string& pdf, const ChartPage* chart) {
     struct stat status;
     if (::stat(pdf.c_str(), &status) == 0) return "";
-    std::string reason = write_report_pdf(spool_path, pdf);
+    std::string reason = write_report_pdf(spool_path, pdf, chart);
     return reason.empty() ? "" : "its PDF could not be written: " + reason;
 }
 
 std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// Where the charts of the reports that end go: the store of the ReportForQueue prepared, if one
+// is and its PDF is to have charts.
+ChartStore* KeptCharts = nullptr;
 
 // The queue, CUPS's reason (or why there was nothing to send), where the report is kept and
 // what the keys do.
@@ -166,7 +170,7 @@ void show_report_message(const std::vector<std::string>& lines) {
     platform_wait(platform_device_times().queue_taken_milliseconds);
 }
 
-void send_report_to_queue(const std::string& report) {
+void send_report_to_queue(const std::string& report, const ChartPage* chart) {
     std::optional<PrintQueueChoice> choice = print_queue_choice(setting_value(Setting::Printer));
     if (!choice || report.empty()) return;
     const std::string file = choice->raw ? report : pdf_path_for(report);
@@ -176,7 +180,7 @@ void send_report_to_queue(const std::string& report) {
         QueueJob job;
         job.queue = choice->name;
         job.reason = no_queue_client();
-        if (job.reason.empty() && !choice->raw) job.reason = pdf_ready(report, file);
+        if (job.reason.empty() && !choice->raw) job.reason = pdf_ready(report, file, chart);
         const bool sent = job.reason.empty();
         if (sent) job = submit_in_view(*choice, file, file_name(file));
         if (job.taken) {
@@ -210,19 +214,37 @@ int print_pdf_for_command(std::string_view command, const std::string& queue, co
     return job.taken ? 0 : 1;
 }
 
+void keep_report_chart(const ChartPage* chart) {
+    if (KeptCharts && chart) KeptCharts->add(*chart);
+}
+
 ReportForQueue::ReportForQueue(std::string_view command, std::string queue, std::string job_name)
     : command_(command), queue_(std::move(queue)), job_name_(std::move(job_name)) {}
 
+ReportForQueue::~ReportForQueue() {
+    if (KeptCharts == &charts_) KeptCharts = nullptr;
+}
+
 void ReportForQueue::prepare(bool keep_copy) {
-    if (const std::vector<std::string> refusals = settings_refusals({Setting::Paper}); !refusals.empty()) {
-        failure_ = "the report was not sent to " + queue_words(queue_) + ": its PDF cannot be made: " + refusals.front();
+    const std::string not_sent = "the report was not sent to " + queue_words(queue_) + ": ";
+    if (const std::vector<std::string> refusals = settings_refusals({Setting::Paper, Setting::Charts});
+        !refusals.empty()) {
+        failure_ = not_sent + "its PDF cannot be made: " + refusals.front();
         return;
     }
     failure_ = folder_.make();
-    if (!failure_.empty() || !keep_copy) return;
+    if (!failure_.empty()) return;
+    if (charts_wanted()) {
+        if (const std::string reason = charts_.open(folder_.path(job_name_ + ".charts")); !reason.empty()) {
+            failure_ = not_sent + "its charts cannot be kept: " + reason;
+            return;
+        }
+        KeptCharts = &charts_;
+    }
+    if (!keep_copy) return;
     copy_.emplace();
     if (const std::string reason = copy_->open(folder_.path(job_name_ + ".prn")); !reason.empty()) {
-        failure_ = "the report was not sent to " + queue_words(queue_) + ": no copy of it can be kept: " + reason;
+        failure_ = not_sent + "no copy of it can be kept: " + reason;
         copy_.reset();
     }
 }
@@ -237,9 +259,12 @@ int ReportForQueue::send(const std::string& output, std::ostream& err) {
             return tell(err, not_sent + "its copy could not be written: " + reason, 1);
         spool = folder_.path(job_name_ + ".prn");
     }
+    if (const std::string reason = charts_.read_back(); !reason.empty())
+        return tell(err, not_sent + "its charts could not be kept: " + reason, 1);
     const std::string pdf = folder_.path(job_name_ + ".pdf");
-    if (const std::string reason = write_report_pdf(spool, pdf); !reason.empty())
-        return tell(err, not_sent + "its PDF could not be made: " + reason, 1);
+    std::string reason = write_report_pdf(spool, pdf, [this] { return charts_.next(); });
+    if (reason.empty()) reason = charts_.failure();
+    if (!reason.empty()) return tell(err, not_sent + "its PDF could not be made: " + reason, 1);
     const QueueJob job = submit_print_job({queue_, false}, pdf, file_name(pdf));
     if (!job.taken) return tell(err, queue_label(job.queue) + " did not take the report: " + job.reason, 1);
     tell(err, "the report went to " + job.queue + " as job " + std::to_string(job.number), 0);
@@ -249,7 +274,8 @@ int ReportForQueue::send(const std::string& output, std::ostream& err) {
 
 // The folder's files go with it: a message names them by where they were made.
 int ReportForQueue::tell(std::ostream& err, std::string message, int status) const {
-    for (const auto& [name, words] : {std::pair{job_name_ + ".pdf", "the PDF"}, {job_name_ + ".prn", "the copy"}}) {
+    for (const auto& [name, words] : {std::pair{job_name_ + ".pdf", "the PDF"}, {job_name_ + ".prn", "the copy"},
+                                      {job_name_ + ".charts", "the charts"}}) {
         const std::string path = folder_.path(name);
         for (std::size_t at; folder_.made() && (at = message.find(path)) != std::string::npos;)
             message.replace(at, path.size(), std::string(words) + " in " + folder_.parent());

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/chart.h"
+#include "console/chart_store.h"
 #include "console/output_file.h"
 #include "console/print_folder.h"
 #include "console/queue_module.h"
@@ -31,7 +33,13 @@ void show_report_message(const std::vector<std::string>& lines);
 // the queue the printer setting names, if it names one: the screen says where it went, or why the
 // queue did not take it and where the report is kept; then a key tries again (N goes on
 // without it). Nothing is sent from a report that stopped short, or one printed to memory.
-void send_report_to_queue(const std::string& report);
+// Its PDF, should it be missing, is made again with the report's chart, if it has one.
+void send_report_to_queue(const std::string& report, const ChartPage* chart);
+
+// A report that has just ended, and its chart (nothing for none): while a ReportForQueue is
+// prepared, the chart is kept for the PDF it sends. The printer tells each report's end here,
+// since each case of a command prints on a printer of its own.
+void keep_report_chart(const ChartPage* chart);
 
 // tavlor-pdf --print: sends the PDF it wrote to the queue and says so on err under the
 // command's name, with why the job waits there, if it does. Returns the exit status: 0
@@ -42,12 +50,18 @@ int print_pdf_for_command(std::string_view command, const std::string& queue, co
 // tavlor-calc --print: a report that goes to a queue once it is whole. Its PDF is made in a
 // private temporary folder (PrintFolder) from the finished output file or, for a report
 // written where it cannot be read back (standard output, a device), from a copy of its bytes
-// kept there as they are written; the folder goes however the command ends.
+// kept there as they are written; the folder goes however the command ends. The PDF ends with
+// the chart of each report of it that has one, in their order (keep_report_chart), kept in
+// the folder until it is drawn. One is prepared at a time.
 class ReportForQueue {
 public:
     ReportForQueue(std::string_view command, std::string queue, std::string job_name);
-    // Makes the folder and, when asked, the file of the copy; a failure is told by send(), and
-    // so is a paper setting the PDF cannot be made on.
+    ReportForQueue(const ReportForQueue&) = delete;
+    ReportForQueue& operator=(const ReportForQueue&) = delete;
+    ~ReportForQueue();
+    // Makes the folder and, when asked, the file of the copy, and keeps the charts of the
+    // reports that end from now on; a failure is told by send(), and so is a paper or charts
+    // setting the PDF cannot be made with.
     void prepare(bool keep_copy);
     // The file the copy is written to, or nothing when none is kept.
     OutputFile* copy() { return copy_ ? &*copy_ : nullptr; }
@@ -63,6 +77,7 @@ private:
     PrintFolder folder_;
     std::string failure_;  // why there is no folder or no copy
     std::optional<OutputFile> copy_;
+    ChartStore charts_;  // of the reports ended since prepare(), kept in the folder
 };
 
 }  // namespace tavlor

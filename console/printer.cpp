@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "console/keys.h"
 #include "console/platform.h"
@@ -99,7 +100,12 @@ void begin_report(std::string_view program_name, std::time_t started) {
     Printer.path.clear();
     Printer.column = 1;
     Printer.taken = 0;
+    Printer.chart.reset();
 }
+
+void set_report_chart(ChartPage chart) { Printer.chart = std::move(chart); }
+
+const ChartPage* report_chart() { return Printer.chart ? &*Printer.chart : nullptr; }
 
 void end_report() {
     if (!Printer.in_report) return;
@@ -111,7 +117,8 @@ void end_report() {
     if (!Printer.pdf_failure.empty()) tell_missing_copy("its PDF could not be written", Printer.pdf_failure);
     if (!Printer.inputs_failure.empty()) tell_missing_copy("its inputs could not be kept", Printer.inputs_failure);
     if (Printer.written.size() > written_before) tell_report_place(Printer.written.back());
-    send_report_to_queue(Printer.path);
+    keep_report_chart(report_chart());
+    send_report_to_queue(Printer.path, report_chart());
 }
 
 void abandon_report() {

@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/chart.h"
 #include "console/settings.h"
 
 namespace tavlor {
@@ -31,6 +33,7 @@ struct PrinterState {
     std::string path;         // where the current or last report went (empty in memory)
     std::string pdf_failure;  // why the last report's PDF could not be written, if it could not
     std::string inputs_failure;  // why its run's inputs could not be kept beside it, if they could not
+    std::optional<ChartPage> chart;  // the chart page the current or last report's PDF ends with
     std::vector<WrittenReport> written;  // every report of the run that reached a device or file
 };
 inline thread_local PrinterState Printer;
@@ -49,6 +52,11 @@ void begin_report(std::string_view program_name, std::time_t started);
 // byte as it was written. Then the printing messages' row says where the report is, for as
 // long as a print queue's job is told, and the report goes to the print queue, if one is set.
 void end_report();
+// The chart page the report being printed hands over before it ends: its PDF ends with it
+// (unless the charts setting is off), beside a spool file and on a print queue. A report
+// begins with none; the last one's stays until the next begins.
+void set_report_chart(ChartPage chart);
+const ChartPage* report_chart();
 // Stops a report short of its end (F1, Esc or a restart while it prints): its bytes are kept,
 // and a spool file's name says that it is incomplete.
 void abandon_report();

@@ -1,5 +1,5 @@
 // The PDF writer: the spool file read a piece at a time and laid out on sheets, which the PDF
-// module draws, with the report's chart, into a file put in place when done; and a chart's
+// module draws, with the report's charts, into a file put in place when done; and a chart's
 // file of its own.
 #include "console/report_pdf.h"
 
@@ -136,6 +136,11 @@ const PdfModule* pdf_module_with_font(std::string& reason) {
 }  // namespace
 
 std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path, const ChartPage* chart) {
+    return write_report_pdf(spool_path, pdf_path, [&chart] { return std::exchange(chart, nullptr); });
+}
+
+std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path,
+                             const NextChart& next_chart) {
     SpoolFile spool;
     std::string reason = open_spool(spool_path, spool);
     if (!reason.empty()) return reason;
@@ -149,7 +154,8 @@ std::string write_report_pdf(const std::string& spool_path, const std::string& p
     if (!reason.empty()) return reason;
     PdfDrawing pdf(*module, std::filesystem::path(spool_path).filename().string(), file);
     reason = draw_spool(spool, spool_path, pdf);
-    if (reason.empty() && chart && charts_wanted()) pdf.draw(*chart);
+    if (reason.empty() && charts_wanted())
+        while (const ChartPage* chart = pdf.drawing() ? next_chart() : nullptr) pdf.draw(*chart);
     const std::string drawn = pdf.finish();
     if (!reason.empty()) return reason;
     if (const std::string failure = file.failure(); !failure.empty()) return "cannot write " + pdf_path + ": " + failure;

@@ -3,6 +3,7 @@
 // page more, or alone as a PDF, SVG or PNG file.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "console/chart.h"
@@ -19,6 +20,12 @@ namespace tavlor {
 // stay as they are without it.
 std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path,
                              const ChartPage* chart = nullptr);
+// The same with the charts of several reports, one page each in their order after all the
+// reports' pages: each call of next_chart gives the next, kept until the next call, and
+// nothing after the last; they are drawn one at a time.
+using NextChart = std::function<const ChartPage*()>;
+std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path,
+                             const NextChart& next_chart);
 
 // Whether a report's PDF gets its chart page: yes unless the charts setting is "off".
 bool charts_wanted();

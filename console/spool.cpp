@@ -330,10 +330,10 @@ void spool_finish() {
         if (spooled) name_as_complete();
     }
     close_destination();
-    // A spool file gets its inputs and its PDF beside it; a device or a file the user named gets
-    // the bytes only.
+    // A spool file gets its inputs and its PDF beside it, with the report's chart; a device or a
+    // file the user named gets the bytes only.
     if (spooled) Printer.inputs_failure = write_report_inputs(Printer.path);
-    if (spooled) Printer.pdf_failure = write_report_pdf(Printer.path, pdf_path_for(Printer.path));
+    if (spooled) Printer.pdf_failure = write_report_pdf(Printer.path, pdf_path_for(Printer.path), report_chart());
     if (opened) Printer.written.push_back({Printer.program, Printer.path, spooled, true, spooled && Printer.pdf_failure.empty()});
 }
 

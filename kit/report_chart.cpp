@@ -72,6 +72,10 @@ ChartPage flow_table_chart(const FlowTableChart& table, const TableTexts& texts)
 
 }  // namespace
 
+ChartHeading chart_heading(const RunRecord& run) {
+    return {run.job.client, run.job.description, date_text(run.report_date)};
+}
+
 ChartPage steam_line_chart(const SteamLineChart& line) {
     ChartPanel pressure, velocity;
     pressure.x = velocity.x = axis("EQUIVALENT LENGTH (FEET)");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/chart.h"
+#include "kit/run.h"
 
 namespace tavlor {
 
@@ -13,6 +14,8 @@ namespace tavlor {
 struct ChartHeading {
     std::string client, description, date;
 };
+// The run's: its job header's client and description, and the date its reports print.
+ChartHeading chart_heading(const RunRecord& run);
 
 // KELSUMO: pressure against equivalent feet over velocity against length, point by point
 // from the start of the line to its end (the report's P(1) to P(N + 1)).
@@ -21,7 +24,7 @@ struct SteamLinePoint {
     double pressure = 0;        // psig
     double velocity = 0;        // ft/min
     double sonic_velocity = 0;  // ft/min
-    bool warning = false;       // the point raised a flag: sonic, pressure or Reynolds number
+    bool warning = false;       // the point raised a flag: sonic, pressure, Reynolds number, saturation
 };
 struct SteamLineChart {
     ChartHeading heading;

@@ -1,4 +1,5 @@
-// Page header, column headings and row line of the pressure-drop table reports.
+// Page header, column headings and row line of the pressure-drop table reports, and the chart
+// of their rows.
 #include "kit/table_report.h"
 
 #include "console/printer.h"
@@ -45,6 +46,15 @@ void print_table_row(const TableRow& row, const PipeSizes& sizes, const TableRep
         column_item(columns.loss, row.loss),
         column_item(columns.velocity, row.velocity),
     });
+}
+
+FlowTableChartRow table_chart_row(const TableRow& row, const PipeSizes& sizes) {
+    return {row.flow, sizes[static_cast<std::size_t>(row.size_index)].label, row.loss, row.velocity};
+}
+
+void hand_table_chart(const RunRecord& run, const TableReport& report, std::vector<FlowTableChartRow> rows) {
+    if (!report.chart.page) return;
+    set_report_chart(report.chart.page({chart_heading(run), report.chart.allowed, std::move(rows)}));
 }
 
 }  // namespace tavlor

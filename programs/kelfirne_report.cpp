@@ -1,8 +1,9 @@
-// The contents of KELFIRNE's report.
+// The contents of KELFIRNE's report, and its chart page.
 #include "programs/kelfirne_report.h"
 
 #include "engineering/pipe_tables.h"
 #include "kit/report.h"
+#include "kit/report_chart.h"
 #include "kit/table_report.h"
 #include "programs/kelfirne_quantities.h"
 #include "rules/format.h"
@@ -30,6 +31,7 @@ TableReport gas_table_report(const RunRecord& run, const GasTableInput& input) {
             }),
         GasTableColumns,
         PressureDropBelowHeadings,
+        {gas_table_chart, input.max_pressure_drop},
     };
 }
 

@@ -1,4 +1,4 @@
-// KELMOSA2's report.
+// KELMOSA2's report, and its chart page.
 #include "programs/kelmosa2_report.h"
 
 #include <string_view>
@@ -8,6 +8,8 @@
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "kit/report.h"
+#include "kit/report_chart.h"
+#include "rules/errors.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -96,6 +98,24 @@ const std::vector<ReportLine> NoteBlock = {
     {{5, "INCREASE IN FRICTION LOSSES UNTIL THE ACTUAL VELOCITY EXCEEDS V MAX."}},
 };
 
+// The chart of a computed friction run: its stock's loss and the water line's at each velocity
+// of stock_friction_velocities, V MAX, V WATER and the operating point.
+StockFrictionChart friction_chart(const RunRecord& run, const StockFrictionRun& friction) {
+    StockFrictionChart chart{chart_heading(run), std::string(friction.coefficients.description),
+                             friction.VMAX, friction.VW, friction.V, friction.HL, {}};
+    for (double v : stock_friction_velocities(friction.VMAX, friction.VW, friction.V)) {
+        const auto velocity = static_cast<float>(v);
+        try {
+            chart.curve.push_back(
+                {v, head_loss_at_velocity(friction, velocity), water_line_head_loss(velocity, friction.D)});
+        } catch (const RunTimeError&) {
+            // A velocity of the curve whose loss leaves single precision: the curve goes without it,
+            // as the run's own values were sound.
+        }
+    }
+    return chart;
+}
+
 }  // namespace
 
 std::string pictured(std::string_view label, std::string_view picture, float value, std::string_view unit) {
@@ -113,6 +133,7 @@ void print_stock_friction_report(const RunRecord& run, const StockFrictionRun& f
         // The closing rule has no line end either: the first form feed follows it on its line.
         print_report_items({{5, std::string(72, '+')}});
     }
+    set_report_chart(stock_friction_chart(friction_chart(run, friction)));
     finish_report();
 }
 

@@ -20,8 +20,6 @@ namespace {
 constexpr int MaxSizingRounds = 30;
 constexpr int SelectableEntries = 27;
 
-bool in_critical_zone(float Re) { return Re > 2000.0f && Re < 4000.0f; }
-
 // Darcy equation in its mass-flow form: dP = 3.36e-6 * f * L * W^2 * v / d^5, with dP in psi,
 // L in ft, W in lb/h, v in ft3/lb and d in inches. This is its numerator, all but d^5.
 double darcy_numerator(float f, double length, float W, float v) {
@@ -83,6 +81,8 @@ void check_segment_count(const SteamLineRun& run) {
 }
 
 }  // namespace
+
+bool in_critical_zone(float Re) { return Re > 2000.0f && Re < 4000.0f; }
 
 LineSize size_line(const SteamLineRun& run, std::span<const float> inside_diameters,
                    std::span<const std::string> labels, RunFlags& flags) {
@@ -155,6 +155,15 @@ MarchStatus continue_segments(const SteamLineRun& run, float D, SegmentTable& ta
     check_segment_count(run);
     if (table.resume_point < 1) return MarchStatus::Complete;
     return march(run, D, table.resume_point, true, table, flags);
+}
+
+// The oversize warning is due at point 1 (it depends on the run and D alone), and the points
+// after it skip the critical-zone check.
+bool point_raised_flag(const SteamLineRun& run, const SegmentTable& table, const RunFlags& flags, int i) {
+    const auto at = static_cast<std::size_t>(i);
+    const bool zone_checked = !flags.oversize_shown || i == 1;
+    return table.P[at] <= 0.0f || taken_as_saturated(run.model, table.P[at], run.t) ||
+           (zone_checked && in_critical_zone(table.Re[at])) || table.vel[at] > 0.2 * table.c[at];
 }
 
 float end_pressure(const SteamLineRun& run, const SegmentTable& table) {

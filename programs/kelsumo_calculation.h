@@ -58,6 +58,10 @@ struct LineSize {
     std::string label = "0";  // its nominal size label, "0" when none was selected
 };
 
+// A Reynolds number strictly between 2000 and 4000: the critical zone of turbulence, which
+// raises the critical-zone flag.
+bool in_critical_zone(float Re);
+
 // Capability 1. Estimates the inside diameter that spends exactly P0 - Pmin over the whole
 // length (at most 30 rounds of a fixed-point iteration on the inlet properties, in the run's
 // model), then takes the first of entries 1 to 27 whose diameter reaches the estimate while
@@ -118,6 +122,11 @@ using OversizeGoesOn = std::function<bool(float D)>;
 // to be started again, and the result is false. `size`, `table` and `flags` are the run's, fresh.
 bool calculate_steam_line(const RunRecord& run, const SteamLineRun& line, float typed_D, LineSize& size,
                           SegmentTable& table, RunFlags& flags, const OversizeGoesOn& goes_on);
+
+// Whether point i (1 to N + 1) of a completed march raised one of the flags the report's notes
+// tell: its pressure zero or below, its steam taken as dry saturated, its Reynolds number in
+// the critical zone where the march checked it, or its velocity above 20 % of the sonic.
+bool point_raised_flag(const SteamLineRun& run, const SegmentTable& table, const RunFlags& flags, int i);
 
 // End pressure P(N + 1) and total pressure loss P0 - P(N + 1) of a completed march.
 float end_pressure(const SteamLineRun& run, const SegmentTable& table);

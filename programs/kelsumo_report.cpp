@@ -1,4 +1,4 @@
-// The contents of KELSUMO's report.
+// The contents of KELSUMO's report, and its chart page.
 #include "programs/kelsumo_report.h"
 
 #include <array>
@@ -13,6 +13,7 @@
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "kit/report.h"
+#include "kit/report_chart.h"
 #include "programs/kelsumo_quantities.h"
 #include "rules/format.h"
 
@@ -177,6 +178,22 @@ void print_flag_notes(const RunFlags& flags) {
     }
 }
 
+// The chart of the result: every point of the line from its start to its end (the report's
+// P(1) to P(N + 1)) at its equivalent feet, with its pressure, velocity and sonic velocity,
+// a warning where it raised a flag; the selected size, or the diameter as typed, and Pmin.
+SteamLineChart sizing_chart(const RunRecord& run, const SteamLineResult& result) {
+    const SteamLineRun& line = result.input.line;
+    const SegmentTable& s = result.table;
+    SteamLineChart chart{chart_heading(run), line.capability,
+                         line.capability == 1 ? result.size.label : result.input.diameter_text, line.Pmin, {}};
+    for (int i = 1; i <= line.N + 1; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        chart.points.push_back(
+            {feet_after(line, i - 1), s.P[at], s.vel[at], s.c[at], point_raised_flag(line, s, result.flags, i)});
+    }
+    return chart;
+}
+
 }  // namespace
 
 // In single precision like the other values. A product beyond single precision (a length
@@ -198,6 +215,7 @@ void print_sizing_report(const RunRecord& run, const SteamLineResult& result) {
     page_break();
     page_break();
     printer_byte(PrinterControl::CondensedOff);
+    set_report_chart(steam_line_chart(sizing_chart(run, result)));
     end_report();
 }
 

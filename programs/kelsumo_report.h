@@ -1,5 +1,6 @@
 // KELSUMO's report: 132 columns in condensed print, the page header repeated after every 34
-// segment lines, the totals, the pipe selection and the notes of the raised flags.
+// segment lines, the totals, the pipe selection and the notes of the raised flags; its PDF
+// ends with the chart of the line.
 #pragma once
 
 #include "kit/run.h"
@@ -22,7 +23,7 @@ float feet_after(const SteamLineRun& line, int segments);
 
 // The printer preparation on row 16, then the whole report of the result, closed: the run's
 // job header, report date, program and steam model in its page header, its segment lines in
-// the columns of the quantity table.
+// the columns of the quantity table, and its chart handed to the printer for the PDF.
 void print_sizing_report(const RunRecord& run, const SteamLineResult& result);
 
 }  // namespace tavlor

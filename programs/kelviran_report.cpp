@@ -1,4 +1,4 @@
-// The contents of KELVIRAN's report.
+// The contents of KELVIRAN's report, and its chart page.
 #include "programs/kelviran_report.h"
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "engineering/pipe_tables.h"
 #include "engineering/steam_model.h"
 #include "kit/report.h"
+#include "kit/report_chart.h"
 #include "kit/table_report.h"
 #include "programs/kelviran_quantities.h"
 #include "rules/format.h"
@@ -29,7 +30,7 @@ TableReport steam_table_report(const RunRecord& run, const SteamTableInput& inpu
     if (run.steam_model == SteamModel::If97)
         criteria.push_back({{4, "STEAM PROPERTIES FROM " + std::string(If97Title)}});
     return TableReport{45, pressure_drop_header(*run.program, std::move(criteria)), SteamTableColumns,
-                       PressureDropBelowHeadings};
+                       PressureDropBelowHeadings, {steam_table_chart, input.max_pressure_drop}};
 }
 
 }  // namespace tavlor

@@ -49,6 +49,19 @@ inline std::string quoted(const std::string& text) {
     return out + "'";
 }
 
+// The text of one page of a PDF, laid out as on the page.
+inline std::string page_text(const std::filesystem::path& pdf, int page) {
+    const std::string n = std::to_string(page);
+    return output_of("pdftotext -layout -f " + n + " -l " + n + " " + quoted(pdf) + " - 2>/dev/null");
+}
+
+// The pages of a PDF; -1 when it is none.
+inline int page_count(const std::filesystem::path& pdf) {
+    const std::string info = output_of("pdfinfo " + quoted(pdf) + " 2>/dev/null");
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
 // Pixels a point of the page, as the tests draw it.
 inline constexpr double Scale = 2;
 

@@ -26,17 +26,6 @@ std::string read_file(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string page_text(const fs::path& pdf, int page) {
-    const std::string n = std::to_string(page);
-    return output_of("pdftotext -layout -f " + n + " -l " + n + " " + quoted(pdf) + " - 2>/dev/null");
-}
-
-int page_count(const fs::path& pdf) {
-    const std::string info = output_of("pdfinfo " + quoted(pdf) + " 2>/dev/null");
-    const std::size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
-}
-
 bool under_text(const ChartLayout& layout, ChartPoint p) {
     for (const PlacedText& text : layout.texts)
         if (overlap({p.x - 1, p.y - 1, p.x + 1, p.y + 1}, text.box)) return true;

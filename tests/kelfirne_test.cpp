@@ -1,6 +1,6 @@
 // KELFIRNE as the menu runs it, on the headless back end: the dialog as drawn, the
 // ready screen, the printed table against the worked examples, a printer fault in the middle
-// of the table, and a value error restarting the program.
+// of the table, a value error restarting the program, and the chart page its PDF ends with.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +19,7 @@
 #include "rules/format.h"
 #include "scenario.h"
 #include "table_program_fixture.h"
+#include "tests/chart_pdf.h"
 #include "tests/support/headless.h"
 
 using namespace tavlor;
@@ -251,6 +252,36 @@ TEST_F(KelfirneTest, ValueErrorRestartsTheProgram) {
     EXPECT_EQ(KeyHintRow, 16);
     EXPECT_EQ(Kelfirne.version, "1.00");
     EXPECT_EQ(MemoryPrinter.abandoned.size(), 1u);
+}
+
+// The worked example and a table up to the largest size printed into a spool folder: the PDF
+// beside the spool file ends with the chart of the rows, its titles, axes, allowed drop and
+// first and last sizes real text; with the charts off it has none, and the spool file is the
+// same byte for byte.
+TEST_F(KelfirneTest, PdfEndsWithTheChartOfTheTable) {
+    struct Case {
+        const char* name;
+        std::string P, max_drop;
+        const char* charts;              // TAVLOR_CHARTS, or nullptr for unset
+        std::vector<std::string> sizes;  // the first and last sizes' labels
+    };
+    chart_check::TemporaryFolder folder;
+    std::string spool;  // the worked example's spool file's bytes
+    for (const Case& c : {Case{"worked example", "250", ".7", nullptr, {"1/2\"", "16\""}},
+                          Case{"charts off", "250", ".7", "off", {}},
+                          Case{"largest size", "0", ".05", nullptr, {"1 1/4\"", "42\""}}}) {
+        SCOPED_TRACE(c.name);
+        run_record = RunRecord{};
+        const chart_check::SpooledPdf pdf =
+            chart_check::spooled_pdf(folder.path / c.name, c.charts, [&] { return run(worked_example(c.P, c.max_drop)); });
+        if (c.P == "250") chart_check::expect_same_spool(spool, pdf);
+        std::vector<std::string> texts{"KELFIRNE - GAS PRESSURE-DROP TABLE", "CLIENT - Acme Gas",
+                                       "DESCRIPTION - FUEL GAS HEADER", "DATE - " + date_text(), "FLOW RATE (SCFH)",
+                                       "PRESSURE DROP (PSI/100 FT)", "VELOCITY (FT/MIN)",
+                                       "ALLOWED DROP " + c.max_drop + " PSI/100 FT"};
+        texts.insert(texts.end(), c.sizes.begin(), c.sizes.end());
+        chart_check::expect_pages(pdf, !c.charts, texts);
+    }
 }
 
 }  // namespace

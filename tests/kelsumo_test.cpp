@@ -1,7 +1,8 @@
 // KELSUMO as the menu runs it, on the headless back end: the capability screen, the line
 // dialog's limits and its confirmation, field texts kept from run to run, the oversize warning
 // and its re-run, the completion screen's flag lines, the report against the worked examples,
-// SPEC1.DAT faults, a printer fault in the middle of the segment lines and a value error.
+// SPEC1.DAT faults, a printer fault in the middle of the segment lines, a value error, and the
+// chart of the line its PDF ends with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "kit/messages.h"
 #include "kit/program.h"
 #include "kit/report.h"
+#include "kit/report_chart.h"
 #include "programs/kelsumo_input.h"
 #include "programs/kelsumo_quantities.h"
 #include "programs/kelsumo_run.h"
@@ -31,6 +33,7 @@
 #include "rules/format.h"
 #include "scenario.h"
 #include "shell/startup.h"
+#include "tests/chart_pdf.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
 
@@ -86,6 +89,18 @@ std::vector<std::string> run_keys(const std::string& capability, const Line& lin
 Line sizing_line() {
     Line line;
     line.last = "1325";
+    return line;
+}
+
+// A flow so small through a pipe so narrow at 0 psig: every point raises a flag.
+Line every_flag_line() {
+    Line line;
+    line.P0 = "0";
+    line.t = "212";
+    line.W = ".125";
+    line.L = "10";
+    line.N = "2";
+    line.last = ".02";
     return line;
 }
 
@@ -481,14 +496,7 @@ TEST_F(KelsumoTest, PageHeaderAfterEvery34SegmentLines) {
 // A flow so small through a pipe so narrow at 0 psig: every flag. The completion screen shows
 // each message with two bells, each one overwriting the "#" line of the one before.
 TEST_F(KelsumoTest, AllThreeFlagsOnScreenAndAsNotes) {
-    Line line;
-    line.P0 = "0";
-    line.t = "212";
-    line.W = ".125";
-    line.L = "10";
-    line.N = "2";
-    line.last = ".02";
-    headless_start(run_keys("2", line));
+    headless_start(run_keys("2", every_flag_line()));
     Headless.before_key[Headless.keys.size() - 1] = [] {
         EXPECT_EQ(Headless.bells, 6);
         EXPECT_EQ(text_at(20, 18, 44), "PLEASE READ SONIC VELOCITY NOTE ON PRINTOUT ");
@@ -852,6 +860,151 @@ TEST_F(KelsumoTest, FromTheMenuTheCapabilityIsAskedEveryRun) {
     EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00");
     EXPECT_EQ(MemoryPrinter.finished.size(), 1u);
     EXPECT_EQ(RunningTrap, &Kelsumo.trap);
+}
+
+// A segment line's number in the columns from `column` (1-based), `width` wide.
+double number_at(const std::string& line, int column, int width) {
+    return std::stod(line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width)));
+}
+
+// The chart handed over with the report: a point at the start of each segment line and one at
+// the end of the last, at the feet, pressure and velocity the lines print; the selected size and
+// its minimum end pressure, or the diameter as typed; the points that raised a flag ringed in
+// both panels (past the oversize warning, a Reynolds number in the critical zone raises none).
+// Drawn, no text overlaps another or leaves the page, even at the longest length single
+// precision holds.
+TEST_F(KelsumoTest, ChartFollowsTheSegmentLines) {
+    Line below_zero;  // falls below 0 psig before the end, and past a fifth of sonic on the way
+    below_zero.P0 = "100";
+    below_zero.t = "400";
+    below_zero.W = "8000";
+    below_zero.last = "3";
+    Line one;
+    one.N = "1";
+    Line longest;
+    longest.W = "1E-10";
+    longest.L = "3E38";
+    longest.N = "2";
+    longest.last = "1E10";
+    Line oversize;  // no pipe large enough; every point in the critical zone, checked at the first
+    oversize.P0 = "1";
+    oversize.t = "300";
+    oversize.W = "456";
+    oversize.N = "3";
+    oversize.last = ".999999";
+    enum Marks { None, First, Last, All };
+    struct Case {
+        const char* name;
+        std::string capability;
+        Line line;
+        std::string pipe;  // the title's line of the pipe
+        Marks marks;
+        bool oversize = false;  // the oversize warning comes, and a key goes on past it
+    };
+    for (const Case& c : {Case{"pre-sized", "2", Line{}, "PRE-SELECTED PIPE ID = 12.5 INCHES", None},
+                          Case{"sized", "1", sizing_line(), "NOMINAL PIPE SIZE 14 INCHES", None},
+                          Case{"one segment", "2", one, "PRE-SELECTED PIPE ID = 12.5 INCHES", None},
+                          Case{"below zero", "2", below_zero, "PRE-SELECTED PIPE ID = 3 INCHES", Last},
+                          Case{"every flag", "2", every_flag_line(), "PRE-SELECTED PIPE ID = .02 INCHES", All},
+                          Case{"longest length", "2", longest, "PRE-SELECTED PIPE ID = 1E10 INCHES", None},
+                          Case{"oversize", "1", oversize, "NOMINAL PIPE SIZE 0 INCHES", First, true}}) {
+        SCOPED_TRACE(c.name);
+        reset_printer();
+        from_the_menu();
+        std::vector<std::string> keys = run_keys(c.capability, c.line);
+        if (c.oversize) keys.insert(keys.end() - 1, "x");
+        ASSERT_TRUE(run(keys));
+        std::vector<std::string> segments;
+        bool critical_zone_note = false;
+        for (const std::string& line : report()) {
+            if (line.size() > 20 && line.substr(18, 2) == "TO") segments.push_back(line);
+            if (line.find("REYNOLDS NUMBER SOMEWHERE IS IN THE CRITICAL ZONE") != std::string::npos) critical_zone_note = true;
+        }
+        if (c.oversize) {
+            EXPECT_TRUE(critical_zone_note) << "the first point's Reynolds number is in the zone";
+        }
+        const ChartPage* chart = report_chart();
+        ASSERT_NE(chart, nullptr);
+        ASSERT_EQ(chart->panels.size(), 2u);
+        EXPECT_EQ(chart->title.at(1), c.pipe);
+        const ChartPanel &pressure = chart->panels[0], &velocity = chart->panels[1];
+        ASSERT_EQ(segments.size(), static_cast<std::size_t>(std::stoi(c.line.N)));
+        const std::vector<ChartPoint>& pressures = pressure.series.at(0).points;
+        const std::vector<ChartPoint>& velocities = velocity.series.at(0).points;
+        ASSERT_EQ(pressures.size(), segments.size() + 1);
+        ASSERT_EQ(velocities.size(), segments.size() + 1);
+        if (c.name != std::string("longest length")) {  // its feet print behind the overflow mark
+            for (std::size_t k = 0; k <= segments.size(); ++k) {
+                SCOPED_TRACE(k + 1);
+                const std::string& line = segments[std::min(k, segments.size() - 1)];
+                const bool end = k == segments.size();
+                EXPECT_NEAR(pressures[k].x, number_at(line, end ? 22 : 9, 8), 0.005);
+                EXPECT_NEAR(pressures[k].y, number_at(line, end ? 54 : 32, 7), 0.005);
+                EXPECT_NEAR(velocities[k].y, number_at(line, end ? 76 : 65, 6), 0.5);
+            }
+        }
+        if (c.capability == "1") {
+            ASSERT_EQ(pressure.limits.size(), 1u);
+            EXPECT_EQ(static_cast<float>(pressure.limits[0].y), std::stof(c.line.last));
+        } else {
+            EXPECT_TRUE(pressure.limits.empty()) << "no minimum end pressure for a pre-sized line";
+        }
+        switch (c.marks) {
+        case None: EXPECT_TRUE(pressure.marked.empty()); break;
+        case All: EXPECT_EQ(pressure.marked, pressures); break;
+        case First: EXPECT_EQ(pressure.marked, std::vector<ChartPoint>{pressures.front()}); break;
+        case Last:
+            ASSERT_FALSE(pressure.marked.empty());
+            EXPECT_LT(pressure.marked.size(), pressures.size());
+            EXPECT_EQ(pressure.marked.back(), pressures.back());
+            EXPECT_NE(pressure.marked.front(), pressures.front()) << "the start is well within its limits";
+            break;
+        }
+        EXPECT_EQ(velocity.marked.size(), pressure.marked.size());
+        chart_check::Drawn drawn;
+        chart_check::draw(*chart, drawn);
+        chart_check::expect_clear(drawn.layout);
+        for (const PlacedText& text : drawn.layout.texts)
+            for (const char* word : {"inf", "nan", "INF", "NAN"})
+                EXPECT_EQ(text.text.find(word), std::string::npos) << text.text;
+        for (const std::string& text : {std::string("KELSUMO - STEAM LINE SIZING"), c.pipe, std::string("PRESSURE (PSIG)"),
+                                        std::string("VELOCITY (FT/MIN)"), std::string("EQUIVALENT LENGTH (FEET)")})
+            EXPECT_TRUE(chart_check::has_text(drawn.layout, text)) << text;
+        EXPECT_EQ(chart_check::has_text(drawn.layout, "RAISED A WARNING: SEE THE REPORT'S NOTES"), c.marks != None);
+    }
+}
+
+// The sizing example, a pre-sized line of 50 segments over two report pages and one raising
+// every flag, printed into a spool folder: the PDF beside the spool file ends with the chart
+// of the line; with the charts off it has none, and the spool file is the same byte for byte.
+TEST_F(KelsumoTest, PdfEndsWithTheChartOfTheLine) {
+    Line fifty;
+    fifty.N = "50";
+    struct Case {
+        const char* name;
+        std::string capability;
+        Line line;
+        const char* charts;  // TAVLOR_CHARTS, or nullptr for unset
+        std::vector<std::string> texts;  // besides those of every line's chart
+    };
+    chart_check::TemporaryFolder folder;
+    std::string spool;  // the sizing example's spool file's bytes
+    for (const Case& c : {Case{"sized", "1", sizing_line(), nullptr,
+                               {"NOMINAL PIPE SIZE 14 INCHES", "MINIMUM END PRESSURE 1325 PSIG"}},
+                          Case{"charts off", "1", sizing_line(), "off", {}},
+                          Case{"fifty segments", "2", fifty, nullptr, {"PRE-SELECTED PIPE ID = 12.5 INCHES"}},
+                          Case{"every flag", "2", every_flag_line(), nullptr, {"RAISED A WARNING: SEE THE REPORT'S NOTES"}}}) {
+        SCOPED_TRACE(c.name);
+        from_the_menu();
+        const chart_check::SpooledPdf pdf =
+            chart_check::spooled_pdf(folder.path / c.name, c.charts, [&] { return run(run_keys(c.capability, c.line)); });
+        if (c.capability == "1") chart_check::expect_same_spool(spool, pdf);
+        std::vector<std::string> texts{"KELSUMO - STEAM LINE SIZING", "CLIENT - Acme Power", "DESCRIPTION - MAIN STEAM LINE",
+                                       "DATE - " + date_text(), "EQUIVALENT LENGTH (FEET)", "PRESSURE (PSIG)",
+                                       "VELOCITY (FT/MIN)", "20% OF SONIC VELOCITY"};
+        texts.insert(texts.end(), c.texts.begin(), c.texts.end());
+        chart_check::expect_pages(pdf, !c.charts, texts);
+    }
 }
 
 }  // namespace

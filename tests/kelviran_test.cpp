@@ -1,14 +1,17 @@
 // KELVIRAN as the menu runs it, on the headless back end: the dialog as drawn, the
 // properties screen, the printed table against the worked examples, the end screens, a
-// printer fault in the middle of the table, and a value error restarting the program.
+// printer fault in the middle of the table, a value error restarting the program, and the
+// chart page its PDF ends with.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "console/memory_printer.h"
 #include "console/printer.h"
+#include "console/settings.h"
 #include "data_fixture.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/steam_model.h"
@@ -24,6 +27,7 @@
 #include "scenario.h"
 #include "shell/startup.h"
 #include "table_program_fixture.h"
+#include "tests/chart_pdf.h"
 #include "tests/support/headless.h"
 
 using namespace tavlor;
@@ -322,6 +326,46 @@ TEST_F(KelviranTest, FromTheMenuAChangedDiameterLastsOneRun) {
     EXPECT_EQ(RunningTrap, &Tavlor.trap);
     const PrintedTable table(report().substr(1));
     EXPECT_EQ(rows_of(table.pages[0])[0].substr(0, 44), printed_line({{8, "     10"}, {26, "1/2"}, {39, " 0.500"}}));
+}
+
+// The worked example printed into a spool folder, its PDF beside it: with the charts on it has
+// one page more than the report's own, which read as they do without it, and that page's
+// titles, axes, line and first and last sizes are real text; switched off by the environment
+// or by the settings file, it has none. The spool file is the same byte for byte whatever the
+// setting. A table up to the largest size, and one of no row at all, have their chart too.
+TEST_F(KelviranTest, PdfEndsWithTheChartOfTheTable) {
+    struct Case {
+        const char* name;
+        const char* variable;  // TAVLOR_CHARTS, or nullptr for unset
+        const char* file;      // the settings file's line, or nullptr for no file
+        bool chart;
+        std::string max_drop = ".75";
+        std::vector<std::string> sizes = {"1/2\"", "30\""};  // the first and last sizes' labels
+    };
+    chart_check::TemporaryFolder folder;
+    const std::filesystem::path settings = folder.path / "settings";
+    std::string spool;  // the worked example's spool file's bytes
+    for (const Case& c : {Case{"on", nullptr, nullptr, true}, Case{"environment", "off", nullptr, false},
+                          Case{"file", nullptr, "charts = off", false}, Case{"file on", nullptr, "charts = on", true},
+                          Case{"environment over file", "on", "charts = off", true},
+                          Case{"largest size", nullptr, nullptr, true, ".05", {"1/2\"", "42\""}},
+                          Case{"no row", nullptr, nullptr, true, "-1", {}}}) {
+        SCOPED_TRACE(c.name);
+        const chart_check::SpooledPdf pdf = chart_check::spooled_pdf(folder.path / c.name, c.variable, [&] {
+            if (c.file) std::ofstream(settings) << c.file << "\n";
+            read_settings_file(c.file ? settings.string() : "");
+            const bool ran = run(worked_example(c.max_drop));
+            read_settings_file("");
+            return ran;
+        });
+        if (c.max_drop == ".75") chart_check::expect_same_spool(spool, pdf);
+        std::vector<std::string> texts{"KELVIRAN - STEAM PRESSURE-DROP TABLE", "CLIENT - Acme Pulp",
+                                       "DESCRIPTION - MAIN HEADER", "DATE - " + date_text(), "FLOW RATE (LBS/HR)",
+                                       "PRESSURE DROP (PSI/100 FT)", "VELOCITY (FT/MIN)",
+                                       "ALLOWED DROP " + c.max_drop + " PSI/100 FT"};
+        texts.insert(texts.end(), c.sizes.begin(), c.sizes.end());
+        chart_check::expect_pages(pdf, c.chart, texts);
+    }
 }
 
 }  // namespace
