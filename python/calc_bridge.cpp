@@ -17,7 +17,7 @@
 #include "console/files.h"
 #include "console/memory_printer.h"
 #include "engineering/spec_file.h"
-#include "programs/shared_records.h"
+#include "kit/run.h"
 #include "python/suite_state.h"
 #include "rules/errors.h"
 
@@ -70,13 +70,13 @@ const Calculation& calculation_named(const std::string& name) {
 class FreshRun {
 public:
     FreshRun() {
-        reset_shared_records();
+        reset_process_state();
         use_memory_printer();
         start_pipe_files("");
     }
     ~FreshRun() {
         use_memory_printer();
-        reset_shared_records();
+        reset_process_state();
     }
     FreshRun(const FreshRun&) = delete;
     FreshRun& operator=(const FreshRun&) = delete;

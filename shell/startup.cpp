@@ -9,8 +9,8 @@
 #include "kit/error_trap.h"
 #include "kit/messages.h"
 #include "kit/program.h"
+#include "kit/run.h"
 #include "kit/text_screen.h"
-#include "programs/shared_records.h"
 #include "shell/main_menu.h"
 
 namespace tavlor {
@@ -70,7 +70,7 @@ void start_up() {
 }
 
 void run_shell(RunRecord& run) {
-    reset_shared_records();
+    reset_process_state();
     run = suite_run();
     for (;;) {
         try {

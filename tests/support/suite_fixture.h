@@ -4,7 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "programs/shared_records.h"
+#include "kit/run.h"
 #include "tests/support/headless.h"
 
 namespace scenario {
@@ -17,7 +17,7 @@ protected:
 private:
     static void fresh_suite() {
         tavlor::reset_printer();
-        tavlor::reset_shared_records();
+        tavlor::reset_process_state();
     }
 };
 
