@@ -182,7 +182,7 @@ float checked_argument(std::string_view option, double value, const NumberCheck&
     return checked_input(CaseInputs{{std::string(option), typed_number(value)}}, option, check);
 }
 
-void check_steam_argument(float P, float t) { check_steam_state(P, t); }
+void check_steam_argument(SteamModel model, float P, float t) { check_steam_state(model, P, t); }
 
 std::string typed_number(double value) {
     char text[64];

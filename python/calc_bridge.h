@@ -18,10 +18,10 @@ SteamModel steam_model_argument(const std::string& text);
 // A number argument of a property function taken as tavlor-calc takes the option: the number
 // its typed_number text reads as, refused (ValueError, naming the option) when that is none;
 // checked_argument also as the dialog's check takes it. check_steam_argument refuses the state
-// as the steam dialogs of the model in use refuse it.
+// as the steam dialogs of the model refuse it.
 float number_argument(std::string_view option, double value);
 float checked_argument(std::string_view option, double value, const NumberCheck& check);
-void check_steam_argument(float P, float t);
+void check_steam_argument(SteamModel model, float P, float t);
 
 // The text tavlor-calc is given for a number: the shortest digits of its single-precision
 // value, or the number's own digits when it lies beyond single precision (which tavlor-calc

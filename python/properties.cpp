@@ -60,7 +60,7 @@ void require_same_length(const Elements& a, const Elements& b) {
 bool steam_state_taken(float P, float t, SteamModel model) {
     const SteamPropertiesQuantityTable& q = SteamPropertiesQuantities;
     if (!number_accepted(q.pressure.check, P) || !number_accepted(q.temperature.check, t)) return false;
-    return model == SteamModel::Classic || (!steam_pressure_refusal(P) && !steam_temperature_refusal(P, t));
+    return model == SteamModel::Classic || (!steam_pressure_refusal(model, P) && !steam_temperature_refusal(model, P, t));
 }
 
 // The classic formulas are pure and run on any number of threads at once; IF97 states go
@@ -81,18 +81,15 @@ py::tuple steam_states(const Elements& P, const Elements& t, const std::string& 
             v[k] = steam_specific_volume(*pressure, *temperature);
             mu[k] = steam_viscosity(*pressure, *temperature);
         } else {
-            v[k] = model_specific_volume(*pressure, *temperature);
-            mu[k] = model_viscosity(*pressure, *temperature);
+            v[k] = model_specific_volume(model, *pressure, *temperature);
+            mu[k] = model_viscosity(model, *pressure, *temperature);
         }
     };
     if (model == SteamModel::Classic) {
         const py::gil_scoped_release released;
         for_each_element(count, {v, mu}, work);
     } else {
-        with_suite_state([&] {
-            const ScopedSteamModel in_use(model);
-            for_each_element(count, {v, mu}, work);
-        });
+        with_suite_state([&] { for_each_element(count, {v, mu}, work); });
     }
     return py::make_tuple(volume, viscosity);
 }
@@ -104,13 +101,12 @@ py::tuple steam_state(double P, double t, const std::string& model_text) {
     float v = NotANumber, mu = NotANumber;
     if (!std::isnan(P) && !std::isnan(t))
         with_suite_state([&] {
-            const ScopedSteamModel in_use(model);
             const SteamPropertiesQuantityTable& q = SteamPropertiesQuantities;
             const float p = checked_argument("pressure", P, q.pressure.check);
             const float T = checked_argument("temperature", t, q.temperature.check);
-            check_steam_argument(p, T);
-            v = model_specific_volume(p, T);
-            mu = model_viscosity(p, T);
+            check_steam_argument(model, p, T);
+            v = model_specific_volume(model, p, T);
+            mu = model_viscosity(model, p, T);
         });
     return py::make_tuple(v, mu);
 }
