@@ -25,14 +25,6 @@ std::vector<CalcOption> job_options() {
     };
 }
 
-std::vector<CalcOption> table_pipe_options() {
-    return {
-        {"spec-name", "TEXT", "the pipe specification's name, at most 19 characters (CS - STD WT)"},
-        {"roughness", "FT", "the absolute roughness as typed, at most 7 characters (.00015)"},
-        {"id", "SIZE=INCHES", "the inside diameter of a nominal size, as 6=6.065; may be repeated", true},
-    };
-}
-
 void start_capture() { use_memory_printer(); }
 
 std::string last_report() {

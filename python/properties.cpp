@@ -145,7 +145,7 @@ py::tuple water_state(double t) {
     LiquidTableInput water{};
     water.specific_gravity = water.viscosity = NotANumber;
     if (!std::isnan(t)) {
-        water.temperature = checked_argument("temperature", t, LiquidTableFieldChecks.water_temperature);
+        water.temperature = checked_argument("temperature", t, LiquidTableQuantities.water_temperature.check);
         take_water_properties(water);
     }
     return py::make_tuple(water.specific_gravity, water.viscosity);
@@ -159,7 +159,7 @@ py::tuple water_states(const Elements& t) {
         const py::gil_scoped_release released;
         for_each_element(static_cast<std::size_t>(t.size()), {sg, mu}, [&](std::size_t k) {
             const std::optional<float> temperature = single(T[k]);
-            if (!temperature || !number_accepted(LiquidTableFieldChecks.water_temperature, *temperature)) return;
+            if (!temperature || !number_accepted(LiquidTableQuantities.water_temperature.check, *temperature)) return;
             if (const std::optional<WaterProperties> w = water_properties(*temperature)) {
                 sg[k] = w->specific_gravity;
                 mu[k] = w->viscosity;

@@ -28,7 +28,6 @@
 #include "programs/kelmosa2_run.h"
 #include "programs/kelsumo_quantities.h"
 #include "programs/kelsumo_run.h"
-#include "programs/kelviran_input.h"
 #include "programs/kelviran_quantities.h"
 #include "programs/kelviran_run.h"
 #include "scenario.h"

@@ -22,7 +22,6 @@
 #include "programs/kelmosa2_run.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_run.h"
-#include "rules/format.h"
 #include "tests/process_run.h"
 #include "tests/scenario.h"
 #include "tests/support/headless.h"
