@@ -55,7 +55,7 @@ If97Point if97_point(float P, float t) {
 
 std::string whole_number(double t) { return std::to_string(std::lround(t)); }
 
-// The model in use: classic until the program sets the one its settings or options choose.
+// The steam setting's model: classic until the program sets the one its setting chooses.
 SteamModel& active_model() {
     static SteamModel model = SteamModel::Classic;
     return model;

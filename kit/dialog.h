@@ -69,7 +69,7 @@ float ask_prompted_number(std::string_view prompt, int row, std::string& text, c
                           std::string_view second = {});
 
 // Why a model refuses a value the check of its field takes, in words; nothing when it takes
-// it. The steam dialogs' fields refuse what the steam model in use cannot take.
+// it. The steam dialogs' fields refuse what the run's steam model cannot take.
 using ModelRefusal = std::function<std::optional<std::string>(float value)>;
 
 // One prompted number of a dialog, as its quantity declares it: its prompt, its check and its

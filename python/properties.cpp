@@ -64,7 +64,7 @@ bool steam_state_taken(float P, float t, SteamModel model) {
 }
 
 // The classic formulas are pure and run on any number of threads at once; IF97 states go
-// through the model in use, which is process-wide, one call at a time. Each element is taken
+// through the model's last state, which is process-wide, one call at a time. Each element is taken
 // and checked as steam_state takes and checks one.
 py::tuple steam_states(const Elements& P, const Elements& t, const std::string& model_text) {
     require_same_length(P, t);
