@@ -1,6 +1,6 @@
 // The base of every scenario fixture: each test starts, and leaves, with a fresh headless
-// printer and every shared record in the state the suite starts in, so no test sees what an
-// earlier one left. A fixture that needs a record set otherwise sets it after this SetUp.
+// printer and what stays process-wide in the state the suite starts in, so no test sees what
+// an earlier one left. Each fixture runs its programs on a record of its own.
 #pragma once
 #include <gtest/gtest.h>
 
