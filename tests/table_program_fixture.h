@@ -74,8 +74,8 @@ inline void expect_box_line(int row, const std::string& message) {
     EXPECT_EQ(tavlor::screen_text(row, column, static_cast<int>(message.size())), message) << row;
 }
 
-// A record as a test's first run finds it. (Outside the fixture's template, where the
-// compiler takes the record's assignment.)
+// A record as a test's first run finds it. A function of its own because g++ 12 stops with an
+// internal error on this assignment written inside the fixture's template.
 inline void start_afresh(tavlor::RunRecord& record) { record = tavlor::RunRecord{}; }
 
 // Runs a table program as the menu does: run_program with its trap, which starts the
