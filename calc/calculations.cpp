@@ -7,7 +7,7 @@
 namespace tavlor {
 
 CalcOption option_of(const Quantity& quantity) {
-    return {quantity.option, value_name(quantity), option_help(quantity)};
+    return {quantity.option, value_name(quantity), option_help(quantity), false, &quantity.unit};
 }
 
 std::vector<CalcOption> options_with(std::vector<CalcOption> options,

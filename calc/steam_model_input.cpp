@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/settings.h"
+#include "engineering/steam_properties.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -34,6 +35,10 @@ SteamModel steam_model_input(const CaseInputs& inputs) {
     return *model;
 }
 
+long double model_atmosphere(SteamModel model) {
+    return model == SteamModel::If97 ? decimal_value(If97AtmosphericPressure) : decimal_value(AtmosphericPressure);
+}
+
 void check_steam_state(SteamModel model, float P, float t) {
     if (const std::optional<std::string> refused = steam_pressure_refusal(model, P))
         throw UsageError{"--pressure: " + number_text(P) + " is refused: " + *refused};
@@ -56,9 +61,8 @@ std::vector<NamedValue> steam_state_values(SteamModel model, float P, float t, C
         result.warnings.push_back({note, "states below saturation", column_name(SaturationTemperature)});
         result.notes.push_back(note);
     }
-    return {{column_name(SteamModelQuantity), std::string(steam_model_name(model))},
-            {column_name(SaturationTemperature), saturation_value},
-            {column_name(Superheat), superheat_value}};
+    return {value(SteamModelQuantity, std::string(steam_model_name(model))),
+            value(SaturationTemperature, saturation_value), value(Superheat, superheat_value)};
 }
 
 }  // namespace tavlor

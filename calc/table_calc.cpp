@@ -1,6 +1,8 @@
 // What tavlor-calc's pressure-drop tables share: their pipe options and the end of a table.
 #include "calc/table_calc.h"
 
+#include "kit/line_spec.h"
+
 namespace tavlor {
 namespace {
 
@@ -13,18 +15,19 @@ std::string end_text(TableEnd end) {
 std::vector<CalcOption> table_pipe_options() {
     return {
         {"spec-name", "TEXT", "the pipe specification's name, at most 19 characters (CS - STD WT)"},
-        {"roughness", "FT", "the absolute roughness as typed, at most 7 characters (.00015)"},
+        {"roughness", "FT", "the absolute roughness as typed, at most 7 characters (.00015)", false,
+         &PipeRoughness.unit},
         size_option(),
     };
 }
 
 CalcOption size_option() {
-    return {"id", "SIZE=INCHES", "the inside diameter of a nominal size, as 6=6.065; may be repeated", true};
+    return {"id", "SIZE=INCHES", "the inside diameter of a nominal size, as 6=6.065; may be repeated", true,
+            &units::Inches};
 }
 
-std::vector<std::string> column_names(const TableColumns& columns) {
-    return {column_name(columns.flow), column_name(columns.nominal_size), column_name(columns.inside_diameter),
-            column_name(columns.loss), column_name(columns.velocity)};
+std::vector<ResultColumn> result_columns(const TableColumns& columns) {
+    return {columns.flow, columns.nominal_size, columns.inside_diameter, columns.loss, columns.velocity};
 }
 
 void end_table(CaseResult& r, TableEnd end) {
