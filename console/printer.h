@@ -30,6 +30,7 @@ struct PrinterState {
     std::size_t taken = 0;    // bytes of the current report the printer has taken
     std::string path;         // where the current or last report went (empty in memory)
     std::string pdf_failure;  // why the last report's PDF could not be written, if it could not
+    std::string inputs_failure;  // why its run's inputs could not be kept beside it, if they could not
     std::vector<WrittenReport> written;  // every report of the run that reached a device or file
 };
 inline PrinterState Printer;
