@@ -29,8 +29,8 @@
 #include "engineering/spec_file.h"
 #include "kit/job_header.h"
 #include "kit/program.h"
+#include "kit/run.h"
 #include "programs/run_inputs.h"
-#include "programs/shared_records.h"
 #include "rules/fields.h"
 #include "rules/format.h"
 
@@ -40,10 +40,10 @@ namespace {
 // A command starts from the suite's start state and leaves it so, for the next command run
 // in the same process.
 struct FromStartState {
-    FromStartState() { reset_shared_records(); }
+    FromStartState() { reset_process_state(); }
     ~FromStartState() {
         use_memory_printer();
-        reset_shared_records();
+        reset_process_state();
     }
 };
 

@@ -17,8 +17,8 @@
 #include "engineering/steam_model.h"
 #include "kit/error_box.h"
 #include "kit/program.h"
+#include "kit/run.h"
 #include "programs/run_inputs.h"
-#include "programs/shared_run.h"
 #include "rules/cp437.h"
 #include "rules/errors.h"
 #include "shell/startup.h"
@@ -171,9 +171,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     tavlor::use_back_end(tavlor::terminal_back_end());
+    tavlor::RunRecord run;  // the run's record, which the shell hands from program to program
     try {
-        // The record the programs not yet given one read.
-        tavlor::run_shell(tavlor::SharedRun, inputs ? &*inputs : nullptr);
+        tavlor::run_shell(run, inputs ? &*inputs : nullptr);
     } catch (const tavlor::EndOfRun&) {
     } catch (...) {
         tavlor::terminal_close();

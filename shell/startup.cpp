@@ -10,8 +10,8 @@
 #include "kit/error_trap.h"
 #include "kit/messages.h"
 #include "kit/program.h"
+#include "kit/run.h"
 #include "kit/text_screen.h"
-#include "programs/shared_records.h"
 #include "shell/main_menu.h"
 
 namespace tavlor {
@@ -76,7 +76,7 @@ void start_up() {
 }
 
 void run_shell(RunRecord& run, const RunRecord* inputs) {
-    reset_shared_records();
+    reset_process_state();
     run = inputs ? *inputs : suite_run();
     const ProgramIdentity* first = inputs ? inputs->program : nullptr;
     for (;;) {

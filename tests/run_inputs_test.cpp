@@ -17,6 +17,7 @@
 #include "data_fixture.h"
 #include "kit/error_trap.h"
 #include "kit/messages.h"
+#include "kit/run.h"
 #include "programs/keldapon_quantities.h"
 #include "programs/keldapon_run.h"
 #include "programs/kelfirne_quantities.h"
@@ -30,7 +31,6 @@
 #include "programs/kelviran_quantities.h"
 #include "programs/kelviran_run.h"
 #include "programs/run_inputs.h"
-#include "programs/shared_records.h"
 #include "scenario.h"
 #include "shell/startup.h"
 #include "tests/support/file_size_limit.h"
@@ -118,7 +118,7 @@ protected:
     // Runs the program from its dialog into printout/, as the menu runs it.
     void run_printing(const ProgramRun& run) {
         reset_printer();
-        reset_shared_records();
+        reset_process_state();
         load_message_list(true);
         headless_start(run.keys);
         HeadlessPrinter.real_spool = true;
@@ -241,7 +241,7 @@ TEST_F(RunInputs, OnlyAFinishedSpoolFileGetsItsInputs) {
     const ProgramRun kelviran = run_named("KELVIRAN");
     clear_printout();
     reset_printer();
-    reset_shared_records();
+    reset_process_state();
     load_message_list(true);
     headless_start(kelviran.keys);
     HeadlessPrinter.real_spool = true;
@@ -271,7 +271,7 @@ TEST_F(RunInputs, InputsThatCannotBeKeptAreTold) {
     kelfirne.keys.insert(kelfirne.keys.end() - 1, {"x", "x"});
     clear_printout();
     reset_printer();
-    reset_shared_records();
+    reset_process_state();
     load_message_list(true);
     headless_start(kelfirne.keys);
     HeadlessPrinter.real_spool = true;
