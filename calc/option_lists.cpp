@@ -87,7 +87,7 @@ std::string completion_value(const CalcOption& option) {
     const bool sized = option.value.find('=') != std::string_view::npos;
     if (option.unit != nullptr && !sized && !unit_names(*option.unit).empty()) {
         std::string words = "@number";
-        for (std::string_view name : unit_names(*option.unit)) words += " " + std::string(name);
+        for (std::string_view name : unit_names(*option.unit)) words.append(1, ' ').append(name);
         return words;
     }
     if (option.value.find('|') == std::string_view::npos) return "";
@@ -107,10 +107,10 @@ std::string completion_lists(const std::vector<Calculation>& all) {
         // Each option that takes a value, grouped by what its value is.
         std::map<std::string, std::string> by_value;
         for (const CalcOption& o : list) {
-            words += (words.empty() ? "--" : " --") + std::string(o.name);
+            words.append(words.empty() ? "--" : " --").append(o.name);
             if (o.value.empty()) continue;
             std::string& group = by_value[completion_value(o)];
-            group += (group.empty() ? "" : " | ") + std::string(c.name) + ":--" + std::string(o.name);
+            group.append(group.empty() ? "" : " | ").append(c.name).append(":--").append(o.name);
         }
         options += "    " + std::string(c.name) + ") echo \"" + words + "\" ;;\n";
         for (const auto& [value, group] : by_value) values += "    " + group + ") echo \"" + value + "\" ;;\n";

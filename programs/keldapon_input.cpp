@@ -106,7 +106,7 @@ LiquidTableInput ask_liquid_table_input(RunRecord& run) {
     const std::string name = upper_case(input.name);
     std::string& answer = fields[&Q.water_characteristics];
     if (is_water_name(input.name)) {
-        answer = "Y";
+        answer = 'Y';
     } else {
         print_prompt(Q.water_characteristics.prompt, next_prompt());
         ask_water_answer(row + 1, answer);

@@ -16,7 +16,10 @@ namespace tavlor {
 namespace {
 
 // The program's name as the report writes it: "<KELMOSA2>".
-std::string bracketed_name(const RunRecord& run) { return "<" + std::string(run.program->name) + ">"; }
+std::string bracketed_name(const RunRecord& run) {
+    std::string name(1, '<');
+    return name.append(run.program->name).append(1, '>');
+}
 
 std::vector<ReportLine> report_head(const RunRecord& run, const StockFrictionRun& friction) {
     return {

@@ -189,9 +189,12 @@ std::string csv_cell(const std::string& text) {
 
 std::string csv_line(const Columns& columns, bool names) {
     std::string line;
-    for (std::size_t k = 0; k < columns.size(); ++k)
-        line += (k > 0 ? "," : "") + csv_cell(names ? columns[k].first : columns[k].second);
-    return line + "\n";
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (k > 0) line += ',';
+        line += csv_cell(names ? columns[k].first : columns[k].second);
+    }
+    line += '\n';
+    return line;
 }
 
 // ---- Reading ----

@@ -11,7 +11,7 @@ const Unit& unit_in(const Quantity& quantity, UnitSystem system) {
 std::string column_name(const Quantity& quantity, UnitSystem system) {
     std::string name(quantity.name);
     const std::string_view symbol = unit_in(quantity, system).symbol;
-    if (!symbol.empty()) name += "_" + std::string(symbol);
+    if (!symbol.empty()) name.append(1, '_').append(symbol);
     return name;
 }
 
@@ -21,7 +21,7 @@ std::string_view value_name(const Quantity& quantity) {
 
 std::string option_help(const Quantity& quantity) {
     std::string help(quantity.description);
-    if (has_check(quantity)) help += ", " + std::string(quantity.check.accepted);
+    if (has_check(quantity)) help.append(", ").append(quantity.check.accepted);
     return help;
 }
 
