@@ -11,6 +11,7 @@
 #include "calc/calculation_list.h"
 #include "calc/calculations.h"
 #include "calc/cases_file.h"
+#include "calc/chart_output.h"
 #include "calc/command_line.h"
 #include "calc/option_lists.h"
 #include "calc/output_sink.h"
@@ -138,6 +139,7 @@ struct RunPlace {
     const CommandLine& given;
     const CommandOutputs& outputs;
     std::ostream& err;
+    ChartOutput* chart = nullptr;  // takes each case's chart for --chart
 };
 
 OutputFormat format_of(const CommandLine& given) {
@@ -145,17 +147,20 @@ OutputFormat format_of(const CommandLine& given) {
 }
 
 // Runs one case and writes what it gives; the status of its failure, 0 when it has none.
-int run_case(const CommandLine& given, const Case& c, int number, ResultWriter& writer, RunMessages& messages) {
+int run_case(const CommandLine& given, const Case& c, int number, ResultWriter& writer, RunMessages& messages,
+             ChartOutput& chart) {
     CaseOutcome outcome;
     outcome.number = number;
     try {
         if (given.report) {
             writer.out.put(given.calculation->report(c.inputs));
+            chart.take_printed();
             writer.out.flush_if_full();
             return 0;
         }
         outcome.result = given.calculation->run(c.inputs);
         if (!all_finite(outcome.result)) throw RunTimeError{Overflow};
+        chart.take_report(c.inputs);
     } catch (const UsageError& e) {
         outcome.error = shown_text(e.message), outcome.status = 2;
     } catch (const CalcFailure& e) {
@@ -207,7 +212,7 @@ RunTally run_cases(const RunPlace& place, OutputSink& sink) {
     try {
         while (!sink.failed() && (file ? file->next(c) : tally.cases == 0)) {
             writer.several_cases = writer.several_cases || (file && file->more());
-            tally.status = std::max(tally.status, run_case(given, c, ++tally.cases, writer, messages));
+            tally.status = std::max(tally.status, run_case(given, c, ++tally.cases, writer, messages, *place.chart));
             progress.case_done();
         }
     } catch (const UsageError&) {
@@ -290,7 +295,10 @@ int run_given(const RunPlace& place, std::ostream& out) {
     if (given.report && given.output.empty() && place.outputs.out_terminal && !given.print)
         throw UsageError{"--report writes the printer's bytes, which a terminal takes for commands: give --output "
                          "FILE, send it through a pipe (| tavlor-pdf - report.pdf), or give --print QUEUE"};
-    return given.output.empty() ? run_to_stream(place, out) : run_to_file(place);
+    ChartOutput chart(given);
+    const RunPlace charted{given, place.outputs, place.err, &chart};
+    const int status = given.output.empty() ? run_to_stream(charted, out) : run_to_file(charted);
+    return std::max(status, chart.write(place.err));
 }
 
 // The page or script the build fills in with the option lists, from `source`.

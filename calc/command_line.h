@@ -17,8 +17,8 @@ inline constexpr std::string_view CommandName = "tavlor-calc";
 inline constexpr std::size_t HelpWidth = 80;
 
 // The options of a run that its calculation's list does not hold: where the output goes, in
-// which form, the cases, the help. A flag has no value. --report and --print only for a
-// calculation with a printed report.
+// which form, the cases, the help. A flag has no value. --report, --print and --chart only for
+// a calculation with a printed report.
 std::vector<CalcOption> run_options(const Calculation& calculation);
 // The options of the command without a calculation.
 const std::vector<CalcOption>& command_options();
@@ -34,6 +34,7 @@ struct CommandLine {
     bool report = false, csv = false, json = false, quiet = false;
     std::string output;  // the --output file; empty for standard output ("-")
     std::string cases;   // the --cases file, "-" for standard input; empty: none
+    std::string chart;   // the --chart file; empty: none
     std::optional<std::string> print;
     std::vector<std::string> columns;
     std::string source;  // the page or script that --help-man or --help-bash fills in

@@ -133,6 +133,14 @@ const PdfModule* pdf_module_with_font(std::string& reason) {
     return reason.empty() ? module : nullptr;
 }
 
+// The PDF drawn into the file put in place, unless the file or the drawing (`drawn`, why
+// cairo could not make it) failed; an empty text, or why not.
+std::string put_in_place(OutputFile& file, const std::string& pdf_path, const std::string& drawn) {
+    if (const std::string failure = file.failure(); !failure.empty()) return "cannot write " + pdf_path + ": " + failure;
+    if (!drawn.empty()) return "cannot write " + pdf_path + ": " + drawn;
+    return file.commit();
+}
+
 }  // namespace
 
 std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path, const ChartPage* chart) {
@@ -158,10 +166,25 @@ std::string write_report_pdf(const std::string& spool_path, const std::string& p
         while (const ChartPage* chart = pdf.drawing() ? next_chart() : nullptr) pdf.draw(*chart);
     const std::string drawn = pdf.finish();
     if (!reason.empty()) return reason;
-    if (const std::string failure = file.failure(); !failure.empty()) return "cannot write " + pdf_path + ": " + failure;
-    if (!drawn.empty()) return "cannot write " + pdf_path + ": " + drawn;
-    return file.commit();
+    return put_in_place(file, pdf_path, drawn);
 }
+
+std::string write_charts_pdf(const std::string& pdf_path, const NextChart& next_chart) {
+    std::string reason;
+    const PdfModule* module = pdf_module_with_font(reason);
+    if (!module) return reason;
+    OutputFile file;
+    reason = file.open(pdf_path);
+    if (!reason.empty()) return reason;
+    PdfDrawing pdf(*module, std::filesystem::path(pdf_path).filename().string(), file);
+    while (const ChartPage* chart = pdf.drawing() ? next_chart() : nullptr) pdf.draw(*chart);
+    const std::string drawn = pdf.finish();
+    return put_in_place(file, pdf_path, drawn);
+}
+
+bool chart_file_name(const std::string& path) { return chart_file_kind(path).has_value(); }
+
+bool pdf_file_name(const std::string& path) { return chart_file_kind(path) == ChartFileKind::Pdf; }
 
 std::string pdf_path_for(const std::string& spool_path) {
     std::size_t size = spool_path.size();

@@ -1,0 +1,48 @@
+// tavlor-calc's --chart: the chart each case's report hands to the printer, drawn to the file
+// the option names once the run is done: one case's as a PDF, SVG or PNG by the name's
+// extension, the cases of a cases file as a PDF of a page each, kept on disk until drawn.
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "calc/command_line.h"
+#include "console/chart.h"
+#include "console/chart_store.h"
+#include "console/print_folder.h"
+
+namespace tavlor {
+
+// Why a --chart file name is refused, or an empty text: "-" (the chart is not written to
+// standard output, which has the run's results), a name that does not end in .pdf, .svg or
+// .png, and for a run of cases (`cases`) one that is not a PDF.
+std::string chart_name_refusal(const std::string& path, bool cases);
+
+class ChartOutput {
+public:
+    // For the run the command line asks for; nothing to draw without --chart. Refuses
+    // (RunRefused) a chart file that is the --output file or the cases file; a paper setting
+    // no chart can be drawn on, or charts of cases that cannot be kept, fail (CalcFailure).
+    explicit ChartOutput(const CommandLine& given);
+    ChartOutput(const ChartOutput&) = delete;
+    ChartOutput& operator=(const ChartOutput&) = delete;
+
+    // Takes the chart the report the case has just printed handed over. A report that hands
+    // none stops the run (RunRefused): its calculation draws no chart.
+    void take_printed();
+    // Prints the case's report on the memory printer, its bytes unused, and takes its chart.
+    void take_report(const CaseInputs& inputs);
+    // Draws the charts taken to the file, which is put in place only when complete: 0, or 1
+    // with why on err. A run that took no chart writes no file; a run of cases says so.
+    int write(std::ostream& err);
+
+private:
+    const CommandLine& given_;
+    PrintFolder folder_;            // the cases' charts are kept in it
+    ChartStore kept_;               // the cases' charts, one a page
+    std::optional<ChartPage> one_;  // the chart of a run of one case
+    std::size_t taken_ = 0;
+};
+
+}  // namespace tavlor
