@@ -88,8 +88,8 @@ BENCHMARK(BM_SteamTableInModel)->Arg(0)->Arg(1);
 // KELSUMO's capability 1 over 50 segments: the diameter iteration, the pipe selection and the
 // march, every point's state from the model.
 void BM_SizingRun50SegmentsInModel(benchmark::State& state) {
-    const ScopedSteamModel model(model_of(state));
-    const SteamLineRun run = sizing_run();
+    SteamLineRun run = sizing_run();
+    run.model = model_of(state);
     for (auto _ : state) {
         RunFlags flags;
         SegmentTable table;

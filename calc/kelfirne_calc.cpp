@@ -1,68 +1,70 @@
-// tavlor-calc's KELFIRNE: each row found by the program's own search and printed by its own
-// report.
+// tavlor-calc's KELFIRNE: the record of a case built from its options as the program's run
+// builds it, each row found by the program's own search and printed by its own report. The
+// options, their help and the values' columns come from the program's quantity table.
 #include "calc/kelfirne_calc.h"
 
 #include <string>
 
 #include "calc/pipe_inputs.h"
 #include "calc/table_calc.h"
+#include "kit/line_spec.h"
 #include "kit/program.h"
+#include "kit/run.h"
 #include "programs/kelfirne_input.h"
 #include "programs/kelfirne_quantities.h"
 #include "programs/kelfirne_report.h"
-#include "programs/kelfirne_run.h"
-#include "programs/shared_run.h"
 
 namespace tavlor {
 namespace {
 
+const GasTableQuantityTable& Q = GasTableQuantities;
+
 struct GasTableCase {
+    RunRecord run;
     GasTableInput criteria;
     GasTableSearch search;
 };
 
+// The record as the program's run leaves it for its table, in its order: the line
+// specification screen, the job header, the dialog.
 GasTableCase gas_table_case(const CaseInputs& in) {
-    const GasTableChecks& checks = GasTableFieldChecks;
-    take_table_pipe_spec(SharedRun, in);
-    take_job_header(SharedRun, in);
-    const GasTableInput input{checked_input(in, "pressure", checks.pressure),
-                              checked_input(in, "temperature", checks.temperature),
-                              checked_input(in, "specific-gravity", checks.specific_gravity),
-                              checked_input(in, "viscosity", checks.viscosity),
-                              checked_input(in, "max-drop", checks.max_pressure_drop)};
-    SharedRun.program = &Kelfirne;
-    begin_program(SharedRun);
-    return {input, start_gas_table(input.pressure, input.temperature, input.specific_gravity, input.viscosity,
-                                   input.max_pressure_drop, PipeSpec.Roughness)};
+    GasTableCase s;
+    RunRecord& run = s.run;
+    take_table_pipe_spec(run, in);
+    take_job_header(run, in);
+    s.criteria = {checked_input(in, Q.pressure), checked_input(in, Q.temperature),
+                  checked_input(in, Q.specific_gravity), checked_input(in, Q.viscosity),
+                  checked_input(in, Q.max_pressure_drop)};
+    run.program = &Kelfirne;
+    begin_program(run);
+    s.search = start_gas_table(run, s.criteria);
+    return s;
 }
 
 CaseResult gas_table_result(const CaseInputs& in) {
     GasTableCase s = gas_table_case(in);
+    const RunRecord& run = s.run;
     const GasTableInput& input = s.criteria;
     CaseResult r;
-    r.values = {value("pressure_psig", input.pressure), value("temperature_f", input.temperature),
-                value("specific_gravity", input.specific_gravity), value("viscosity_cp", input.viscosity),
-                value("max_pressure_drop_psi_per_100ft", input.max_pressure_drop),
-                value("spec_name", PipeSpec.spec_name),
-                value("roughness_ft", PipeSpec.Roughness)};
-    end_table(r, collect_rows(s.search, PipeSizeTable, GasTableColumns, r));
+    r.values = {value(Q.pressure, input.pressure), value(Q.temperature, input.temperature),
+                value(Q.specific_gravity, input.specific_gravity), value(Q.viscosity, input.viscosity),
+                value(Q.max_pressure_drop, input.max_pressure_drop), value(SpecName, run.pipe.spec_name),
+                value(PipeRoughness, run.pipe.Roughness)};
+    end_table(r, collect_rows(s.search, run.sizes, GasTableColumns, r));
     return r;
 }
 
 std::string gas_table_printed(const CaseInputs& in) {
     GasTableCase s = gas_table_case(in);
-    return table_report(SharedRun, s.search, gas_table_report(s.criteria));
+    return table_report(s.run, s.search, gas_table_report(s.run, s.criteria));
 }
 
 }  // namespace
 
 Calculation gas_table_calculation() {
     return {"gas-table", "KELFIRNE: the gas pressure-drop table",
-            options_with({{"pressure", "PSIG", "initial gas pressure, 0 or above"},
-                          {"temperature", "F", "gas temperature, any value but 0"},
-                          {"specific-gravity", "SG", "gas specific gravity, not 0"},
-                          {"viscosity", "CP", "gas viscosity, not 0"},
-                          {"max-drop", "PSI100FT", "maximum allowable pressure drop per 100 equivalent feet, not 0"}},
+            options_with({option_of(Q.pressure), option_of(Q.temperature), option_of(Q.specific_gravity),
+                          option_of(Q.viscosity), option_of(Q.max_pressure_drop)},
                          {table_pipe_options(), job_options()}),
             gas_table_result, gas_table_printed};
 }

@@ -1,74 +1,79 @@
-// tavlor-calc's KELMOSA2: the program's own calculation and report.
+// tavlor-calc's KELMOSA2: the record of a case built from its options as the program's run
+// builds it, the program's own calculation and report. The options, their help and the
+// values' columns come from the program's quantity table.
 #include "calc/kelmosa2_calc.h"
 
 #include <string>
 
 #include "engineering/stock_tables.h"
 #include "kit/program.h"
+#include "kit/run.h"
 #include "programs/kelmosa2_calculation.h"
-#include "programs/kelmosa2_input.h"
+#include "programs/kelmosa2_quantities.h"
 #include "programs/kelmosa2_report.h"
-#include "programs/kelmosa2_run.h"
-#include "programs/shared_run.h"
 
 namespace tavlor {
 namespace {
 
-StockFrictionRun stock_friction_case(const CaseInputs& in) {
-    const StockFrictionChecks& checks = StockFrictionFieldChecks;
-    take_job_header(SharedRun, in);
-    StockFrictionRun run;
-    select_stock(run, choice_input(in, "stock", StockCoefficientCount));
-    select_material(run, choice_input(in, "material", StockMaterialCount));
-    set_operating_temperature(run, checked_input(in, "temperature", checks.temperature));
-    run.Q = checked_input(in, "flow", checks.flow);
-    run.D = checked_input(in, "inside-diameter", checks.diameter);
-    run.C = checked_input(in, "consistency", checks.consistency);
-    run.L = checked_input(in, "length", checks.length);
-    SharedRun.program = &Kelmosa2;
-    begin_program(SharedRun);
-    compute_stock_friction(run);
-    return run;
+const StockFrictionQuantityTable& Q = StockFrictionQuantities;
+
+struct StockFrictionCase {
+    RunRecord run;
+    StockFrictionRun friction;
+};
+
+// The record and the friction run as the program's run leaves them for its results, in its
+// order: the job header, the stock, the material, the technical data.
+StockFrictionCase stock_friction_case(const CaseInputs& in) {
+    StockFrictionCase s;
+    RunRecord& run = s.run;
+    StockFrictionRun& friction = s.friction;
+    take_job_header(run, in);
+    select_stock(friction, choice_input(in, Q.stock.option, StockCoefficientCount));
+    select_material(friction, choice_input(in, Q.material.option, StockMaterialCount));
+    set_operating_temperature(friction, checked_input(in, Q.temperature));
+    friction.Q = checked_input(in, Q.flow);
+    friction.D = checked_input(in, Q.inside_diameter);
+    friction.C = checked_input(in, Q.consistency);
+    friction.L = checked_input(in, Q.length);
+    run.program = &Kelmosa2;
+    begin_program(run);
+    compute_stock_friction(friction);
+    return s;
 }
 
 CaseResult stock_friction_result(const CaseInputs& in) {
-    const StockFrictionRun run = stock_friction_case(in);
+    const StockFrictionRun friction = stock_friction_case(in).friction;
     CaseResult r;
-    r.values = {value("stock", static_cast<float>(run.stock)),
-                value("stock_description", std::string(run.coefficients.description)),
-                value("material", std::string(run.material_name)), value("temperature_f", run.T),
-                value("flow_gpm", run.Q), value("inside_diameter_in", run.D), value("consistency_percent", run.C),
-                value("length_ft", run.L), value("f1", run.F1), value("f2", run.F2), value("f4", run.F4),
-                value("f5", run.F5), value("f", run.F), value("v_max_ft_per_s", run.VMAX),
-                value("velocity_ft_per_s", run.V), value("v_water_ft_per_s", run.VW),
-                value("friction_velocity_ft_per_s", run.Vf), value("head_loss_ft_per_100ft", run.HL),
-                value("total_friction_head_ft", run.total_head), value("velocity_head_ft", run.velocity_head),
-                value("velocity_below_v_max", velocity_below_v_max(run))};
-    if (velocity_below_v_max(run))
+    r.values = {value(Q.stock, static_cast<float>(friction.stock)),
+                value(Q.stock_description, std::string(friction.coefficients.description)),
+                value(Q.material, std::string(friction.material_name)), value(Q.temperature, friction.T),
+                value(Q.flow, friction.Q), value(Q.inside_diameter, friction.D), value(Q.consistency, friction.C),
+                value(Q.length, friction.L), value(Q.f1, friction.F1), value(Q.f2, friction.F2),
+                value(Q.f4, friction.F4), value(Q.f5, friction.F5), value(Q.f, friction.F),
+                value(Q.v_max, friction.VMAX), value(Q.velocity, friction.V), value(Q.v_water, friction.VW),
+                value(Q.friction_velocity, friction.Vf), value(Q.head_loss, friction.HL),
+                value(Q.total_friction_head, friction.total_head), value(Q.velocity_head, friction.velocity_head),
+                value(Q.velocity_below_v_max, velocity_below_v_max(friction))};
+    if (velocity_below_v_max(friction))
         r.notes.push_back("the actual velocity is less than V MAX: any increase in flow rate will produce a "
                           "substantial increase in friction losses");
     return r;
 }
 
 std::string stock_friction_printed(const CaseInputs& in) {
-    const StockFrictionRun run = stock_friction_case(in);
-    return captured_report([&] { print_stock_friction_report(run); });
+    const StockFrictionCase s = stock_friction_case(in);
+    return captured_report([&] { print_stock_friction_report(s.run, s.friction); });
 }
 
 }  // namespace
 
 Calculation stock_friction_calculation() {
-    const std::vector<CalcOption> friction = {
-        {"stock", "N", "stock 1 to 14 of the correlation coefficient table"},
-        {"material", "N", "piping material: 1 stainless steel, 2 PVC"},
-        {"temperature", "F", "operating temperature, not 0"},
-        {"flow", "GPM", "flow rate, not 0"},
-        {"inside-diameter", "IN", "inside diameter of the pipe, not 0"},
-        {"consistency", "PERCENT", "consistency, not 0"},
-        {"length", "FT", "number of equivalent feet of pipe, not 0"},
-    };
     return {"stock-friction", "KELMOSA2: friction loss of a stock by correlation coefficients",
-            options_with(friction, {job_options()}), stock_friction_result, stock_friction_printed};
+            options_with({option_of(Q.stock), option_of(Q.material), option_of(Q.temperature), option_of(Q.flow),
+                          option_of(Q.inside_diameter), option_of(Q.consistency), option_of(Q.length)},
+                         {job_options()}),
+            stock_friction_result, stock_friction_printed};
 }
 
 }  // namespace tavlor

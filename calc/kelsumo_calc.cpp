@@ -1,4 +1,6 @@
-// tavlor-calc's KELSUMO, both capabilities: the program's own calculation and report.
+// tavlor-calc's KELSUMO, both capabilities: the record of a case built from its options as the
+// program's run builds it, the program's own calculation and report on it. The options, their
+// help and the values' columns come from the program's quantity table.
 #include "calc/kelsumo_calc.h"
 
 #include <cmath>
@@ -8,16 +10,20 @@
 #include "calc/pipe_inputs.h"
 #include "calc/steam_model_input.h"
 #include "console/repeat.h"
+#include "kit/line_spec.h"
 #include "kit/number_text.h"
 #include "kit/program.h"
+#include "kit/run.h"
 #include "programs/kelsumo_calculation.h"
+#include "programs/kelsumo_quantities.h"
 #include "programs/kelsumo_report.h"
 #include "programs/kelsumo_run.h"
-#include "programs/shared_run.h"
 #include "rules/errors.h"
 
 namespace tavlor {
 namespace {
+
+const SteamLineQuantityTable& Q = SteamLineQuantities;
 
 // A march that faults once the pressure along the line is gone says where it went, and what
 // would help; any other fault is the calculation's own.
@@ -37,90 +43,99 @@ void throw_pressure_run_out(const SteamLineResult& r, std::int16_t code) {
                       ", a shorter line or a higher initial pressure would help (error " + std::to_string(code) + ")"};
 }
 
-// KELSUMO's run for the case: the line data as its dialog takes them, the pipe list, the
-// sizing for capability 1, and the march. At the oversize warning the march goes on, as
-// any key but R has it go on.
-SteamLineResult steam_line_run(const CaseInputs& in) {
-    const bool sizing = has_input(in, "min-end-pressure");
-    if (sizing == has_input(in, "inside-diameter"))
+struct SteamLineCase {
+    RunRecord run;
+    SteamLineResult result;
+};
+
+// KELSUMO's run for the case, in its order: the steam model, the line data as its dialog takes
+// them, the pipe list, the job header, then the sizing for capability 1 and the march. At the
+// oversize warning the march goes on, as any key but R has it go on.
+SteamLineCase steam_line_case(const CaseInputs& in) {
+    SteamLineCase c;
+    RunRecord& run = c.run;
+    run.steam_model = steam_model_input(in);
+    const bool sizing = has_input(in, Q.min_end_pressure.option);
+    if (sizing == has_input(in, Q.inside_diameter.option))
         throw UsageError{"give --min-end-pressure to size the line (capability 1) or --inside-diameter for a "
                          "pre-sized line (capability 2), one of the two"};
-    const SteamLineChecks& checks = SteamLineFieldChecks;
-    SteamLineResult r;
+    SteamLineResult& r = c.result;
     SteamLineRun& line = r.input.line;
+    line.model = run.steam_model;
     line.capability = sizing ? 1 : 2;
-    line.P0 = checked_input(in, "pressure", checks.pressure);
-    line.t = checked_input(in, "temperature", checks.temperature);
-    line.W = checked_input(in, "flow", checks.flow_rate);
-    check_steam_state(line.P0, line.t);
-    line.L = checked_input(in, "length", checks.length);
-    line.N = round_to_integer(checked_input(in, "points", checks.data_points));
+    line.P0 = checked_input(in, Q.initial_pressure);
+    line.t = checked_input(in, Q.temperature);
+    line.W = checked_input(in, Q.flow);
+    check_steam_state(line.model, line.P0, line.t);
+    line.L = checked_input(in, Q.length);
+    line.N = round_to_integer(checked_input(in, Q.segments));
     if (sizing) {
-        line.Pmin = checked_input(in, "min-end-pressure", checks.end_pressure);
+        line.Pmin = checked_input(in, Q.min_end_pressure);
         // The program takes it and then fails in the sizing with the words of its error box:
         // a minimum at or above the initial pressure leaves no pressure drop to size for.
         if (!(line.Pmin < line.P0))
-            throw UsageError{"--min-end-pressure: \"" + required_text(in, "min-end-pressure") +
+            throw UsageError{"--min-end-pressure: \"" + required_text(in, Q.min_end_pressure.option) +
                              "\" is refused: You have entered a value which this program cannot handle (it takes "
                              "a pressure below the initial pressure, " + number_text(line.P0) + " psig)"};
     } else {
-        r.input.D = checked_input(in, "inside-diameter", checks.diameter);
+        r.input.D = checked_input(in, Q.inside_diameter);
         // The report repeats the diameter as its field kept it.
-        const std::string typed = required_text(in, "inside-diameter");
+        const std::string typed = required_text(in, Q.inside_diameter.option);
         const std::optional<std::string> kept = number_field_text(typed);
         if (!kept)
             throw UsageError{"--inside-diameter: \"" + typed + "\" is refused; its field holds " +
                              std::to_string(NumberFieldWidth) + " characters"};
         r.input.diameter_text = *kept;
     }
-    take_steam_pipe_list(SharedRun, in);
-    line.roughness = PipeSpec.Roughness;
-    take_job_header(SharedRun, in);
-    SharedRun.program = &Kelsumo;
-    begin_program(SharedRun);
+    take_steam_pipe_list(run, in);
+    line.roughness = run.pipe.Roughness;
+    take_job_header(run, in);
+    run.program = &Kelsumo;
+    begin_program(run);
     try {
-        calculate_steam_line(line, r.input.D, r.size, r.table, r.flags, [](float) { return true; });
+        calculate_steam_line(run, line, r.input.D, r.size, r.table, r.flags, [](float) { return true; });
     } catch (const RunTimeError& fault) {
         throw_pressure_run_out(r, fault.code);
         throw;
     }
-    return r;
+    return c;
 }
 
 ResultValue for_sizing(const SteamLineRun& line, ResultValue v) { return line.capability == 1 ? v : ResultValue{}; }
 
-CaseResult steam_line_case(const CaseInputs& in) {
-    const ScopedSteamModel model(steam_model_input(in));
-    const SteamLineResult s = steam_line_run(in);
+CaseResult steam_line_result(const CaseInputs& in) {
+    const SteamLineCase c = steam_line_case(in);
+    const SteamLineResult& s = c.result;
     const SteamLineRun& line = s.input.line;
     const SegmentTable& t = s.table;
     CaseResult r;
     r.values = {
-        value("capability", static_cast<float>(line.capability)),
-        value("initial_pressure_psig", line.P0),
-        value("temperature_f", line.t),
-        value("flow_lb_per_h", line.W),
-        value("length_ft", line.L),
-        value("segments", static_cast<float>(line.N)),
-        value("min_end_pressure_psig", for_sizing(line, line.Pmin)),
-        value("roughness_ft", line.roughness),
-        value("diameter_estimate_in", for_sizing(line, s.size.estimate)),
-        value("nominal_size_in", for_sizing(line, s.size.label)),
-        value("inside_diameter_in", s.size.D),
-        value("end_of_line_pressure_psig", end_pressure(line, t)),
-        value("total_pressure_loss_psi", total_pressure_loss(line, t)),
-        value("sonic_velocity_flag", s.flags.sonic),
-        value("negative_pressure_flag", s.flags.negative_pressure),
-        value("critical_zone_flag", s.flags.critical_zone),
-        value("oversize_warning", s.flags.oversize_shown),
-        value("saturated_steam_flag", s.flags.saturated),
+        value(Q.capability, static_cast<float>(line.capability)),
+        value(Q.initial_pressure, line.P0),
+        value(Q.temperature, line.t),
+        value(Q.flow, line.W),
+        value(Q.length, line.L),
+        value(Q.segments, static_cast<float>(line.N)),
+        value(Q.min_end_pressure, for_sizing(line, line.Pmin)),
+        value(PipeRoughness, line.roughness),
+        value(Q.diameter_estimate, for_sizing(line, s.size.estimate)),
+        value(Q.nominal_size, for_sizing(line, s.size.label)),
+        value(Q.inside_diameter, s.size.D),
+        value(Q.end_of_line_pressure, end_pressure(line, t)),
+        value(Q.total_pressure_loss, total_pressure_loss(line, t)),
+        value(Q.sonic_velocity_flag, s.flags.sonic),
+        value(Q.negative_pressure_flag, s.flags.negative_pressure),
+        value(Q.critical_zone_flag, s.flags.critical_zone),
+        value(Q.oversize_warning, s.flags.oversize_shown),
+        value(Q.saturated_steam_flag, s.flags.saturated),
     };
-    const std::vector<NamedValue> state = steam_state_values(line.P0, line.t, r);
+    const std::vector<NamedValue> state = steam_state_values(line.model, line.P0, line.t, r);
     r.values.insert(r.values.end(), state.begin(), state.end());
-    r.columns = {"segment", "start_ft", "end_ft", "start_pressure_psig", "pressure_loss_psi",
-                 "end_pressure_psig", "start_velocity_ft_per_min", "end_velocity_ft_per_min",
-                 "start_specific_volume_ft3_per_lb", "end_specific_volume_ft3_per_lb", "start_viscosity_cp",
-                 "end_viscosity_cp"};
+    for (const Quantity* column :
+         {&Q.segment, &Q.start_feet, &Q.end_feet, &Q.start_pressure, &Q.pressure_loss, &Q.end_pressure,
+          &Q.start_velocity, &Q.end_velocity, &Q.start_specific_volume, &Q.end_specific_volume, &Q.start_viscosity,
+          &Q.end_viscosity})
+        r.columns.push_back(column_name(*column));
     r.rows.reserve(static_cast<std::size_t>(line.N));
     for (int i = 1; i <= line.N; ++i) {
         const auto a = static_cast<std::size_t>(i), b = a + 1;
@@ -142,30 +157,24 @@ CaseResult steam_line_case(const CaseInputs& in) {
 }
 
 std::string steam_line_report(const CaseInputs& in) {
-    const ScopedSteamModel model(steam_model_input(in));
-    const SteamLineResult s = steam_line_run(in);
-    return captured_report([&] { print_sizing_report(s); });
+    const SteamLineCase c = steam_line_case(in);
+    return captured_report([&] { print_sizing_report(c.run, c.result); });
 }
 
 }  // namespace
 
 Calculation steam_line_calculation() {
-    const std::vector<CalcOption> line_options = {
-        {"pressure", "PSIG", "initial steam pressure, 0 to 3191.5"},
-        {"temperature", "F", "steam temperature, above 0 and at most 1600"},
-        {"flow", "LB/H", "steam flow rate, above 0"},
-        {"length", "FT", "approximate equivalent length, above 0"},
-        {"points", "N", "number of data points (segments), 1 to 50"},
-        {"min-end-pressure", "PSIG",
-         "minimum pressure required at the end of the line, below the initial one: size the line (capability 1)"},
-        {"inside-diameter", "IN", "inside diameter of a pre-sized line (capability 2), above 0"},
+    const std::vector<CalcOption> pipe_list_options = {
         {"spec-file", "FILE", "the pipe specification file to size from (SPEC1.DAT of the data folders)"},
         {"roughness", "FT", "the absolute roughness in place of the file's"},
         {"id", "SIZE=INCHES", "the inside diameter of a size the file lists; may be repeated", true},
-        steam_model_option(),
     };
     return {"steam-line", "KELSUMO: steam line sizing, or the pressures along a pre-sized line",
-            options_with(line_options, {job_options()}), steam_line_case, steam_line_report};
+            options_with({option_of(Q.initial_pressure), option_of(Q.temperature), option_of(Q.flow),
+                          option_of(Q.length), option_of(Q.segments), option_of(Q.min_end_pressure),
+                          option_of(Q.inside_diameter)},
+                         {pipe_list_options, {steam_model_option()}, job_options()}),
+            steam_line_result, steam_line_report};
 }
 
 }  // namespace tavlor

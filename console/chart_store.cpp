@@ -81,10 +81,12 @@ struct Reader {
         text.resize(length());
         bytes(text.data(), text.size());
     }
+    // Item by item, so that a length the file cannot hold stops at its end.
     template <class T>
     void take(std::vector<T>& list) {
-        list.resize(length());
-        for (T& item : list) take(item);
+        const std::size_t items = length();
+        list.clear();
+        for (std::size_t k = 0; ok && k < items; ++k) take(list.emplace_back());
     }
     template <class T>
     void take(T& value) {

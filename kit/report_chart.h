@@ -24,7 +24,7 @@ struct SteamLinePoint {
     double pressure = 0;        // psig
     double velocity = 0;        // ft/min
     double sonic_velocity = 0;  // ft/min
-    bool warning = false;       // the point raised a flag: sonic, pressure or Reynolds number
+    bool warning = false;       // the point raised a flag: sonic, pressure, Reynolds number, saturation
 };
 struct SteamLineChart {
     ChartHeading heading;

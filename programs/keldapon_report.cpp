@@ -1,9 +1,10 @@
-// The contents of KELDAPON's report.
+// The contents of KELDAPON's report, and its chart page.
 #include "programs/keldapon_report.h"
 
 #include <string>
 
 #include "kit/report.h"
+#include "kit/report_chart.h"
 #include "programs/keldapon_quantities.h"
 #include "rules/format.h"
 
@@ -37,6 +38,7 @@ TableReport liquid_table_report(const RunRecord& run, const Material& material, 
         },
         LiquidTableColumns,
         {{{10, std::string(69, '+')}}},
+        {liquid_table_chart, input.max_velocity},
     };
 }
 

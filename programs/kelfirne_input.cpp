@@ -1,27 +1,31 @@
-// KELFIRNE's dialog box of the gas system.
+// KELFIRNE's dialog box of the gas system, and the search its input starts.
 #include "programs/kelfirne_input.h"
 
 #include "console/screen.h"
 #include "kit/dialog.h"
 #include "kit/messages.h"
+#include "programs/kelfirne_quantities.h"
 
 namespace tavlor {
 
-GasTableInput ask_gas_table_input() {
+GasTableInput ask_gas_table_input(RunRecord& run) {
     draw_dialog(TechnicalDataTitle, 2, 22, 76, 21);
-    GasTableFieldTexts& fields = GasTableFields;
+    const GasTableQuantityTable& q = GasTableQuantities;
     GasTableInput input{};
-    const GasTableChecks& checks = GasTableFieldChecks;
-    ask_number_entries(6, {
-        {"Enter INITIAL GAS PRESSURE in PSIG.", fields.pressure, checks.pressure, input.pressure},
-        {"Enter GAS TEMPERATURE in DEGREES F.", fields.temperature, checks.temperature, input.temperature},
-        {"Enter GAS SPECIFIC GRAVITY ", fields.specific_gravity, checks.specific_gravity, input.specific_gravity},
-        {"Enter VISCOSITY in CENTIPOISE", fields.viscosity, checks.viscosity, input.viscosity},
-        {"Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE", fields.max_pressure_drop,
-         checks.max_pressure_drop, input.max_pressure_drop},
+    ask_number_entries(run.fields, 6, {
+        {q.pressure, input.pressure},
+        {q.temperature, input.temperature},
+        {q.specific_gravity, input.specific_gravity},
+        {q.viscosity, input.viscosity},
+        {q.max_pressure_drop, input.max_pressure_drop},
     });
     pause_seconds();
     return input;
+}
+
+GasTableSearch start_gas_table(const RunRecord& run, const GasTableInput& input) {
+    return start_gas_table(input.pressure, input.temperature, input.specific_gravity, input.viscosity,
+                           input.max_pressure_drop, run.pipe.Roughness);
 }
 
 }  // namespace tavlor

@@ -8,18 +8,15 @@
 #include "programs/kelfirne_input.h"
 #include "programs/kelfirne_report.h"
 #include "programs/kelfirne_screens.h"
-#include "programs/shared_run.h"
 
 namespace tavlor {
 
-// It still reads the shared record (programs/shared_run.h), which the menu runs it on.
-void run_gas_table(RunRecord&) {
-    start_pipe_table_run(SharedRun, "DESCRIBE GAS SYSTEM");
-    const GasTableInput input = ask_gas_table_input();
-    GasTableSearch search = start_gas_table(input.pressure, input.temperature, input.specific_gravity, input.viscosity,
-                                            input.max_pressure_drop, PipeSpec.Roughness);
+void run_gas_table(RunRecord& run) {
+    start_pipe_table_run(run, "DESCRIBE GAS SYSTEM");
+    const GasTableInput input = ask_gas_table_input(run);
+    GasTableSearch search = start_gas_table(run, input);
     offer_gas_table_printing();
-    show_gas_table_end(print_table(SharedRun, search, gas_table_report(input)));
+    show_gas_table_end(print_table(run, search, gas_table_report(run, input)));
 }
 
 }  // namespace tavlor

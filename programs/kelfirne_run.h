@@ -6,10 +6,10 @@
 
 namespace tavlor {
 
-// Menu key 6: one run from the inside-diameter options to the end screen. Run it through
-// run_program, whose trap starts it again after an error. A run has no end codes: it always
-// ends at the end screen and returns to the menu.
+// Menu key 6: one run on the record it is given, from the inside-diameter options to the end
+// screen. Run it through run_program with its identity, Kelfirne, whose trap starts it again
+// after an error. A run has no end codes: it always ends at the end screen and returns to the
+// menu.
 void run_gas_table(RunRecord& run);
-
 
 }  // namespace tavlor

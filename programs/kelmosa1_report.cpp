@@ -8,44 +8,50 @@
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "kit/report.h"
-#include "programs/shared_run.h"
+#include "programs/kelmosa1_quantities.h"
 #include "rules/format.h"
 
 namespace tavlor {
 namespace {
 
-std::vector<ReportLine> report_head(const StockSizingRun& run, std::string_view stock_name) {
-    const std::string rule(67, '+');
+const StockSizingQuantityTable& Q = StockSizingQuantities;
+
+// The rule under each of the report's three headings.
+ReportLine rule_line() { return {{10, std::string(67, '+')}}; }
+
+// The lines down to the list's column headings.
+std::vector<ReportLine> report_head(const RunRecord& run, const StockSizingRun& sizing, std::string_view stock_name) {
     return {
         {},
         {},
-        {{7, "THE SOFTWARE USED WAS <KELMOSA1> - VERSION " + std::string(Kelmosa1.version) + " FROM " +
+        {{7, "THE SOFTWARE USED WAS <" + std::string(run.program->name) + "> - VERSION " +
+                 std::string(run.program->version) + " FROM " +
                  std::string(ReportShortCreditText)}},
         {{9, std::string(ReportCreditText)}},
         {{6, std::string(73, '+')}},
-        {{36, date_text(ReportDate)}},
+        {{36, date_text(run.report_date)}},
         {},
-        {{10, "CLIENT - " + JobHeader.client + "   CONTRACT NO. " + JobHeader.contract_number}},
+        {{10, "CLIENT - " + run.job.client + "   CONTRACT NO. " + run.job.contract_number}},
         {},
-        {{10, "LINE:  " + JobHeader.description}},
+        {{10, "LINE:  " + run.job.description}},
         {},
         {},
         {},
         {{39, "CRITERIA"}},
-        {{10, rule}},
-        {{14, "FLOW RATE = " + format_free(run.Q) + " GPM   -   CONSISTENCY = " + format_free(run.C) + " %"}},
+        rule_line(),
+        {{14, "FLOW RATE = " + format_free(sizing.Q) + " GPM   -   CONSISTENCY = " + format_free(sizing.C) + " %"}},
         {},
-        {{10, "MINIMUM VELOCITY = " + format_free(run.Vmin) + " FPS   -   MAXIMUM VELOCITY = " +
-                  format_free(run.Vmax) + " FPS"}},
+        {{10, "MINIMUM VELOCITY = " + format_free(sizing.Vmin) + " FPS   -   MAXIMUM VELOCITY = " +
+                  format_free(sizing.Vmax) + " FPS"}},
         {},
-        {{10, "STOCK FRICTION FACTOR MULTIPLIER = " + format_picture("#.##", run.K) + " FOR " +
+        {{10, "STOCK FRICTION FACTOR MULTIPLIER = " + format_picture("#.##", sizing.K) + " FOR " +
                   std::string(stock_name)}},
         {},
         {},
         {},
         {},
         {{37, "R E S U L T S"}},
-        {{10, rule}},
+        rule_line(),
         {},
         {{10, "THE FOLLOWING LIST OF SCHED 10 SS PIPE CAN MEET THE ABOVE CRITERIA."}},
         {},
@@ -53,24 +59,22 @@ std::vector<ReportLine> report_head(const StockSizingRun& run, std::string_view 
         {{16, "UNIVERSITY OF MAINE CORRELATION OF BRECHT & HELLER DATA."}},
         {},
         {},
-        {{17, "NOMINAL"}, {39, "VELOCITY"}, {59, "FRICTION HEAD LOSS"}},
-        {{18, "SIZE"}, {41, "FPS"}, {59, "FEET PER 100 FEET"}},
-        {{10, rule}},
     };
 }
 
 }  // namespace
 
-void print_stock_sizing_report(const StockSizingRun& run, std::string_view stock_name) {
-    prepare_printer(Kelmosa1, PrinterControl::CondensedOff, 80);
-    print_report_lines(report_head(run, stock_name));
+void print_stock_sizing_report(const RunRecord& run, const StockSizingRun& sizing, std::string_view stock_name) {
+    prepare_printer(*run.program, PrinterControl::CondensedOff, 80);
+    print_report_lines(report_head(run, sizing, stock_name));
+    print_report_lines(heading_lines({&Q.nominal_size, &Q.velocity, &Q.head_loss}));
+    print_report_line(rule_line());
     for (int row = 1; row <= Sch10SizeCount; ++row) {
-        if (!stock_row_listed(run, row)) continue;
+        if (!stock_row_listed(sizing, row)) continue;
         const auto i = static_cast<std::size_t>(row - 1);
         print_report_line({});
-        print_report_line({{19, format_picture("##.#", sch10_row(row).nominal_size)},
-                           {39, format_picture("###.##", run.V[i])},
-                           {64, format_picture("###.##", run.HL[i])}});
+        print_report_line({column_item(Q.nominal_size, sch10_row(row).nominal_size),
+                           column_item(Q.velocity, sizing.V[i]), column_item(Q.head_loss, sizing.HL[i])});
     }
     finish_report();
 }

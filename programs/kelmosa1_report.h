@@ -2,12 +2,14 @@
 #pragma once
 #include <string_view>
 
+#include "kit/run.h"
 #include "programs/kelmosa1_calculation.h"
 
 namespace tavlor {
 
-// The report of a run whose listed rows have their head losses, for the stock of this name;
-// the printer preparation on KeyHintRow first, the closing form feeds last.
-void print_stock_sizing_report(const StockSizingRun& run, std::string_view stock_name);
+// The report of a sizing whose listed rows have their head losses, for the stock of this name,
+// under the run's job header and date, named after the run's program; the printer preparation
+// on KeyHintRow first, the closing form feeds last.
+void print_stock_sizing_report(const RunRecord& run, const StockSizingRun& sizing, std::string_view stock_name);
 
 }  // namespace tavlor

@@ -11,7 +11,6 @@
 #include "programs/kelmosa1_input.h"
 #include "programs/kelmosa1_report.h"
 #include "programs/kelmosa1_screens.h"
-#include "programs/shared_run.h"
 
 namespace tavlor {
 namespace {
@@ -20,22 +19,22 @@ namespace {
 // criteria.
 enum class StockSizingEnd { ToMenu, ReRun };
 
-StockSizingEnd run_once() {
-    begin_program(SharedRun);
+StockSizingEnd run_once(RunRecord& run) {
+    begin_program(run);
     load_message_list(true);
     StockFactorTable factors = load_stock_factor_table();  // row 10 as compiled again
-    StockSizingRun run;
-    if (!ask_stock_sizing_input(run, factors)) return StockSizingEnd::ToMenu;
-    const StockScanEnd end = scan_stock_sizes(run);
+    StockSizingRun sizing;
+    if (!ask_stock_sizing_input(run, sizing, factors)) return StockSizingEnd::ToMenu;
+    const StockScanEnd end = scan_stock_sizes(sizing);
     switch (end) {
         case StockScanEnd::SizesListed:
-            show_stock_sizing_results(run);
-            if (offer_stock_sizing_printing())
-                print_stock_sizing_report(run, factors[static_cast<std::size_t>(run.selection - 1)].name);
+            show_stock_sizing_results(sizing);
+            if (offer_stock_sizing_printing(run))
+                print_stock_sizing_report(run, sizing, factors[static_cast<std::size_t>(sizing.selection - 1)].name);
             return StockSizingEnd::ToMenu;
         case StockScanEnd::MinimumVelocityFailure:
         case StockScanEnd::MaximumVelocityFailure:
-            return show_velocity_failure(run, end) ? StockSizingEnd::ReRun : StockSizingEnd::ToMenu;
+            return show_velocity_failure(run, sizing, end) ? StockSizingEnd::ReRun : StockSizingEnd::ToMenu;
         case StockScanEnd::NoSize:
             break;
     }
@@ -45,10 +44,10 @@ StockSizingEnd run_once() {
 
 }  // namespace
 
-// It still reads the shared record (programs/shared_run.h), which the menu runs it on.
-void run_stock_sizing(RunRecord&) {
-    // A new run after Y on a failure screen follows the one that asked, with the same trap.
-    while (run_once() == StockSizingEnd::ReRun) {
+void run_stock_sizing(RunRecord& run) {
+    // A new run after Y on a failure screen follows the one that asked, on the same record
+    // and with the same trap.
+    while (run_once(run) == StockSizingEnd::ReRun) {
     }
 }
 

@@ -4,13 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "kit/run.h"
 #include "programs/kelmosa2_calculation.h"
 
 namespace tavlor {
 
-// The report of a computed run: the printer preparation on KeyHintRow first, the closing
-// form feeds last.
-void print_stock_friction_report(const StockFrictionRun& run);
+// The report of a computed friction run, with the run's job header, date and program: the
+// printer preparation on KeyHintRow first, the closing form feeds last.
+void print_stock_friction_report(const RunRecord& run, const StockFrictionRun& friction);
 
 // A label, the value through its picture directly after it, and the unit: how the report and
 // the result screen write a result.

@@ -8,20 +8,18 @@
 #include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_report.h"
 #include "programs/kelmosa2_screens.h"
-#include "programs/shared_run.h"
 
 namespace tavlor {
 
-// It still reads the shared record (programs/shared_run.h), which the menu runs it on.
-void run_stock_friction(RunRecord&) {
-    begin_program(SharedRun);
+void run_stock_friction(RunRecord& run) {
+    begin_program(run);
     load_message_list(true);
     set_colour(PromptColours);
     clear_screen();
-    StockFrictionRun run;
-    ask_stock_friction_input(run);
-    show_stock_friction_results(run);
-    if (offer_stock_friction_printing()) print_stock_friction_report(run);
+    StockFrictionRun friction;
+    ask_stock_friction_input(run, friction);
+    show_stock_friction_results(friction);
+    if (offer_stock_friction_printing(run)) print_stock_friction_report(run, friction);
 }
 
 }  // namespace tavlor

@@ -11,7 +11,6 @@
 #include "engineering/spec_file.h"
 #include "engineering/steam_model.h"
 #include "engineering/steam_properties.h"
-#include "programs/shared_run.h"
 #include "rules/errors.h"
 
 namespace tavlor {
@@ -20,8 +19,6 @@ namespace {
 
 constexpr int MaxSizingRounds = 30;
 constexpr int SelectableEntries = 27;
-
-bool in_critical_zone(float Re) { return Re > 2000.0f && Re < 4000.0f; }
 
 // Darcy equation in its mass-flow form: dP = 3.36e-6 * f * L * W^2 * v / d^5, with dP in psi,
 // L in ft, W in lb/h, v in ft3/lb and d in inches. This is its numerator, all but d^5.
@@ -36,10 +33,10 @@ void evaluate_point(const SteamLineRun& run, float D, int i, SegmentTable& table
     table.P[i] = checked_single(static_cast<double>(table.P[i - 1]) - table.loss[i - 1]);
     const float P = table.P[i];
     if (P <= 0.0f) flags.negative_pressure = true;
-    if (taken_as_saturated(P, run.t)) flags.saturated = true;
+    if (taken_as_saturated(run.model, P, run.t)) flags.saturated = true;
 
-    table.v[i] = model_specific_volume(P, run.t);
-    table.mu[i] = model_viscosity(P, run.t);
+    table.v[i] = model_specific_volume(run.model, P, run.t);
+    table.mu[i] = model_viscosity(run.model, P, run.t);
     table.Re[i] = reynolds_number(run.W, D, table.mu[i]);
     const float f = friction_factor(table.Re[i], run.roughness, D);
 
@@ -85,11 +82,13 @@ void check_segment_count(const SteamLineRun& run) {
 
 }  // namespace
 
+bool in_critical_zone(float Re) { return Re > 2000.0f && Re < 4000.0f; }
+
 LineSize size_line(const SteamLineRun& run, std::span<const float> inside_diameters,
                    std::span<const std::string> labels, RunFlags& flags) {
     const float allowed_drop = run.P0 - run.Pmin;
-    const float mu_in = model_viscosity(run.P0, run.t);
-    const float v_in = model_specific_volume(run.P0, run.t);
+    const float mu_in = model_viscosity(run.model, run.P0, run.t);
+    const float v_in = model_specific_volume(run.model, run.P0, run.t);
 
     float D = 0.01f;
     for (int round = 0; round < MaxSizingRounds; ++round) {
@@ -119,16 +118,17 @@ LineSize size_line(const SteamLineRun& run, std::span<const float> inside_diamet
 }
 
 // Only the sizes of this run's file take part, entry 0 (diameter 0) first.
-LineSize select_listed_pipe(const SteamLineRun& line, RunFlags& flags) {
-    const auto entries = static_cast<std::size_t>(SteamPipeLabels.count) + 1;
+LineSize select_listed_pipe(const SteamLineRun& line, const PipeSizes& sizes, const SteamPipeLabelTable& labels,
+                            RunFlags& flags) {
+    const auto entries = static_cast<std::size_t>(labels.count) + 1;
     std::vector<float> diameters(entries);
-    for (std::size_t k = 0; k < entries; ++k) diameters[k] = PipeSizeTable[k].inside_diameter;
-    return size_line(line, diameters, std::span(SteamPipeLabels.labels.data(), entries), flags);
+    for (std::size_t k = 0; k < entries; ++k) diameters[k] = sizes[k].inside_diameter;
+    return size_line(line, diameters, std::span(labels.labels.data(), entries), flags);
 }
 
-bool calculate_steam_line(const SteamLineRun& line, float typed_D, LineSize& size, SegmentTable& table,
-                          RunFlags& flags, const OversizeGoesOn& goes_on) {
-    if (line.capability == 1) size = select_listed_pipe(line, flags);
+bool calculate_steam_line(const RunRecord& run, const SteamLineRun& line, float typed_D, LineSize& size,
+                          SegmentTable& table, RunFlags& flags, const OversizeGoesOn& goes_on) {
+    if (line.capability == 1) size = select_listed_pipe(line, run.sizes, run.steam_pipe_labels, flags);
     else size.D = typed_D;
     if (compute_segments(line, size.D, table, flags) == MarchStatus::OversizeWarningDue) {
         if (!goes_on(size.D)) return false;
@@ -155,6 +155,15 @@ MarchStatus continue_segments(const SteamLineRun& run, float D, SegmentTable& ta
     check_segment_count(run);
     if (table.resume_point < 1) return MarchStatus::Complete;
     return march(run, D, table.resume_point, true, table, flags);
+}
+
+// The oversize warning is due at point 1 (it depends on the run and D alone), and the points
+// after it skip the critical-zone check.
+bool point_raised_flag(const SteamLineRun& run, const SegmentTable& table, const RunFlags& flags, int i) {
+    const auto at = static_cast<std::size_t>(i);
+    const bool zone_checked = !flags.oversize_shown || i == 1;
+    return table.P[at] <= 0.0f || taken_as_saturated(run.model, table.P[at], run.t) ||
+           (zone_checked && in_critical_zone(table.Re[at])) || table.vel[at] > 0.2 * table.c[at];
 }
 
 float end_pressure(const SteamLineRun& run, const SegmentTable& table) {

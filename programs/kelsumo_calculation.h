@@ -7,10 +7,14 @@
 #include <span>
 #include <string>
 
+#include "engineering/steam_model.h"
+#include "kit/run.h"
+
 namespace tavlor {
 
 // The values of one run that the calculation reads (taken from the confirmed line input).
 struct SteamLineRun {
+    SteamModel model = SteamModel::Classic;  // the steam properties' formulas at every point
     std::int16_t capability = 1;  // 1: select a pipe size, 2: pre-sized line
     float P0 = 0;                 // initial pressure, psig
     float t = 0;                  // temperature, deg F, the same at every point
@@ -54,19 +58,24 @@ struct LineSize {
     std::string label = "0";  // its nominal size label, "0" when none was selected
 };
 
+// A Reynolds number strictly between 2000 and 4000: the critical zone of turbulence, which
+// raises the critical-zone flag.
+bool in_critical_zone(float Re);
+
 // Capability 1. Estimates the inside diameter that spends exactly P0 - Pmin over the whole
-// length (at most 30 rounds of a fixed-point iteration on the inlet properties), then takes
-// the first of entries 1 to 27 whose diameter reaches the estimate while the one before it
-// does not. Both lists are indexed by entry and include entry 0 (diameter 0, empty label);
-// entries beyond the lists' ends take no part. Raises the critical-zone flag for a Reynolds
-// number of the iteration in that zone, and clears the oversize-shown flag.
+// length (at most 30 rounds of a fixed-point iteration on the inlet properties, in the run's
+// model), then takes the first of entries 1 to 27 whose diameter reaches the estimate while
+// the one before it does not. Both lists are indexed by entry and include entry 0 (diameter
+// 0, empty label); entries beyond the lists' ends take no part. Raises the critical-zone flag
+// for a Reynolds number of the iteration in that zone, and clears the oversize-shown flag.
 // Pmin equal to P0 raises 11; Pmin above P0 raises 5 (a negative base under the fifth root).
 LineSize size_line(const SteamLineRun& run, std::span<const float> inside_diameters,
                    std::span<const std::string> labels, RunFlags& flags);
 
-// Capability 1 on the run's pipe list: size_line over SPEC1.DAT's labels and the diameters in
-// PipeSizeTable, entry 0 (diameter 0) first.
-LineSize select_listed_pipe(const SteamLineRun& line, RunFlags& flags);
+// Capability 1 on a pipe list: size_line over SPEC1.DAT's labels and the diameters of the
+// sizes it filled, entry 0 (diameter 0) first.
+LineSize select_listed_pipe(const SteamLineRun& line, const PipeSizes& sizes, const SteamPipeLabelTable& labels,
+                            RunFlags& flags);
 
 // Capability 1 with D above this (in inches) needs the oversize warning.
 inline constexpr float OversizeDiameter = 47.25f;
@@ -78,7 +87,7 @@ enum class MarchStatus {
 
 // Both capabilities: the march in N equal segments through the inside diameter D, filling
 // `table` and raising `flags`. The properties are evaluated at the start pressure of every
-// segment, in the steam model in use (engineering/steam_model.h); pressures falling to zero or
+// segment, in the run's steam model (engineering/steam_model.h); pressures falling to zero or
 // below do not stop it.
 //
 // The oversize warning belongs to the march: for capability 1 with D above OversizeDiameter it
@@ -106,13 +115,18 @@ MarchStatus continue_segments(const SteamLineRun& run, float D, SegmentTable& ta
 // Whether the march goes on at the oversize warning, asked with the diameter it names.
 using OversizeGoesOn = std::function<bool(float D)>;
 
-// A run's whole calculation on the run's pipe list, for the program and for tavlor-calc alike:
-// capability 1 selects the pipe (select_listed_pipe), capability 2 takes the inside diameter
-// typed, `typed_D`; then the march. Where the oversize warning falls due, goes_on is asked:
-// true completes the march; false leaves the run there, to be started again, and the result
-// is false. `size`, `table` and `flags` are the run's, fresh.
-bool calculate_steam_line(const SteamLineRun& line, float typed_D, LineSize& size, SegmentTable& table,
-                          RunFlags& flags, const OversizeGoesOn& goes_on);
+// A run's whole calculation on the record's pipe list (its sizes and SPEC1.DAT's labels), for
+// the program and for tavlor-calc alike: capability 1 selects the pipe (select_listed_pipe),
+// capability 2 takes the inside diameter typed, `typed_D`; then the march. Where the oversize
+// warning falls due, goes_on is asked: true completes the march; false leaves the run there,
+// to be started again, and the result is false. `size`, `table` and `flags` are the run's, fresh.
+bool calculate_steam_line(const RunRecord& run, const SteamLineRun& line, float typed_D, LineSize& size,
+                          SegmentTable& table, RunFlags& flags, const OversizeGoesOn& goes_on);
+
+// Whether point i (1 to N + 1) of a completed march raised one of the flags the report's notes
+// tell: its pressure zero or below, its steam taken as dry saturated, its Reynolds number in
+// the critical zone where the march checked it, or its velocity above 20 % of the sonic.
+bool point_raised_flag(const SteamLineRun& run, const SegmentTable& table, const RunFlags& flags, int i);
 
 // End pressure P(N + 1) and total pressure loss P0 - P(N + 1) of a completed march.
 float end_pressure(const SteamLineRun& run, const SegmentTable& table);

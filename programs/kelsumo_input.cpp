@@ -8,6 +8,7 @@
 #include "engineering/steam_model.h"
 #include "kit/dialog.h"
 #include "kit/messages.h"
+#include "programs/kelsumo_quantities.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -55,37 +56,37 @@ bool is_capability(const std::string& text) {
     return std::string_view("12").find(text) != std::string_view::npos && value > 0 && value < 3;
 }
 
-SteamLineInput ask_line_data(std::int16_t capability) {
+SteamLineInput ask_line_data(RunRecord& run, std::int16_t capability) {
     draw_dialog(SteamLineDataTitle, 1, 24, 76, 23);
-    SteamLineFieldTexts& fields = SteamLineFields;
+    const SteamLineQuantityTable& q = SteamLineQuantities;
+    const SteamModel model = run.steam_model;
     SteamLineInput input;
     SteamLineRun& line = input.line;
+    line.model = model;
     line.capability = capability;
 
-    const SteamLineChecks& checks = SteamLineFieldChecks;
     // The temperature's refusal reads the pressure, stored as soon as it is taken.
-    ask_number_entries(5, {
-        {"Enter INITIAL STEAM PRESSURE in PSIG.", fields.pressure, checks.pressure, line.P0,
-         [](float P) { return steam_pressure_refusal(P); }},
-        {"Enter STEAM TEMPERATURE in DEGREES F.", fields.temperature, checks.temperature, line.t,
-         [&line](float t) { return steam_temperature_refusal(line.P0, t); }},
-        {"Enter STEAM FLOW RATE in LBS/HR.", fields.flow_rate, checks.flow_rate, line.W},
-        {"Enter APPROXIMATE EQUIVALENT LENGTH in FEET.", fields.length, checks.length, line.L},
+    ask_number_entries(run.fields, 5, {
+        {q.initial_pressure, line.P0, [model](float P) { return steam_pressure_refusal(model, P); }},
+        {q.temperature, line.t, [model, &line](float t) { return steam_temperature_refusal(model, line.P0, t); }},
+        {q.flow, line.W},
+        {q.length, line.L},
     });
-    line.N = round_to_integer(ask_prompted_number("Enter NUMBER OF DATA POINTS REQUIRED  ", 17, fields.data_points,
-                                                  checks.data_points, "-   Maximum 50"));
+    line.N = round_to_integer(ask_prompted_number(q.segments.prompt, 17, run.fields[&q.segments], q.segments.check,
+                                                  "-   Maximum 50"));
     if (capability == 1) {
-        line.Pmin = ask_prompted_number("Enter MIN PRESS REQUIRED AT END OF LINE.", 20, fields.end_pressure,
-                                        checks.end_pressure);
+        const Quantity& pmin = q.min_end_pressure;
+        line.Pmin = ask_prompted_number(pmin.prompt, 20, run.fields[&pmin], pmin.check);
     } else {
-        input.D = ask_prompted_number("Enter ID OF PIPE in INCHES AND DECIMALS.", 20, fields.diameter, checks.diameter);
-        input.diameter_text = fields.diameter;
+        const Quantity& diameter = q.inside_diameter;
+        input.D = ask_prompted_number(diameter.prompt, 20, run.fields[&diameter], diameter.check);
+        input.diameter_text = run.fields[&diameter];
     }
     return input;
 }
 
 // The input in free format; only the answer Y confirms it.
-bool confirm_line_data(const SteamLineInput& input) {
+bool confirm_line_data(RunRecord& run, const SteamLineInput& input) {
     const SteamLineRun& line = input.line;
     draw_prompt_box(InformationGivenTitle, IsAboveCorrectStatus, 2, 24, 68);
     print_at(7, 20, "INITIAL STEAM PRESSURE  = " + format_free(line.P0) + " PSIG");
@@ -99,25 +100,31 @@ bool confirm_line_data(const SteamLineInput& input) {
         print_at(17, 20, "MIN PRESS AT END        = " + format_free(line.Pmin) + " PSIG");
     print_centred("F1 - Return to Main Menu                Esc - Exit Program", "", 20);
     // Any part of "YN" is taken, the empty answer too; a refused one is offered again as typed.
-    ask_yes_no({23, 54, 2}, SteamLineFields.answer, YesNoTaken::PartOfYesNo, RefusedAnswer::AsTyped);
-    return answered_yes(SteamLineFields.answer);
+    const Quantity& answer = SteamLineQuantities.answer;
+    std::string& text = run.fields[&answer];
+    ask_yes_no({23, 54, answer.width}, text, YesNoTaken::PartOfYesNo, RefusedAnswer::AsTyped);
+    return answered_yes(text);
 }
 
 }  // namespace
 
-void empty_capability_choice() { SteamCapability = {}; }
+std::int16_t capability_of(const std::string& choice) { return round_to_integer(read_number(choice)); }
 
-void ask_capability() {
-    draw_capability_screen();
-    std::string& choice = SteamCapability.text;
-    do choice = edit_field(StatusColours.foreground, StatusColours.background, 23, 53, 2, choice, 0);
-    while (!is_capability(choice));
+std::int16_t choose_capability(RunRecord& run) {
+    const Quantity& capability = SteamLineQuantities.capability;
+    std::string& choice = run.fields[&capability];
+    if (choice.empty()) {
+        draw_capability_screen();
+        do choice = edit_field(StatusColours.foreground, StatusColours.background, 23, 53, capability.width, choice, 0);
+        while (!is_capability(choice));
+    }
+    return capability_of(choice);
 }
 
-SteamLineInput ask_steam_line_input(std::int16_t capability) {
+SteamLineInput ask_steam_line_input(RunRecord& run, std::int16_t capability) {
     for (;;) {
-        const SteamLineInput input = ask_line_data(capability);
-        if (confirm_line_data(input)) return input;
+        const SteamLineInput input = ask_line_data(run, capability);
+        if (confirm_line_data(run, input)) return input;
     }
 }
 

@@ -1,4 +1,4 @@
-// The contents of KELSUMO's report.
+// The contents of KELSUMO's report, and its chart page.
 #include "programs/kelsumo_report.h"
 
 #include <array>
@@ -13,7 +13,7 @@
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "kit/report.h"
-#include "programs/shared_run.h"
+#include "programs/kelsumo_quantities.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -22,17 +22,14 @@ namespace {
 constexpr int ReportWidth = 137;  // the line width of condensed print
 constexpr int SegmentLinesPerPage = 34;
 
+const SteamLineQuantityTable& Q = SteamLineQuantities;
+
 // The heading lines over the segment columns.
 const std::vector<ReportLine>& column_headings() {
-    static const std::vector<ReportLine> headings = {
-        {{24, "EQUIV"}, {34, "START"}, {45, "PRESS"}, {57, "END"}, {66, "START"}, {78, "END"},
-         {89, "START"}, {102, "END"}, {111, "START"}, {122, "END"}},
-        {{5, "SEG"}, {11, "EQUIV"}, {24, "EQUIV"}, {34, "PRESS"}, {45, "LOSS"}, {56, "PRESS"},
-         {65, "VELOCITY"}, {76, "VELOCITY"}, {88, "SPEC VOL"}, {100, "SPEC VOL"}, {111, "VISC"},
-         {122, "VISC"}},
-        {{5, "NO."}, {11, "FEET"}, {24, "FEET"}, {34, "PSIG"}, {45, "PSI"}, {56, "PSIG"},
-         {67, "FPM"}, {78, "FPM"}, {89, "CF/LB"}, {101, "CF/LB"}, {111, "CPS"}, {122, "CPS"}},
-    };
+    static const std::vector<ReportLine> headings =
+        heading_lines({&Q.segment, &Q.start_feet, &Q.end_feet, &Q.start_pressure, &Q.pressure_loss,
+                       &Q.end_pressure, &Q.start_velocity, &Q.end_velocity, &Q.start_specific_volume,
+                       &Q.end_specific_volume, &Q.start_viscosity, &Q.end_viscosity});
     return headings;
 }
 
@@ -43,16 +40,15 @@ ReportItem selection_item(const SteamLineResult& r) {
     return {52, "PRE-SELECTED PIPE ID = " + r.input.diameter_text + " INCHES"};
 }
 
-void print_page_header(const SteamLineResult& r) {
+void print_page_header(const RunRecord& run, const SteamLineResult& r) {
     const SteamLineRun& line = r.input.line;
     const ReportItem selection = selection_item(r);
     std::vector<ReportLine> lines = {
-        {{2, "Results obtained using <KELSUMO>, Version " + std::string(Kelsumo.version) + ", from: " +
-                 std::string(ReportCreditText)}},
+        {{2, "Results obtained using <" + std::string(run.program->name) + ">, Version " +
+                 std::string(run.program->version) + ", from: " + std::string(ReportCreditText)}},
         {{1, std::string(135, '+')}},
-        {{5, "CLIENT -           " + JobHeader.client},
-         {98, "CONTRACT NO. - " + JobHeader.contract_number}},
-        {{5, "LINE DESCRIPTION - " + JobHeader.description}, {98, "DATE         - " + date_text(ReportDate)}},
+        {{5, "CLIENT -           " + run.job.client}, {98, "CONTRACT NO. - " + run.job.contract_number}},
+        {{5, "LINE DESCRIPTION - " + run.job.description}, {98, "DATE         - " + date_text(run.report_date)}},
         {selection},
         {{selection.column, std::string(selection.text.size(), '+')}},
         {},
@@ -67,7 +63,7 @@ void print_page_header(const SteamLineResult& r) {
                      {55, "FLOW RATE= " + format_free(line.W) + " PPH"},
                      {83, "EQUIV LGTH " + format_free(line.L) + "FEET"},
                      {110, "NO. OF SEG.= " + format_free(line.N)}});
-    if (steam_model() == SteamModel::If97)
+    if (run.steam_model == SteamModel::If97)
         lines.push_back({{44, "STEAM PROPERTIES FROM " + std::string(If97Title)}});
     lines.push_back({{1, std::string(132, '+')}});
     lines.insert(lines.end(), column_headings().begin(), column_headings().end());
@@ -81,28 +77,28 @@ ReportLine segment_line(const SteamLineResult& r, int i) {
     const SegmentTable& s = r.table;
     const auto at = static_cast<std::size_t>(i);
     return {
-        {4, format_free(static_cast<float>(i))},
-        {9, format_picture("#####.##", feet_after(line, i - 1))},
+        column_item(Q.segment, i),
+        column_item(Q.start_feet, feet_after(line, i - 1)),
         {19, "TO"},
-        {22, format_picture("#####.##", feet_after(line, i))},
-        {32, format_picture("####.##", s.P[at])},
-        {44, format_picture("##.##", s.loss[at])},
-        {54, format_picture("####.##", s.P[at + 1])},
-        {65, format_picture("######", s.vel[at])},
-        {76, format_picture("######", s.vel[at + 1])},
-        {86, format_picture("###.####", s.v[at])},
-        {98, format_picture("###.####", s.v[at + 1])},
-        {108, format_picture("###.#####", s.mu[at])},
-        {119, format_picture("###.#####", s.mu[at + 1])},
+        column_item(Q.end_feet, feet_after(line, i)),
+        column_item(Q.start_pressure, s.P[at]),
+        column_item(Q.pressure_loss, s.loss[at]),
+        column_item(Q.end_pressure, s.P[at + 1]),
+        column_item(Q.start_velocity, s.vel[at]),
+        column_item(Q.end_velocity, s.vel[at + 1]),
+        column_item(Q.start_specific_volume, s.v[at]),
+        column_item(Q.end_specific_volume, s.v[at + 1]),
+        column_item(Q.start_viscosity, s.mu[at]),
+        column_item(Q.end_viscosity, s.mu[at + 1]),
     };
 }
 
-void print_segments(const SteamLineResult& r) {
+void print_segments(const RunRecord& run, const SteamLineResult& r) {
     for (int i = 1; i <= r.input.line.N; ++i) {
         print_report_line(segment_line(r, i));
         if (i % SegmentLinesPerPage == 0) {
             printer_byte(PrinterControl::FormFeed);  // the header's first line follows it on the same line
-            print_page_header(r);
+            print_page_header(run, r);
         }
     }
 }
@@ -192,16 +188,30 @@ float feet_after(const SteamLineRun& line, int segments) {
     return static_cast<float>(product / line.N);
 }
 
-void print_sizing_report(const SteamLineResult& result) {
-    prepare_printer(Kelsumo, PrinterControl::CondensedOn, ReportWidth);
-    print_page_header(result);
-    print_segments(result);
+SteamLineChart sizing_chart(const RunRecord& run, const SteamLineResult& result) {
+    const SteamLineRun& line = result.input.line;
+    const SegmentTable& s = result.table;
+    SteamLineChart chart{chart_heading(run), line.capability,
+                         line.capability == 1 ? result.size.label : result.input.diameter_text, line.Pmin, {}};
+    for (int i = 1; i <= line.N + 1; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        chart.points.push_back(
+            {feet_after(line, i - 1), s.P[at], s.vel[at], s.c[at], point_raised_flag(line, s, result.flags, i)});
+    }
+    return chart;
+}
+
+void print_sizing_report(const RunRecord& run, const SteamLineResult& result) {
+    prepare_printer(*run.program, PrinterControl::CondensedOn, ReportWidth);
+    print_page_header(run, result);
+    print_segments(run, result);
     print_totals(result);
     if (result.input.line.capability == 1) print_pipe_selection(result);
     print_flag_notes(result.flags);
     page_break();
     page_break();
     printer_byte(PrinterControl::CondensedOff);
+    set_report_chart(steam_line_chart(sizing_chart(run, result)));
     end_report();
 }
 

@@ -1,7 +1,10 @@
 // KELSUMO's report: 132 columns in condensed print, the page header repeated after every 34
-// segment lines, the totals, the pipe selection and the notes of the raised flags.
+// segment lines, the totals, the pipe selection and the notes of the raised flags; its PDF
+// ends with the chart of the line.
 #pragma once
 
+#include "kit/report_chart.h"
+#include "kit/run.h"
 #include "programs/kelsumo_calculation.h"
 #include "programs/kelsumo_input.h"
 
@@ -19,7 +22,14 @@ struct SteamLineResult {
 // start, as the report prints them.
 float feet_after(const SteamLineRun& line, int segments);
 
-// The printer preparation on row 16, then the whole report, closed.
-void print_sizing_report(const SteamLineResult& result);
+// The chart of the result: every point of the line from its start to its end (the report's
+// P(1) to P(N + 1)) at its equivalent feet, with its pressure, velocity and sonic velocity,
+// a warning where it raised a flag; the selected size, or the diameter as typed, and Pmin.
+SteamLineChart sizing_chart(const RunRecord& run, const SteamLineResult& result);
+
+// The printer preparation on row 16, then the whole report of the result, closed: the run's
+// job header, report date, program and steam model in its page header, its segment lines in
+// the columns of the quantity table, and its chart handed to the printer for the PDF.
+void print_sizing_report(const RunRecord& run, const SteamLineResult& result);
 
 }  // namespace tavlor

@@ -44,9 +44,9 @@ OversizeAnswer show_oversize_warning(float Pmin, float D) {
     return LastKeyText == "R" ? OversizeAnswer::ReRun : OversizeAnswer::Continue;
 }
 
-void offer_steam_line_printing(const RunFlags& flags) {
+void offer_steam_line_printing(const RunRecord& run, const RunFlags& flags) {
     draw_ready_to_print();
-    if (steam_model() == SteamModel::If97) {
+    if (run.steam_model == SteamModel::If97) {
         set_colour(PromptColours);
         print_centred("Steam properties: " + std::string(If97Title), "", 14);
     }

@@ -3,6 +3,7 @@
 // for each raised flag.
 #pragma once
 
+#include "kit/run.h"
 #include "programs/kelsumo_calculation.h"
 
 namespace tavlor {
@@ -17,8 +18,8 @@ enum class OversizeAnswer { Continue, ReRun };
 OversizeAnswer show_oversize_warning(float Pmin, float D);
 
 // The ready-to-print screen with a line for each raised flag, each with two bells, and the
-// steam model when it is IF97; returns when P (either case) is pressed. F1 and Esc keep their
-// meaning.
-void offer_steam_line_printing(const RunFlags& flags);
+// run's steam model when it is IF97; returns when P (either case) is pressed. F1 and Esc keep
+// their meaning.
+void offer_steam_line_printing(const RunRecord& run, const RunFlags& flags);
 
 }  // namespace tavlor

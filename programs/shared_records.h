@@ -10,8 +10,4 @@ namespace tavlor {
 // devices (screen, keys, back end) are left as they are: choosing a back end starts those.
 void reset_shared_records();
 
-// What the menu empties before it starts a program that keeps a field outside the run's
-// record (run_from_menu empties those in it): KELSUMO's capability choice.
-void empty_menu_fields_outside_the_record(const ProgramIdentity& program);
-
 }  // namespace tavlor

@@ -18,7 +18,6 @@
 #include "programs/kelmosa2_run.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_run.h"
-#include "programs/shared_records.h"
 #include "rules/fields.h"
 
 namespace tavlor {
@@ -56,7 +55,6 @@ const MenuProgram* program_on_key(const std::string& key) {
 void act_on_key(RunRecord& run) {
     const std::string& key = LastKeyText;
     if (const MenuProgram* entry = program_on_key(key)) {
-        empty_menu_fields_outside_the_record(entry->program);
         run_program(run, entry->program, entry->run);
         return;
     }

@@ -21,7 +21,6 @@
 #include "console/printer.h"
 #include "console/report_pdf.h"
 #include "console/screen.h"
-#include "console/settings.h"
 #include "kit/error_trap.h"
 #include "kit/messages.h"
 #include "kit/program.h"

@@ -19,13 +19,13 @@
 #include "kit/program.h"
 #include "programs/keldapon_quantities.h"
 #include "programs/keldapon_run.h"
-#include "programs/kelfirne_input.h"
+#include "programs/kelfirne_quantities.h"
 #include "programs/kelfirne_run.h"
-#include "programs/kelmosa1_input.h"
+#include "programs/kelmosa1_quantities.h"
 #include "programs/kelmosa1_run.h"
-#include "programs/kelmosa2_input.h"
+#include "programs/kelmosa2_quantities.h"
 #include "programs/kelmosa2_run.h"
-#include "programs/kelsumo_input.h"
+#include "programs/kelsumo_quantities.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_input.h"
 #include "programs/kelviran_quantities.h"
@@ -76,24 +76,29 @@ std::vector<std::string> job_header_keys() {
 
 // The number fields of KELSUMO's line dialog before its last one, which the capability sets.
 std::vector<Field> steam_line_fields(const Field& last, const char* pressure = "1350") {
-    SteamLineFieldTexts& f = SteamLineFields;
-    return {{"pressure", 6, 35, 8, pressure, &f.pressure},  {"temperature", 9, 35, 8, "975", &f.temperature},
-            {"flow rate", 12, 35, 8, "600000", &f.flow_rate}, {"length", 15, 35, 8, "1000", &f.length},
-            {"data points", 18, 35, 8, "10", &f.data_points}, last};
+    const SteamLineQuantityTable& q = SteamLineQuantities;
+    return {{"pressure", 6, 35, 8, pressure, nullptr, &q.initial_pressure},
+            {"temperature", 9, 35, 8, "975", nullptr, &q.temperature},
+            {"flow rate", 12, 35, 8, "600000", nullptr, &q.flow},
+            {"length", 15, 35, 8, "1000", nullptr, &q.length},
+            {"data points", 18, 35, 8, "10", nullptr, &q.segments},
+            last};
 }
 
 const Colour NumberField{31, 4};
 const Colour Selection{30, 0};
 
 const Dialog Kelsumo{"KELSUMO capability", run_steam_sizing, &tavlor::Kelsumo, {},
-                     {{"capability", 23, 53, 2, "1", &SteamCapability.text}}, Selection};
+                     {{"capability", 23, 53, 2, "1", nullptr, &SteamLineQuantities.capability}}, Selection};
 const Dialog Kelsumo1{"KELSUMO line, capability 1", run_steam_sizing, &tavlor::Kelsumo,
                       script({{"1", Enter}, job_header_keys()}),
-                      steam_line_fields({"min end pressure", 21, 35, 8, "1325", &SteamLineFields.end_pressure}),
+                      steam_line_fields(
+                          {"min end pressure", 21, 35, 8, "1325", nullptr, &SteamLineQuantities.min_end_pressure}),
                       NumberField, 3, 74, 22};
 const Dialog Kelsumo2{"KELSUMO line, capability 2", run_steam_sizing, &tavlor::Kelsumo,
                       script({{"2", Enter}, job_header_keys()}),
-                      steam_line_fields({"inside diameter", 21, 35, 8, "12.5", &SteamLineFields.diameter}),
+                      steam_line_fields(
+                          {"inside diameter", 21, 35, 8, "12.5", nullptr, &SteamLineQuantities.inside_diameter}),
                       NumberField, 3, 74, 22};
 const Dialog Kelviran{"KELVIRAN", run_steam_table, &tavlor::Kelviran, {"N", Enter, Enter, Enter},
                       {{"pressure", 9, 35, 8, "0", nullptr, &SteamTableQuantities.pressure},
@@ -102,7 +107,9 @@ const Dialog Kelviran{"KELVIRAN", run_steam_table, &tavlor::Kelviran, {"N", Ente
                       NumberField, 3, 74};
 const Dialog Kelsumo97{"KELSUMO line with IF97", run_steam_sizing, &tavlor::Kelsumo,
                        script({{"2", Enter}, job_header_keys()}),
-                       steam_line_fields({"inside diameter", 21, 35, 8, "2.067", &SteamLineFields.diameter}, "125"),
+                       steam_line_fields(
+                           {"inside diameter", 21, 35, 8, "2.067", nullptr, &SteamLineQuantities.inside_diameter},
+                           "125"),
                        NumberField, 3, 74, 22, SteamModel::If97};
 const Dialog Kelviran97{"KELVIRAN with IF97", run_steam_table, &tavlor::Kelviran, Kelviran.lead_in,
                         {{"pressure", 9, 35, 8, "125", nullptr, &SteamTableQuantities.pressure},
@@ -128,32 +135,32 @@ const Dialog KeldaponOwn{"KELDAPON own liquid", run_liquid_table, &tavlor::Kelda
                           {"max velocity", 21, 35, 8, "7", nullptr, &LiquidTableQuantities.max_velocity}},
                          NumberField, 4, 73, 22};
 const Dialog Kelmosa1Stock{"KELMOSA1 stock", run_stock_sizing, &tavlor::Kelmosa1, job_header_keys(),
-                           {{"stock", 23, 52, 3, "7", &StockSizingFields.selection}}, Selection};
+                           {{"stock", 23, 52, 3, "7", nullptr, &StockSizingQuantities.stock}}, Selection};
 const Dialog Kelmosa1{"KELMOSA1", run_stock_sizing, &tavlor::Kelmosa1, script({job_header_keys(), {"7", Enter}}),
-                      {{"flow", 9, 64, 10, "3485", &StockSizingFields.flow},
-                       {"consistency", 11, 64, 10, "5", &StockSizingFields.consistency},
-                       {"max velocity", 13, 64, 10, "9", &StockSizingFields.max_velocity},
-                       {"min velocity", 15, 64, 10, "1.75", &StockSizingFields.min_velocity}},
+                      {{"flow", 9, 64, 10, "3485", nullptr, &StockSizingQuantities.flow},
+                       {"consistency", 11, 64, 10, "5", nullptr, &StockSizingQuantities.consistency},
+                       {"max velocity", 13, 64, 10, "9", nullptr, &StockSizingQuantities.max_velocity},
+                       {"min velocity", 15, 64, 10, "1.75", nullptr, &StockSizingQuantities.min_velocity}},
                       NumberField, 17, 44};
 const Dialog Kelmosa2Stock{"KELMOSA2 stock", run_stock_friction, &tavlor::Kelmosa2, job_header_keys(),
-                           {{"stock", 23, 66, 2, "2", &StockFrictionFields.stock}}, Selection};
+                           {{"stock", 23, 66, 2, "2", nullptr, &StockFrictionQuantities.stock}}, Selection};
 const Dialog Kelmosa2Material{"KELMOSA2 material", run_stock_friction, &tavlor::Kelmosa2,
                               script({job_header_keys(), {"2", Enter}}),
-                              {{"material", 21, 51, 2, "1", &StockFrictionFields.material}}, Selection};
+                              {{"material", 21, 51, 2, "1", nullptr, &StockFrictionQuantities.material}}, Selection};
 const Dialog Kelmosa2{"KELMOSA2", run_stock_friction, &tavlor::Kelmosa2,
                       script({job_header_keys(), {"2", Enter, "1", Enter}}),
-                      {{"temperature", 7, 35, 8, "175", &StockFrictionFields.temperature},
-                       {"flow", 10, 35, 8, "3485", &StockFrictionFields.flow},
-                       {"diameter", 13, 35, 8, "10.42", &StockFrictionFields.diameter},
-                       {"consistency", 16, 35, 8, "5", &StockFrictionFields.consistency},
-                       {"length", 19, 35, 8, "542", &StockFrictionFields.length}},
+                      {{"temperature", 7, 35, 8, "175", nullptr, &StockFrictionQuantities.temperature},
+                       {"flow", 10, 35, 8, "3485", nullptr, &StockFrictionQuantities.flow},
+                       {"diameter", 13, 35, 8, "10.42", nullptr, &StockFrictionQuantities.inside_diameter},
+                       {"consistency", 16, 35, 8, "5", nullptr, &StockFrictionQuantities.consistency},
+                       {"length", 19, 35, 8, "542", nullptr, &StockFrictionQuantities.length}},
                       NumberField, 4, 73};
 const Dialog Kelfirne{"KELFIRNE", run_gas_table, &tavlor::Kelfirne, {"N", Enter, Enter, Enter},
-                      {{"pressure", 7, 35, 8, "0", &GasTableFields.pressure},
-                       {"temperature", 10, 35, 8, "-40", &GasTableFields.temperature},
-                       {"specific gravity", 13, 35, 8, "-.75", &GasTableFields.specific_gravity},
-                       {"viscosity", 16, 35, 8, ".011", &GasTableFields.viscosity},
-                       {"max drop", 19, 35, 8, "-.7", &GasTableFields.max_pressure_drop}},
+                      {{"pressure", 7, 35, 8, "0", nullptr, &GasTableQuantities.pressure},
+                       {"temperature", 10, 35, 8, "-40", nullptr, &GasTableQuantities.temperature},
+                       {"specific gravity", 13, 35, 8, "-.75", nullptr, &GasTableQuantities.specific_gravity},
+                       {"viscosity", 16, 35, 8, ".011", nullptr, &GasTableQuantities.viscosity},
+                       {"max drop", 19, 35, 8, "-.7", nullptr, &GasTableQuantities.max_pressure_drop}},
                       NumberField, 3, 74, 20};
 
 // What the field shows when it is asked again: the text as it was typed, or nothing (the

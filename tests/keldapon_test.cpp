@@ -1,7 +1,8 @@
 // KELDAPON as the menu runs it, on the headless back end: the material selection, the liquid
 // dialog's running rows for the three kinds of answer, the water temperature kept within the
 // water tables, the key screen, the printed table against the worked examples, a printer fault
-// in the middle of the table, and a value error restarting the program.
+// in the middle of the table, a value error restarting the program, and the chart page its PDF
+// ends with.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,7 @@
 #include "scenario.h"
 #include "shell/startup.h"
 #include "table_program_fixture.h"
+#include "tests/chart_pdf.h"
 #include "tests/support/headless.h"
 
 using namespace tavlor;
@@ -470,6 +472,43 @@ TEST_F(KeldaponTest, ValueErrorRestartsTheProgram) {
     EXPECT_EQ(text_at(2, 17, 47), "SPEC = Cast Iron - No Li      Roughness :.00085");
     EXPECT_EQ(text_at(7, 30, 6), "0.0   ") << "the diameter typed in the first run";
     EXPECT_EQ(run_record.pipe.Roughness, 0.00085f);
+}
+
+// The resin and water examples printed into a spool folder, one up to the largest size: the
+// PDF beside the spool file ends with the chart of the rows, its titles, axes, allowed velocity
+// and first and last sizes real text; with the charts off it has none, and the spool file is
+// the same byte for byte.
+TEST_F(KeldaponTest, PdfEndsWithTheChartOfTheTable) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        const char* charts;  // TAVLOR_CHARTS, or nullptr for unset
+        std::vector<std::string> texts;  // besides those of every liquid table's chart
+    };
+    chart_check::TemporaryFolder folder;
+    std::string spool;  // the resin's spool file's bytes
+    for (const Case& c :
+         {Case{"resin, to the largest size", resin(), nullptr,
+               {"DESCRIPTION - RESIN FEED", "CLIENT - Acme Pulp", "ALLOWED VELOCITY 3.5 FPS", "3/4\"", "36\""}},
+          Case{"charts off", resin(), "off", {}},
+          Case{"water", run_keys("1", water("185", "10")), nullptr, {"ALLOWED VELOCITY 10 FPS", "1/2\"", "36\""}}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const chart_check::SpooledPdf pdf =
+            chart_check::spooled_pdf(folder.path / c.name, c.charts, [&] { return run(c.keys); });
+        if (c.keys == resin()) {
+            if (spool.empty()) spool = pdf.spool;
+            EXPECT_EQ(pdf.spool, spool);
+        }
+        if (c.charts) {
+            EXPECT_EQ(pdf.pages, pdf.report_pages);
+            continue;
+        }
+        std::vector<std::string> texts{"KELDAPON - LIQUID PRESSURE-DROP TABLE", "DATE - " + date_text(),
+                                       "FLOW RATE (GPM)", "VELOCITY (FPS)", "FRICTION HEAD LOSS (FT/100 FT)"};
+        texts.insert(texts.end(), c.texts.begin(), c.texts.end());
+        chart_check::expect_chart_page(pdf, texts);
+    }
 }
 
 }  // namespace

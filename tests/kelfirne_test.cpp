@@ -1,6 +1,6 @@
 // KELFIRNE as the menu runs it, on the headless back end: the dialog as drawn, the
 // ready screen, the printed table against the worked examples, a printer fault in the middle
-// of the table, and a value error restarting the program.
+// of the table, a value error restarting the program, and the chart page its PDF ends with.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,11 +14,12 @@
 #include "kit/program.h"
 #include "kit/report.h"
 #include "programs/kelfirne_input.h"
+#include "programs/kelfirne_quantities.h"
 #include "programs/kelfirne_run.h"
-#include "programs/shared_run.h"
 #include "rules/format.h"
 #include "scenario.h"
 #include "table_program_fixture.h"
+#include "tests/chart_pdf.h"
 #include "tests/support/headless.h"
 
 using namespace tavlor;
@@ -40,12 +41,16 @@ std::vector<std::string> worked_example(const std::string& P, const std::string&
                    dialog_keys(P, max_drop), {"P", "k"}});
 }
 
+// The program runs on a record of the test's own.
 class KelfirneTest : public TableProgramTest<Kelfirne, run_gas_table> {
 protected:
+    RunRecord run_record;
     void SetUp() override {
         TableProgramTest::SetUp();
-        GasTableFields = {};
+        record = &run_record;
     }
+    // The text a field of the dialog keeps.
+    std::string& field(const Quantity& quantity) { return run_record.fields[&quantity]; }
 };
 
 // Every field at column 35 under its centred prompt, each edited in its turn; negative values
@@ -92,12 +97,22 @@ TEST_F(KelfirneTest, DialogAsDrawn) {
     Headless.before_key[keys.size() - 2] = [] {
         EXPECT_EQ(Headless.clock_seconds, 1.0) << "only the options' pause so far";
     };
-    EXPECT_THROW(run_program(Kelfirne, run_gas_table), ScriptExhausted);
+    EXPECT_THROW(run_program(run_record, Kelfirne, run_gas_table), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(Headless.clock_seconds, 2.0) << "a second's pause after the last input";
-    EXPECT_EQ(GasTableFields.pressure, "0");
-    EXPECT_EQ(GasTableFields.max_pressure_drop, "-.7");
+    EXPECT_EQ(field(GasTableQuantities.pressure), "0");
+    EXPECT_EQ(field(GasTableQuantities.max_pressure_drop), "-.7");
     EXPECT_EQ(text_at(7, 12, 56), "I have completed my calculations and I'm ready to print ");
+}
+
+// Each field offers the entry last accepted in it: a second run on the record takes Enter for
+// all five and prints the same table.
+TEST_F(KelfirneTest, FieldsOfferThePreviousRunsEntries) {
+    EXPECT_TRUE(run(worked_example("0", ".05")));
+    const std::string first = report();
+    reset_printer();
+    EXPECT_TRUE(run({"N", Enter, Enter, Enter, Enter, Enter, Enter, Enter, Enter, Enter, "P", "k"}));
+    EXPECT_EQ(report(), first);
 }
 
 // The ready screen waits for P in either case, silently; other keys do nothing and nothing is
@@ -126,7 +141,7 @@ TEST_F(KelfirneTest, ReadyScreenWaitsForP) {
         for (const auto& cell : cells) EXPECT_EQ(colour_at(16, cell.column), cell.colour) << cell.column;
         EXPECT_EQ(HeadlessPrinter.writes, 0);
     };
-    run_program(Kelfirne, run_gas_table);
+    run_program(run_record, Kelfirne, run_gas_table);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(Headless.tones.size(), tones) << "no sound on the ready screen";
     EXPECT_EQ(MemoryPrinter.finished.size(), 1u);
@@ -143,7 +158,7 @@ TEST_F(KelfirneTest, CompleteSeriesOnTwoPages) {
         EXPECT_EQ(colour_at(11, 8), (Colour{11, 1}));
         EXPECT_EQ(MemoryPrinter.finished.size(), 1u) << "the report is closed before the key";
     };
-    run_program(Kelfirne, run_gas_table);
+    run_program(run_record, Kelfirne, run_gas_table);
     EXPECT_EQ(report().substr(report().size() - 6), "\f\r\n\f\r\n");
 
     const PrintedTable table = printed();
@@ -180,7 +195,7 @@ TEST_F(KelfirneTest, LargestSizeExceeded) {
     Headless.before_key[Headless.keys.size() - 1] = [] {
         EXPECT_EQ(text_at(11, 8, 64), " My data sets go no larger than 42 INCH pipe. Table is complete ");
     };
-    run_program(Kelfirne, run_gas_table);
+    run_program(run_record, Kelfirne, run_gas_table);
     const PrintedTable table = printed();
     ASSERT_EQ(table.pages.size(), 4u);
     EXPECT_EQ(table.pages[0][10], printed_line({{4, "GAS PRESSURE         = 0  PSIG"}, {46, "GAS TEMP      =  60  DEGREES F"}}));
@@ -200,7 +215,7 @@ TEST_F(KelfirneTest, HeaderTextsAndPressureDropOverflow) {
                               typed("NORTHERN KRAFT PULP AND PAPER CO"), typed("CONTRACT-2026-0001-ABCDEFGHIJKLM"),
                               typed("FLARE"), {Enter}, dialog_keys("250", "500"), {"P", "k"}});
     EXPECT_TRUE(run(keys));
-    EXPECT_EQ(PipeSpec.Roughness, 0.0002f);
+    EXPECT_EQ(run_record.pipe.Roughness, 0.0002f);
     const PrintedTable table = printed();
     const std::vector<std::string>& page = table.pages[0];
     EXPECT_EQ(page[6], printed_line({{4, "CLIENT - NORTHERN KRAFT PULP AND PAPER CO"}, {46, "CONTRACT NO. CONTRACT-2026-0001"}}));
@@ -229,14 +244,51 @@ TEST_F(KelfirneTest, ValueErrorRestartsTheProgram) {
                                    std::vector<std::string>(20, Enter), {"Y"}, {Enter, Enter, Enter},
                                    dialog_keys("250", ".7"), {"P"}}),
                            DivisionByZero);
-    EXPECT_THROW(run_program(Kelfirne, run_gas_table), ScriptExhausted);
+    EXPECT_THROW(run_program(run_record, Kelfirne, run_gas_table), ScriptExhausted);
     EXPECT_EQ(text_at(6, 17, 11), "I N S I D E") << "the start of a run, not the menu";
-    EXPECT_EQ(PipeSpec.spec_name, "MILL SPEC          ");
-    EXPECT_EQ(PipeSpec.roughness_text, ".0002");
-    EXPECT_EQ(PipeSizeTable[1].inside_diameter, 0.0f);
+    EXPECT_EQ(run_record.pipe.spec_name, "MILL SPEC          ");
+    EXPECT_EQ(run_record.pipe.roughness_text, ".0002");
+    EXPECT_EQ(run_record.sizes[1].inside_diameter, 0.0f);
     EXPECT_EQ(KeyHintRow, 16);
     EXPECT_EQ(Kelfirne.version, "1.00");
     EXPECT_EQ(MemoryPrinter.abandoned.size(), 1u);
+}
+
+// The worked example and a table up to the largest size printed into a spool folder: the PDF
+// beside the spool file ends with the chart of the rows, its titles, axes, allowed drop and
+// first and last sizes real text; with the charts off it has none, and the spool file is the
+// same byte for byte.
+TEST_F(KelfirneTest, PdfEndsWithTheChartOfTheTable) {
+    struct Case {
+        const char* name;
+        std::string P, max_drop;
+        const char* charts;              // TAVLOR_CHARTS, or nullptr for unset
+        std::vector<std::string> sizes;  // the first and last sizes' labels
+    };
+    chart_check::TemporaryFolder folder;
+    std::string spool;  // the worked example's spool file's bytes
+    for (const Case& c : {Case{"worked example", "250", ".7", nullptr, {"1/2\"", "16\""}},
+                          Case{"charts off", "250", ".7", "off", {}},
+                          Case{"largest size", "0", ".05", nullptr, {"1 1/4\"", "42\""}}}) {
+        SCOPED_TRACE(c.name);
+        run_record = RunRecord{};
+        const chart_check::SpooledPdf pdf =
+            chart_check::spooled_pdf(folder.path / c.name, c.charts, [&] { return run(worked_example(c.P, c.max_drop)); });
+        if (c.P == "250") {
+            if (spool.empty()) spool = pdf.spool;
+            EXPECT_EQ(pdf.spool, spool);
+        }
+        if (c.charts) {
+            EXPECT_EQ(pdf.pages, pdf.report_pages);
+            continue;
+        }
+        std::vector<std::string> texts{"KELFIRNE - GAS PRESSURE-DROP TABLE", "CLIENT - Acme Gas",
+                                       "DESCRIPTION - FUEL GAS HEADER", "DATE - " + date_text(), "FLOW RATE (SCFH)",
+                                       "PRESSURE DROP (PSI/100 FT)", "VELOCITY (FT/MIN)",
+                                       "ALLOWED DROP " + c.max_drop + " PSI/100 FT"};
+        texts.insert(texts.end(), c.sizes.begin(), c.sizes.end());
+        chart_check::expect_chart_page(pdf, texts);
+    }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "kit/report.h"
 #include "printed_report.h"
 #include "programs/kelmosa1_calculation.h"
-#include "programs/kelmosa1_input.h"
+#include "programs/kelmosa1_quantities.h"
 #include "programs/kelmosa1_run.h"
 #include "rules/format.h"
 #include "scenario.h"
@@ -97,18 +97,21 @@ std::vector<std::string> report_head(const std::string& stock_line) {
     };
 }
 
+// The program runs on a record of the test's own.
 class Kelmosa1Test : public StockProgramTest {
 protected:
+    RunRecord run_record;
     void SetUp() override {
         StockProgramTest::SetUp();
-        StockSizingFields = {};
         SoundOn = true;
     }
     void TearDown() override {
         StockProgramTest::TearDown();
         SoundOn = true;
     }
-    static bool run(std::vector<std::string> keys) { return run_with_keys(run_stock_sizing, std::move(keys)); }
+    bool started() { return run_started(run_stock_sizing, run_record); }
+    bool run(std::vector<std::string> keys) { return run_with_keys(run_stock_sizing, std::move(keys), run_record); }
+    std::string& field(const Quantity& quantity) { return run_record.fields[&quantity]; }
 };
 
 TEST_F(Kelmosa1Test, StockTableAsDrawn) {
@@ -134,7 +137,7 @@ TEST_F(Kelmosa1Test, StockTableAsDrawn) {
         EXPECT_EQ(colour_at(23, 52), (Colour{30, 0}));
         EXPECT_EQ(colour_at(23, 53), (Colour{14, 0}));
     };
-    EXPECT_FALSE(run_started(run_stock_sizing));
+    EXPECT_FALSE(started());
     EXPECT_EQ(Headless.clock_seconds, 1.0) << "a second's pause after the selection";
 }
 
@@ -156,9 +159,9 @@ TEST_F(Kelmosa1Test, SelectionRoundsHalvesToEven) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stock_line);
         reset_printer();
-        StockSizingFields = {};
+        run_record.fields = {};
         headless_start(script({job_header_keys(), c.accepted, data_keys("3485", "5", "9", "1.75"), {"Y", Enter}}));
-        EXPECT_TRUE(run_started(run_stock_sizing));
+        EXPECT_TRUE(started());
         EXPECT_EQ(finished_report_lines().at(19), printed_line({{10, c.stock_line}}));
     }
 }
@@ -181,7 +184,7 @@ TEST_F(Kelmosa1Test, UserStockLastsOneRun) {
         EXPECT_EQ(text_at(23, 18, 57), "Enter STOCK NAME -----------------   User's Special Stock");
         EXPECT_EQ(colour_at(23, 55), (Colour{30, 0}));
     };
-    EXPECT_TRUE(run_started(run_stock_sizing));
+    EXPECT_TRUE(started());
     std::vector<std::string> lines = finished_report_lines();
     EXPECT_EQ(lines.at(19), printed_line({{10, "STOCK FRICTION FACTOR MULTIPLIER = 1.10 FOR My Stock"}}));
     EXPECT_EQ(lines.at(37), printed_line({{19, "14.0"}, {39, "  7.67"}, {64, " 18.85"}})) << "15.42 / 0.9 x 1.1";
@@ -199,7 +202,7 @@ TEST_F(Kelmosa1Test, UserStockLastsOneRun) {
     };
     Headless.before_key[second_factor] = [] { EXPECT_EQ(text_at(23, 58, 6), "1.1   "); };
     Headless.before_key[second_name] = [] { EXPECT_EQ(text_at(23, 55, 20), "User's Special Stock"); };
-    EXPECT_TRUE(run_started(run_stock_sizing));
+    EXPECT_TRUE(started());
     lines = finished_report_lines();
     EXPECT_EQ(lines.at(19), printed_line({{10, "STOCK FRICTION FACTOR MULTIPLIER = 0.00 FOR User's Special Stock"}}));
     for (std::size_t row = 37; row < 46; row += 2)
@@ -246,9 +249,9 @@ TEST_F(Kelmosa1Test, TechnicalDataAsDrawn) {
         EXPECT_EQ(text_at(15, 17, 44), "Enter MINIMUM VELOCITY in FPS ------------- ");
         EXPECT_EQ(colour_at(15, 64), (Colour{31, 4}));
     };
-    EXPECT_FALSE(run_started(run_stock_sizing));
+    EXPECT_FALSE(started());
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(StockSizingFields.flow, "3485");
+    EXPECT_EQ(field(StockSizingQuantities.flow), "3485");
 }
 
 // 2 and 6 per cent are accepted at once; 1.99 and 6.01 blink the limits, sound the tune and
@@ -278,7 +281,7 @@ TEST_F(Kelmosa1Test, ConsistencyLimits) {
                 EXPECT_EQ(colour_at(13, 64), (Colour{31, 4})) << "the maximum velocity is asked";
             }
         };
-        EXPECT_EQ(run_started(run_stock_sizing), c.questioned) << "n ends the run at the question";
+        EXPECT_EQ(started(), c.questioned) << "n ends the run at the question";
     }
 }
 
@@ -311,18 +314,18 @@ TEST_F(Kelmosa1Test, ConsistencyQuestionAnswers) {
         EXPECT_TRUE(centred_on(6, "THIS PROGRAM IS LIMITED TO CONSISTENCIES FROM 2 PER CENT TO 6 PER CENT"));
         EXPECT_EQ(colour_at(13, 64), (Colour{31, 4}));
     };
-    EXPECT_FALSE(run_started(run_stock_sizing));
+    EXPECT_FALSE(started());
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_TRUE(SoundOn) << "F2 in the answer does not switch the sound";
-    EXPECT_EQ(StockSizingFields.answer, "");
-    EXPECT_EQ(StockSizingFields.consistency, "5.5");
+    EXPECT_EQ(field(StockSizingQuantities.answer), "");
+    EXPECT_EQ(field(StockSizingQuantities.consistency), "5.5");
 }
 
 TEST_F(Kelmosa1Test, ConsistencyTuneIsSilentWithSoundOff) {
     const auto keys = script({to_technical_data(), typed("3485"), {Enter}, typed("1"), {Enter}});
     headless_start(script({keys, {"N", Enter}}));
     SoundOn = false;
-    EXPECT_TRUE(run_started(run_stock_sizing));
+    EXPECT_TRUE(started());
     EXPECT_TRUE(Headless.tones.empty());
 }
 
@@ -354,7 +357,7 @@ TEST_F(Kelmosa1Test, VelocityBandMustBeOpen) {
         EXPECT_EQ(text_at(8, 14, 4), "16.0");
         EXPECT_EQ(text_at(9, 14, 4), "    ");
     };
-    EXPECT_TRUE(run_started(run_stock_sizing));
+    EXPECT_TRUE(started());
     EXPECT_EQ(Headless.bells, 1);
     EXPECT_TRUE(MemoryPrinter.finished.empty());
 }
@@ -384,9 +387,9 @@ TEST_F(Kelmosa1Test, WorkedExampleResultScreen) {
         EXPECT_EQ(colour_at(23, 56), (Colour{30, 0}));
     };
     Headless.before_key[keys.size()] = [] { EXPECT_EQ(text_at(23, 56, 2), "X ") << "asked again, in capitals"; };
-    EXPECT_TRUE(run_started(run_stock_sizing));
+    EXPECT_TRUE(started());
     EXPECT_EQ(HeadlessPrinter.writes, 0) << "N prints nothing";
-    EXPECT_EQ(StockSizingFields.answer, "N");
+    EXPECT_EQ(field(StockSizingQuantities.answer), "N");
 }
 
 TEST_F(Kelmosa1Test, WorkedExampleReport) {
@@ -422,7 +425,7 @@ TEST_F(Kelmosa1Test, FifteenSizesListed) {
         EXPECT_EQ(text_at(7, 14, 4), " 2.5");
         EXPECT_EQ(text_at(20, 4, 70), "    F1 - R36.0n to Main Menu     0.33             Esc -   1.00rogram  ");
     };
-    EXPECT_TRUE(run_started(run_stock_sizing));
+    EXPECT_TRUE(started());
     const std::vector<std::string> lines = finished_report_lines();
     ASSERT_EQ(lines.size(), 36u + 30u + 2u);
     EXPECT_EQ(lines[36], "");
@@ -457,7 +460,7 @@ TEST_F(Kelmosa1Test, EndingsWithoutAResult) {
     for (const Case& c : cases) {
         for (const char* answer : {"Y", "yes"}) {
             SCOPED_TRACE(std::string(c.name) + " " + answer);
-            StockSizingFields = {};
+            run_record.fields = {};
             const auto keys = script({to_technical_data(), data_keys(c.Q, "4", c.Vmax, c.Vmin)});
             // The no-size screen takes the answer's first key as the one it waits for.
             const bool no_size = c.lines.empty();
@@ -486,7 +489,7 @@ TEST_F(Kelmosa1Test, EndingsWithoutAResult) {
                     EXPECT_EQ(text_at(17, 61, 2), std::string(answer).substr(0, 1) + " ");
                 };
             const bool new_run = !c.lines.empty() && std::string(answer) == "Y";
-            EXPECT_EQ(run_started(run_stock_sizing), !new_run) << "a new run asks for more keys";
+            EXPECT_EQ(started(), !new_run) << "a new run asks for more keys";
             if (new_run) {
                 EXPECT_TRUE(centred_on(4, " C L I E N T   A N D   C O N T R A C T   D A T A "));
                 EXPECT_EQ(text_at(8, 39, 9), "Acme Pulp") << "the fields keep their texts";
@@ -500,7 +503,7 @@ TEST_F(Kelmosa1Test, EndingsWithoutAResult) {
 // report, with "Now printing report..." on the box's status row.
 TEST_F(Kelmosa1Test, PrinterOffLineWhenTheReportStarts) {
     expect_report_after_printer_boxes(run_stock_sizing, worked_example(), PrinterFault{1, 1, DeviceUnavailable, 0},
-                                      "PRINTER NOT AVAILABLE");
+                                      "PRINTER NOT AVAILABLE", run_record);
 }
 
 // A negative flow inside a negative band lists sizes whose head loss is undefined: the value
@@ -513,11 +516,11 @@ TEST_F(Kelmosa1Test, ValueErrorRestartsTheProgram) {
         EXPECT_EQ(ErrorNumber, IllegalFunctionCall);
         EXPECT_EQ(KeyHintRow, 23);
     };
-    EXPECT_FALSE(run_started(run_stock_sizing));
+    EXPECT_FALSE(started());
     EXPECT_EQ(Headless.keys_read, keys.size() + 1);
     EXPECT_TRUE(centred_on(4, " C L I E N T   A N D   C O N T R A C T   D A T A "));
     EXPECT_EQ(KeyHintRow, 23) << "set again by the new run";
-    EXPECT_EQ(StockSizingFields.flow, "-3485");
+    EXPECT_EQ(field(StockSizingQuantities.flow), "-3485");
 }
 
 }  // namespace

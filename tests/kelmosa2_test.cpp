@@ -9,14 +9,16 @@
 #include "console/memory_printer.h"
 #include "console/printer.h"
 #include "console/repeat.h"
+#include "data_fixture.h"
 #include "kit/error_box.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
 #include "printed_report.h"
-#include "programs/kelmosa2_input.h"
+#include "programs/kelmosa2_quantities.h"
 #include "programs/kelmosa2_run.h"
 #include "rules/format.h"
 #include "scenario.h"
+#include "shell/startup.h"
 #include "stock_scenario.h"
 #include "tests/support/headless.h"
 
@@ -111,13 +113,12 @@ std::vector<std::string> flat_report() {
     };
 }
 
+// The program runs on a record of the test's own.
 class Kelmosa2Test : public StockProgramTest {
 protected:
-    void SetUp() override {
-        StockProgramTest::SetUp();
-        StockFrictionFields = {};
-    }
-    static bool run(std::vector<std::string> keys) { return run_with_keys(run_stock_friction, std::move(keys)); }
+    RunRecord run_record;
+    std::string& field(const Quantity& quantity) { return run_record.fields[&quantity]; }
+    bool run(std::vector<std::string> keys) { return run_with_keys(run_stock_friction, std::move(keys), run_record); }
 };
 
 TEST_F(Kelmosa2Test, StockSelectionAsDrawn) {
@@ -137,7 +138,7 @@ TEST_F(Kelmosa2Test, StockSelectionAsDrawn) {
         EXPECT_EQ(cell_at(23, 66).ch, 22);
         EXPECT_EQ(colour_at(23, 66), (Colour{30, 0}));
     };
-    EXPECT_FALSE(run_started(run_stock_friction));
+    EXPECT_FALSE(run_started(run_stock_friction, run_record));
     EXPECT_EQ(Headless.clock_seconds, 1.0) << "a second's pause after the selection";
     EXPECT_TRUE(centred_on(3, "P I P I N G   M A T E R I A L   S E L E C T I O N"));
 }
@@ -157,10 +158,10 @@ TEST_F(Kelmosa2Test, StockSelectionRounds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
-        StockFrictionFields = {};
+        run_record.fields = {};
         const std::vector<std::string> keys = script({job_header_keys(), c.accepted, {"1", Enter}, data_keys(Flat)});
         headless_start(keys);
-        EXPECT_FALSE(run_started(run_stock_friction));
+        EXPECT_FALSE(run_started(run_stock_friction, run_record));
         EXPECT_EQ(Headless.keys_read, keys.size());
         const std::string stock = "TYPE OF STOCK   = " + std::string(c.description) + " ";
         EXPECT_EQ(text_at(10, 6, static_cast<int>(stock.size())), stock);
@@ -170,7 +171,7 @@ TEST_F(Kelmosa2Test, StockSelectionRounds) {
 TEST_F(Kelmosa2Test, MaterialSelection) {
     for (const auto& [material, name] : {std::pair{"1", "Stainless Steel"}, std::pair{"2", "PVC"}}) {
         SCOPED_TRACE(name);
-        StockFrictionFields = {};
+        run_record.fields = {};
         std::vector<std::string> keys = script({job_header_keys(), {"2", Enter}});
         const std::size_t screen = keys.size();
         keys = script({keys, {material, Enter}, data_keys(Flat)});
@@ -191,7 +192,7 @@ TEST_F(Kelmosa2Test, MaterialSelection) {
             EXPECT_EQ(colour_at(21, 51), (Colour{30, 0}));
             EXPECT_EQ(Headless.clock_seconds, 1.0);
         };
-        EXPECT_FALSE(run_started(run_stock_friction));
+        EXPECT_FALSE(run_started(run_stock_friction, run_record));
         EXPECT_EQ(Headless.keys_read, keys.size());
         EXPECT_EQ(text_at(11, 6, 18 + std::string(name).size() + 1), "PIPING MATERIAL = " + std::string(name) + " ");
     }
@@ -236,7 +237,7 @@ TEST_F(Kelmosa2Test, TechnicalDataAsDrawn) {
         EXPECT_EQ(colour_at(19, 35), (Colour{31, 4}));
         EXPECT_EQ(Headless.clock_seconds, 2.0);
     };
-    EXPECT_FALSE(run_started(run_stock_friction));
+    EXPECT_FALSE(run_started(run_stock_friction, run_record));
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(Headless.clock_seconds, 3.0) << "a second's pause after the last value";
 }
@@ -277,10 +278,43 @@ TEST_F(Kelmosa2Test, ConfirmationAsDrawnAndAnsweredNo) {
         EXPECT_EQ(text_at(8, 39, 10), "Acme Pulp ");
     };
     Headless.before_key[results] = [] { EXPECT_TRUE(centred_on(3, "R E S U L T S")); };
-    EXPECT_TRUE(run_started(run_stock_friction));
+    EXPECT_TRUE(run_started(run_stock_friction, run_record));
     EXPECT_EQ(Headless.keys_read, keys.size() + 2);
-    EXPECT_EQ(StockFrictionFields.confirmation, "y");
+    EXPECT_EQ(field(StockFrictionQuantities.confirmation), "y");
     EXPECT_TRUE(MemoryPrinter.finished.empty()) << "N prints nothing";
+}
+
+// From the main menu: the next run of program 5 offers every field's text from the last one,
+// so Enter alone takes the same input, confirms it and declines the hard copy again.
+TEST_F(Kelmosa2Test, FromTheMenuEveryFieldOffersItsLastText) {
+    DataFolder data;
+    data.write_standard_files();
+    std::vector<std::string> keys =
+        script({{"x", "x", "x", "5"}, with_hard_copy(LowFlow, "N"), {"5"}, std::vector<std::string>(10, Enter)});
+    const std::size_t confirmation = keys.size();
+    keys.push_back(Enter);
+    const std::size_t hard_copy = keys.size();
+    keys.push_back(Enter);
+    headless_start(keys);
+    Headless.before_key[confirmation] = [] {
+        EXPECT_EQ(text_at(6, 6, 26), "CLIENT IS     : Acme Pulp ");
+        EXPECT_EQ(text_at(10, 6, 67), "TYPE OF STOCK   = Long fibered kraft, never dried - freeness = 725 ");
+        EXPECT_EQ(text_at(11, 6, 34), "PIPING MATERIAL = Stainless Steel ");
+        EXPECT_EQ(text_at(13, 13, 47), "OPERATING TEMPERATURE ---------     175   \xF8 F  ");
+        EXPECT_EQ(text_at(14, 13, 62), "FLOW RATE ---------------------     500    GALLONS PER MINUTE ");
+        EXPECT_EQ(text_at(15, 13, 50), "INSIDE DIAMETER OF PIPE -------  10.420    INCHES ");
+        EXPECT_EQ(text_at(16, 13, 52), "CONSISTENCY -------------------   5.000    PER CENT ");
+        EXPECT_EQ(text_at(17, 13, 48), "EQUIVALENT FEET OF PIPE -------     542    FEET ");
+        EXPECT_EQ(text_at(22, 55, 1), "Y");
+    };
+    Headless.before_key[hard_copy] = [] {
+        EXPECT_TRUE(centred_on(19, "PLEASE NOTE THAT THE ACTUAL VELOCITY IS LESS THAN V MAX"));
+        EXPECT_EQ(text_at(22, 57, 1), "N");
+    };
+    EXPECT_THROW(run_shell(run_record), ScriptExhausted);
+    EXPECT_EQ(Headless.keys_read, keys.size());
+    EXPECT_EQ(text_at(17, 28, 23), "5 - K E L M O S A 2 - E") << "the main menu";
+    EXPECT_TRUE(MemoryPrinter.finished.empty()) << "N prints nothing, twice";
 }
 
 // The worked examples on the result screen: values ending in column 55, and the note only
@@ -299,7 +333,7 @@ TEST_F(Kelmosa2Test, ResultScreens) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StockFrictionFields = {};
+        run_record.fields = {};
         const auto keys = confirmed_input(c.input);
         headless_start(script({keys, {"x", Enter, "n", Enter}}));
         Headless.before_key[keys.size()] = [&c] {
@@ -324,9 +358,9 @@ TEST_F(Kelmosa2Test, ResultScreens) {
             EXPECT_EQ(colour_at(22, 57), (Colour{30, 0}));
         };
         Headless.before_key[keys.size() + 2] = [] { EXPECT_EQ(text_at(22, 57, 2), "X ") << "asked again"; };
-        EXPECT_TRUE(run_started(run_stock_friction));
+        EXPECT_TRUE(run_started(run_stock_friction, run_record));
         EXPECT_EQ(HeadlessPrinter.writes, 0) << "n prints nothing";
-        EXPECT_EQ(StockFrictionFields.hard_copy, "N");
+        EXPECT_EQ(field(StockFrictionQuantities.hard_copy), "N");
     }
 }
 
@@ -375,7 +409,7 @@ TEST_F(Kelmosa2Test, CoefficientLines) {
                               ".2603199"}}) {
         SCOPED_TRACE(c.stock);
         reset_printer();
-        StockFrictionFields = {};
+        run_record.fields = {};
         Input in = Flat;
         in.stock = c.stock;
         in.material = "2";
@@ -394,7 +428,7 @@ TEST_F(Kelmosa2Test, CoefficientLines) {
 // twice, then the whole report.
 TEST_F(Kelmosa2Test, PrinterOffLineWhenTheReportStarts) {
     expect_report_after_printer_boxes(run_stock_friction, with_hard_copy(LowFlow), PrinterFault{1, 2, OutOfPaper, 0},
-                                      "OUT OF PAPER");
+                                      "OUT OF PAPER", run_record);
 }
 
 // A negative consistency makes V MAX undefined: the value box, then the program starts again
@@ -408,11 +442,11 @@ TEST_F(Kelmosa2Test, ValueErrorRestartsTheProgram) {
         EXPECT_TRUE(centred_on(11, "You have entered a value which this"));
         EXPECT_EQ(ErrorNumber, IllegalFunctionCall);
     };
-    EXPECT_FALSE(run_started(run_stock_friction));
+    EXPECT_FALSE(run_started(run_stock_friction, run_record));
     EXPECT_EQ(Headless.keys_read, keys.size() + 1);
     EXPECT_TRUE(centred_on(4, " C L I E N T   A N D   C O N T R A C T   D A T A "));
     EXPECT_EQ(KeyHintRow, 22) << "set again by the new run";
-    EXPECT_EQ(StockFrictionFields.consistency, "-5");
+    EXPECT_EQ(field(StockFrictionQuantities.consistency), "-5");
 }
 
 }  // namespace

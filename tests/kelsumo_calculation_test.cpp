@@ -132,30 +132,31 @@ TEST(KelsumoCalculation, PreSizedReferenceLine) {
 }
 
 // With IF97 every point's state comes from the standard (the inlet as python3-iapws gives it
-// at 1364.696 psia and 975 F), the pressures fall as with the classic formulas, and the
-// classic model is back once the setting ends.
+// at 1364.696 psia and 975 F), the pressures fall as with the classic formulas, and the model
+// is the line's own, whatever the steam setting.
 TEST(KelsumoCalculation, If97ReferenceLineTakesEveryStateFromTheStandard) {
     const SteamLineRun run = reference_line(2);
     const March classic = march(run, 12.5f);
-    March m;
-    {
-        const ScopedSteamModel model(SteamModel::If97);
-        m = march(run, 12.5f);
-        for (int i = 1; i <= 11; ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(m.table.v[i], model_specific_volume(m.table.P[i], run.t));
-            EXPECT_EQ(m.table.mu[i], model_viscosity(m.table.P[i], run.t));
-            if (i > 1) {
-                EXPECT_LT(m.table.P[i], m.table.P[i - 1]);
-            }
+    SteamLineRun if97 = run;
+    if97.model = SteamModel::If97;
+    const March m = march(if97, 12.5f);
+    for (int i = 1; i <= 11; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m.table.v[i], model_specific_volume(SteamModel::If97, m.table.P[i], run.t));
+        EXPECT_EQ(m.table.mu[i], model_viscosity(SteamModel::If97, m.table.P[i], run.t));
+        if (i > 1) {
+            EXPECT_LT(m.table.P[i], m.table.P[i - 1]);
         }
     }
     EXPECT_NEAR(m.table.v[1], 0.5847770016733584, 1e-6 * 0.585);
     EXPECT_NEAR(m.table.mu[1], 0.02993768231176372, 1e-6 * 0.03);
     EXPECT_FALSE(any_flag(m.flags));
     EXPECT_NE(m.table.v[1], classic.table.v[1]);
-    EXPECT_EQ(steam_model(), SteamModel::Classic);
+    // The steam setting does not reach the march: under the IF97 setting a classic line is the
+    // classic one, and an IF97 line the IF97 one.
+    const ScopedSteamModel setting(SteamModel::If97);
     EXPECT_EQ(march(run, 12.5f).table.v[1], classic.table.v[1]);
+    EXPECT_EQ(march(if97, 12.5f).table.v[1], m.table.v[1]);
 }
 
 // Within 1 F below the saturation temperature of 139.696 psia (352.87 F) the inlet is taken
@@ -166,13 +167,13 @@ TEST(KelsumoCalculation, If97InletWithinOneDegreeBelowSaturationIsDrySaturatedSt
     run.P0 = 125.0f;
     run.t = 352.5f;
     EXPECT_FALSE(march(run, 2.067f).flags.saturated);
-    const ScopedSteamModel model(SteamModel::If97);
+    run.model = SteamModel::If97;
     const March m = march(run, 2.067f);
     EXPECT_TRUE(m.flags.saturated);
     EXPECT_NEAR(m.table.v[1], 3.226595485560652, 1e-6 * 3.23);
     EXPECT_NEAR(m.table.mu[1], 0.014926054801491465, 1e-6 * 0.015);
-    EXPECT_TRUE(taken_as_saturated(m.table.P[1], run.t));
-    EXPECT_FALSE(taken_as_saturated(m.table.P[2], run.t));
+    EXPECT_TRUE(taken_as_saturated(run.model, m.table.P[1], run.t));
+    EXPECT_FALSE(taken_as_saturated(run.model, m.table.P[2], run.t));
 }
 
 TEST(KelsumoCalculation, SingleSegmentComputesPointsOneAndTwo) {

@@ -1,7 +1,8 @@
 // KELSUMO as the menu runs it, on the headless back end: the capability screen, the line
 // dialog's limits and its confirmation, field texts kept from run to run, the oversize warning
 // and its re-run, the completion screen's flag lines, the report against the worked examples,
-// SPEC1.DAT faults, a printer fault in the middle of the segment lines and a value error.
+// SPEC1.DAT faults, a printer fault in the middle of the segment lines, a value error, and the
+// chart of the line its PDF ends with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,13 +25,15 @@
 #include "kit/messages.h"
 #include "kit/program.h"
 #include "kit/report.h"
+#include "kit/report_chart.h"
 #include "programs/kelsumo_input.h"
+#include "programs/kelsumo_quantities.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelsumo_screens.h"
 #include "rules/format.h"
-#include "programs/shared_run.h"
 #include "scenario.h"
 #include "shell/startup.h"
+#include "tests/chart_pdf.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
 
@@ -89,6 +92,18 @@ Line sizing_line() {
     return line;
 }
 
+// A flow so small through a pipe so narrow at 0 psig: every point raises a flag.
+Line every_flag_line() {
+    Line line;
+    line.P0 = "0";
+    line.t = "212";
+    line.W = ".125";
+    line.L = "10";
+    line.N = "2";
+    line.last = ".02";
+    return line;
+}
+
 // The first rows of the worked example's page header, down to the blank row under CRITERIA.
 std::vector<std::string> header_top(const std::string& selection_line, int selection_column) {
     return {
@@ -144,11 +159,13 @@ std::vector<std::size_t> header_starts(const std::vector<std::string>& lines) {
     return starts;
 }
 
+const SteamLineQuantityTable& Q = SteamLineQuantities;
+
+// The program runs on a record of the test's own.
 class KelsumoTest : public SuiteTest {
 protected:
     void SetUp() override {
         SuiteTest::SetUp();
-        SteamLineFields = {};
         load_message_list(false);
         KeyHintRow = 22;  // as another program left it
         data.write("SPEC1.DAT", shipped_spec_file());
@@ -160,17 +177,22 @@ protected:
     }
     bool run_started() {
         try {
-            run_program(Kelsumo, run_steam_sizing);
+            run_program(run_record, Kelsumo, run_steam_sizing);
         } catch (const ScriptExhausted&) {
             return false;
         }
         return true;
     }
+    // The record as the menu starts the next run on it: the capability screen comes again.
+    void from_the_menu() { run_record = run_from_menu(std::move(run_record)); }
+    // The text a field keeps.
+    std::string& field(const Quantity& quantity) { return run_record.fields[&quantity]; }
     std::vector<std::string> report() const {
         EXPECT_EQ(MemoryPrinter.finished.size(), 1u);
         return MemoryPrinter.finished.empty() ? std::vector<std::string>{}
                                                 : report_lines(MemoryPrinter.finished.front());
     }
+    RunRecord run_record;
     DataFolder data;
 };
 
@@ -203,9 +225,9 @@ TEST_F(KelsumoTest, CapabilityScreenAsDrawn) {
         EXPECT_EQ(cell_at(23, 53).ch, 22);
         EXPECT_EQ(colour_at(23, 53), (Colour{30, 0}));
     };
-    EXPECT_THROW(run_program(Kelsumo, run_steam_sizing), ScriptExhausted);
-    EXPECT_EQ(SteamCapability.text, "1");
-    EXPECT_EQ(SteamCapability.number, 1);
+    EXPECT_THROW(run_program(run_record, Kelsumo, run_steam_sizing), ScriptExhausted);
+    EXPECT_EQ(field(Q.capability), "1");
+    EXPECT_EQ(capability_of(field(Q.capability)), 1);
     EXPECT_EQ(text_at(14, 15, 22), "DESCRIBE STEAM LINE   ") << "the job header follows";
 }
 
@@ -266,9 +288,9 @@ TEST_F(KelsumoTest, LineDialogAsDrawnAndItsLimits) {
         EXPECT_EQ(cell_at(23, 54).ch, 22);
         EXPECT_EQ(colour_at(23, 54), (Colour{30, 0}));
     };
-    EXPECT_THROW(run_program(Kelsumo, run_steam_sizing), ScriptExhausted);
+    EXPECT_THROW(run_program(run_record, Kelsumo, run_steam_sizing), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(SteamLineFields.data_points, "2.5");
+    EXPECT_EQ(field(Q.segments), "2.5");
 }
 
 // With capability 2 the last field is the inside diameter, and 50 points, the most, are taken;
@@ -286,7 +308,7 @@ TEST_F(KelsumoTest, PreSizedLineDialogAndItsConfirmation) {
         EXPECT_EQ(text_at(21, 35, 8), "\x16       ") << "empty";
         EXPECT_EQ(colour_at(21, 35), (Colour{31, 4}));
     };
-    EXPECT_THROW(run_program(Kelsumo, run_steam_sizing), ScriptExhausted);
+    EXPECT_THROW(run_program(run_record, Kelsumo, run_steam_sizing), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(text_at(15, 20, 30), "NO. OF DATA POINTS.     =  50 ");
     EXPECT_EQ(text_at(17, 20, 40), "INSIDE DIA OF PIPE      =  1.049  INCHES");
@@ -319,7 +341,7 @@ TEST_F(KelsumoTest, ConfirmationAnswersOtherThanYAskTheDialogAgain) {
     };
     EXPECT_TRUE(run_started());
     EXPECT_EQ(Headless.keys_read, keys.size());
-    EXPECT_EQ(SteamLineFields.answer, "Y") << "kept in capitals";
+    EXPECT_EQ(field(Q.answer), "Y") << "kept in capitals";
     EXPECT_EQ(report().size(), 31u) << "one report of the worked example";
 }
 
@@ -449,7 +471,7 @@ TEST_F(KelsumoTest, PageHeaderAfterEvery34SegmentLines) {
     for (const auto& [segments, headers] : {std::pair{34, 2u}, std::pair{50, 2u}, std::pair{33, 1u}}) {
         SCOPED_TRACE(segments);
         reset_printer();
-        empty_capability_choice();  // as the menu does before every run
+        from_the_menu();
         Line line;
         line.N = std::to_string(segments);
         EXPECT_TRUE(run(run_keys("2", line)));
@@ -474,14 +496,7 @@ TEST_F(KelsumoTest, PageHeaderAfterEvery34SegmentLines) {
 // A flow so small through a pipe so narrow at 0 psig: every flag. The completion screen shows
 // each message with two bells, each one overwriting the "#" line of the one before.
 TEST_F(KelsumoTest, AllThreeFlagsOnScreenAndAsNotes) {
-    Line line;
-    line.P0 = "0";
-    line.t = "212";
-    line.W = ".125";
-    line.L = "10";
-    line.N = "2";
-    line.last = ".02";
-    headless_start(run_keys("2", line));
+    headless_start(run_keys("2", every_flag_line()));
     Headless.before_key[Headless.keys.size() - 1] = [] {
         EXPECT_EQ(Headless.bells, 6);
         EXPECT_EQ(text_at(20, 18, 44), "PLEASE READ SONIC VELOCITY NOTE ON PRINTOUT ");
@@ -520,7 +535,7 @@ TEST_F(KelsumoTest, AllThreeFlagsOnScreenAndAsNotes) {
 // names the model in its box and warns of the saturated steam, and the report names the model
 // below the criteria and carries the saturated steam note.
 TEST_F(KelsumoTest, If97RefusesSteamBelowSaturationAndNamesTheModel) {
-    const ScopedSteamModel model(SteamModel::If97);
+    run_record.steam_model = SteamModel::If97;
     std::vector<std::string> keys =
         script({typed("2"), {Enter}, job_header_keys(), typed("125"), {Enter}, typed("345"), {Enter}});
     const std::size_t refused = keys.size();
@@ -678,7 +693,7 @@ TEST_F(KelsumoTest, ReRunFromTheOversizeWarning) {
     for (const char* key : {"R", "r"}) {
         SCOPED_TRACE(key);
         reset_printer();
-        empty_capability_choice();
+        from_the_menu();
         Line line = sizing_line();
         line.W = "6000000";
         line.last = "1349";
@@ -692,8 +707,8 @@ TEST_F(KelsumoTest, ReRunFromTheOversizeWarning) {
         EXPECT_FALSE(run_started());
         EXPECT_EQ(Headless.keys_read, keys.size());
         EXPECT_EQ(text_at(4, 15, 50), " C L I E N T   A N D   C O N T R A C T   D A T A  ");
-        EXPECT_EQ(SteamCapability.text, "1");
-        EXPECT_EQ(SteamPipeLabels.count, 1) << "the file was read again";
+        EXPECT_EQ(field(Q.capability), "1");
+        EXPECT_EQ(run_record.steam_pipe_labels.count, 1) << "the file was read again";
         EXPECT_EQ(HeadlessPrinter.writes, 0);
         data.write("SPEC1.DAT", shipped_spec_file());
     }
@@ -727,7 +742,7 @@ TEST_F(KelsumoTest, RefusedSpecFileRestartsTheProgram) {
     };
     for (const auto& [what, text] : files) {
         SCOPED_TRACE(what);
-        empty_capability_choice();
+        from_the_menu();
         data.write("SPEC1.DAT", text);
         headless_start({"k"});
         Headless.before_key[0] = [this, &good] {
@@ -738,7 +753,7 @@ TEST_F(KelsumoTest, RefusedSpecFileRestartsTheProgram) {
         EXPECT_FALSE(run_started());
         EXPECT_EQ(Headless.bells, 1);
         EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00") << "started again";
-        EXPECT_EQ(SteamPipeLabels.count, 27);
+        EXPECT_EQ(run_record.steam_pipe_labels.count, 27);
     }
 }
 
@@ -757,7 +772,7 @@ TEST_F(KelsumoTest, MissingSpecFileIsAskedForUntilItIsBack) {
     EXPECT_FALSE(run_started());
     EXPECT_EQ(Headless.bells, 2);
     EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00");
-    EXPECT_EQ(SteamPipeLabels.count, 27);
+    EXPECT_EQ(run_record.steam_pipe_labels.count, 27);
 }
 
 // The printer fails twice in the middle of the segment lines: the box each time, and after the
@@ -770,7 +785,7 @@ TEST_F(KelsumoTest, PrinterFaultInTheMiddleOfTheSegmentLines) {
     const int writes = HeadlessPrinter.writes;
     reset_printer();
 
-    empty_capability_choice();
+    from_the_menu();
     HeadlessPrinter.fault = PrinterFault{writes / 2, 2, DeviceIoError, 2};
     std::vector<std::string> keys = script({run_keys("2", line), {"k", "k"}});
     headless_start(keys);
@@ -809,7 +824,7 @@ TEST_F(KelsumoTest, PrinterOffLineAtTheStart) {
 TEST_F(KelsumoTest, ValueErrorRestartsWithTheCapabilityKept) {
     for (const auto& [pmin, code] : {std::pair{"1350", DivisionByZero}, std::pair{"1400", IllegalFunctionCall}}) {
         SCOPED_TRACE(pmin);
-        empty_capability_choice();
+        from_the_menu();
         Line line = sizing_line();
         line.last = pmin;
         std::vector<std::string> keys = run_keys("1", line);
@@ -823,27 +838,161 @@ TEST_F(KelsumoTest, ValueErrorRestartsWithTheCapabilityKept) {
         };
         EXPECT_FALSE(run_started());
         EXPECT_EQ(text_at(4, 15, 50), " C L I E N T   A N D   C O N T R A C T   D A T A  ");
-        EXPECT_EQ(SteamCapability.text, "1");
-        EXPECT_EQ(SteamLineFields.end_pressure, pmin) << "the texts stay as typed";
+        EXPECT_EQ(field(Q.capability), "1");
+        EXPECT_EQ(field(Q.min_end_pressure), pmin) << "the texts stay as typed";
     }
 }
 
-// From the main menu: key 1 empties the capability choice before every run, so the second run
-// asks it again.
+// From the main menu: the capability choice lasts to the end of the run, and the menu empties
+// it before every run, so the second run asks it again.
 TEST_F(KelsumoTest, FromTheMenuTheCapabilityIsAskedEveryRun) {
     data.write_standard_files();
     std::vector<std::string> keys = script({{"x", "x", "x", "1"}, run_keys("2", Line{}), {"1"}});
     headless_start(keys);
     Headless.before_key[4] = [] { EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00"); };
-    Headless.before_key[keys.size() - 1] = [] {
+    Headless.before_key[keys.size() - 2] = [this] { EXPECT_EQ(field(Q.capability), "2") << "at the P to print"; };
+    Headless.before_key[keys.size() - 1] = [this] {
         EXPECT_EQ(text_at(3, 26, 28), "T A V L O R  -  Version 3.00") << "back at the menu after printing";
-        EXPECT_EQ(SteamCapability.text, "2");
+        EXPECT_EQ(field(Q.capability), "") << "the record the menu starts the next run on";
     };
-    EXPECT_THROW(run_shell(SharedRun), ScriptExhausted);
-    EXPECT_EQ(SteamCapability.text, "");
+    EXPECT_THROW(run_shell(run_record), ScriptExhausted);
+    EXPECT_EQ(field(Q.capability), "");
     EXPECT_EQ(text_at(2, 25, 30), "K E L S U M O  -  Version 3.00");
     EXPECT_EQ(MemoryPrinter.finished.size(), 1u);
     EXPECT_EQ(RunningTrap, &Kelsumo.trap);
+}
+
+// A segment line's number in the columns from `column` (1-based), `width` wide.
+double number_at(const std::string& line, int column, int width) {
+    return std::stod(line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(width)));
+}
+
+// The chart handed over with the report: a point at the start of each segment line and one at
+// the end of the last, at the feet, pressure and velocity the lines print; the selected size and
+// its minimum end pressure, or the diameter as typed; the points that raised a flag ringed in
+// both panels. Drawn, no text overlaps another or leaves the page, even at the longest length
+// single precision holds.
+TEST_F(KelsumoTest, ChartFollowsTheSegmentLines) {
+    Line below_zero;  // falls below 0 psig before the end, and past a fifth of sonic on the way
+    below_zero.P0 = "100";
+    below_zero.t = "400";
+    below_zero.W = "8000";
+    below_zero.last = "3";
+    Line one;
+    one.N = "1";
+    Line longest;
+    longest.W = "1E-10";
+    longest.L = "3E38";
+    longest.N = "2";
+    longest.last = "1E10";
+    enum Marks { None, Last, All };
+    struct Case {
+        const char* name;
+        std::string capability;
+        Line line;
+        std::string pipe;  // the title's line of the pipe
+        Marks marks;
+    };
+    for (const Case& c : {Case{"pre-sized", "2", Line{}, "PRE-SELECTED PIPE ID = 12.5 INCHES", None},
+                          Case{"sized", "1", sizing_line(), "NOMINAL PIPE SIZE 14 INCHES", None},
+                          Case{"one segment", "2", one, "PRE-SELECTED PIPE ID = 12.5 INCHES", None},
+                          Case{"below zero", "2", below_zero, "PRE-SELECTED PIPE ID = 3 INCHES", Last},
+                          Case{"every flag", "2", every_flag_line(), "PRE-SELECTED PIPE ID = .02 INCHES", All},
+                          Case{"longest length", "2", longest, "PRE-SELECTED PIPE ID = 1E10 INCHES", None}}) {
+        SCOPED_TRACE(c.name);
+        reset_printer();
+        from_the_menu();
+        ASSERT_TRUE(run(run_keys(c.capability, c.line)));
+        std::vector<std::string> segments;
+        for (const std::string& line : report())
+            if (line.size() > 20 && line.substr(18, 2) == "TO") segments.push_back(line);
+        const ChartPage* chart = report_chart();
+        ASSERT_NE(chart, nullptr);
+        ASSERT_EQ(chart->panels.size(), 2u);
+        EXPECT_EQ(chart->title.at(1), c.pipe);
+        const ChartPanel &pressure = chart->panels[0], &velocity = chart->panels[1];
+        ASSERT_EQ(segments.size(), static_cast<std::size_t>(std::stoi(c.line.N)));
+        const std::vector<ChartPoint>& pressures = pressure.series.at(0).points;
+        const std::vector<ChartPoint>& velocities = velocity.series.at(0).points;
+        ASSERT_EQ(pressures.size(), segments.size() + 1);
+        ASSERT_EQ(velocities.size(), segments.size() + 1);
+        if (c.name != std::string("longest length")) {  // its feet print behind the overflow mark
+            for (std::size_t k = 0; k <= segments.size(); ++k) {
+                SCOPED_TRACE(k + 1);
+                const std::string& line = segments[std::min(k, segments.size() - 1)];
+                const bool end = k == segments.size();
+                EXPECT_NEAR(pressures[k].x, number_at(line, end ? 22 : 9, 8), 0.005);
+                EXPECT_NEAR(pressures[k].y, number_at(line, end ? 54 : 32, 7), 0.005);
+                EXPECT_NEAR(velocities[k].y, number_at(line, end ? 76 : 65, 6), 0.5);
+            }
+        }
+        if (c.capability == "1") {
+            ASSERT_EQ(pressure.limits.size(), 1u);
+            EXPECT_EQ(pressure.limits[0].y, 1325);
+        } else {
+            EXPECT_TRUE(pressure.limits.empty()) << "no minimum end pressure for a pre-sized line";
+        }
+        switch (c.marks) {
+        case None: EXPECT_TRUE(pressure.marked.empty()); break;
+        case All: EXPECT_EQ(pressure.marked, pressures); break;
+        case Last:
+            ASSERT_FALSE(pressure.marked.empty());
+            EXPECT_LT(pressure.marked.size(), pressures.size());
+            EXPECT_EQ(pressure.marked.back(), pressures.back());
+            EXPECT_NE(pressure.marked.front(), pressures.front()) << "the start is well within its limits";
+            break;
+        }
+        EXPECT_EQ(velocity.marked.size(), pressure.marked.size());
+        chart_check::Drawn drawn;
+        chart_check::draw(*chart, drawn);
+        chart_check::expect_clear(drawn.layout);
+        for (const PlacedText& text : drawn.layout.texts)
+            for (const char* word : {"inf", "nan", "INF", "NAN"}) EXPECT_EQ(text.text.find(word), std::string::npos) << text.text;
+        for (const std::string& text : {std::string("KELSUMO - STEAM LINE SIZING"), c.pipe, std::string("PRESSURE (PSIG)"),
+                                        std::string("VELOCITY (FT/MIN)"), std::string("EQUIVALENT LENGTH (FEET)")})
+            EXPECT_TRUE(chart_check::has_text(drawn.layout, text)) << text;
+        EXPECT_EQ(chart_check::has_text(drawn.layout, "RAISED A WARNING: SEE THE REPORT'S NOTES"), c.marks != None);
+    }
+}
+
+// The sizing example, a pre-sized line of 50 segments over two report pages and one raising
+// every flag, printed into a spool folder: the PDF beside the spool file ends with the chart
+// of the line; with the charts off it has none, and the spool file is the same byte for byte.
+TEST_F(KelsumoTest, PdfEndsWithTheChartOfTheLine) {
+    Line fifty;
+    fifty.N = "50";
+    struct Case {
+        const char* name;
+        std::string capability;
+        Line line;
+        const char* charts;  // TAVLOR_CHARTS, or nullptr for unset
+        std::vector<std::string> texts;  // besides those of every line's chart
+    };
+    chart_check::TemporaryFolder folder;
+    std::string spool;  // the sizing example's spool file's bytes
+    for (const Case& c : {Case{"sized", "1", sizing_line(), nullptr,
+                               {"NOMINAL PIPE SIZE 14 INCHES", "MINIMUM END PRESSURE 1325 PSIG"}},
+                          Case{"charts off", "1", sizing_line(), "off", {}},
+                          Case{"fifty segments", "2", fifty, nullptr, {"PRE-SELECTED PIPE ID = 12.5 INCHES"}},
+                          Case{"every flag", "2", every_flag_line(), nullptr, {"RAISED A WARNING: SEE THE REPORT'S NOTES"}}}) {
+        SCOPED_TRACE(c.name);
+        from_the_menu();
+        const chart_check::SpooledPdf pdf =
+            chart_check::spooled_pdf(folder.path / c.name, c.charts, [&] { return run(run_keys(c.capability, c.line)); });
+        if (c.capability == "1") {
+            if (spool.empty()) spool = pdf.spool;
+            EXPECT_EQ(pdf.spool, spool);
+        }
+        if (c.charts) {
+            EXPECT_EQ(pdf.pages, pdf.report_pages);
+            continue;
+        }
+        std::vector<std::string> texts{"KELSUMO - STEAM LINE SIZING", "CLIENT - Acme Power", "DESCRIPTION - MAIN STEAM LINE",
+                                       "DATE - " + date_text(), "EQUIVALENT LENGTH (FEET)", "PRESSURE (PSIG)",
+                                       "VELOCITY (FT/MIN)", "20% OF SONIC VELOCITY"};
+        texts.insert(texts.end(), c.texts.begin(), c.texts.end());
+        chart_check::expect_chart_page(pdf, texts);
+    }
 }
 
 }  // namespace

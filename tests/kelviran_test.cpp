@@ -4,17 +4,13 @@
 // chart page its PDF ends with.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "console/memory_printer.h"
 #include "console/printer.h"
-#include "console/report_pdf.h"
 #include "console/settings.h"
 #include "data_fixture.h"
 #include "engineering/pipe_tables.h"
@@ -31,7 +27,7 @@
 #include "scenario.h"
 #include "shell/startup.h"
 #include "table_program_fixture.h"
-#include "tests/chart_check.h"
+#include "tests/chart_pdf.h"
 #include "tests/support/headless.h"
 
 using namespace tavlor;
@@ -355,46 +351,27 @@ TEST_F(KelviranTest, PdfEndsWithTheChartOfTheTable) {
                           Case{"largest size", nullptr, nullptr, true, ".05", {"1/2\"", "42\""}},
                           Case{"no row", nullptr, nullptr, true, "-1", {}}}) {
         SCOPED_TRACE(c.name);
-        const std::filesystem::path spool_folder = folder.path / c.name;
-        std::filesystem::create_directory(spool_folder);
-        setenv("TAVLOR_PRINTER", spool_folder.c_str(), 1);
-        if (c.variable) setenv("TAVLOR_CHARTS", c.variable, 1);
-        else unsetenv("TAVLOR_CHARTS");
-        if (c.file) std::ofstream(settings) << c.file << "\n";
-        read_settings_file(c.file ? settings.string() : "");
-        reset_printer();
-        HeadlessPrinter.real_spool = true;
-        const bool ran = run(worked_example(c.max_drop));
-        const std::vector<WrittenReport> written = Printer.written;
-        unsetenv("TAVLOR_PRINTER");
-        unsetenv("TAVLOR_CHARTS");
-        read_settings_file("");
-        ASSERT_TRUE(ran);
-        ASSERT_EQ(written.size(), 1u);
-        ASSERT_TRUE(written[0].with_pdf);
-        const std::string prn = written[0].path, pdf = pdf_path_for(prn);
-        std::ifstream in(prn, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const chart_check::SpooledPdf pdf = chart_check::spooled_pdf(folder.path / c.name, c.variable, [&] {
+            if (c.file) std::ofstream(settings) << c.file << "\n";
+            read_settings_file(c.file ? settings.string() : "");
+            const bool ran = run(worked_example(c.max_drop));
+            read_settings_file("");
+            return ran;
+        });
         if (c.max_drop == ".75") {
-            if (spool.empty()) spool = bytes;
-            EXPECT_EQ(bytes, spool);
+            if (spool.empty()) spool = pdf.spool;
+            EXPECT_EQ(pdf.spool, spool);
         }
-
-        const std::filesystem::path plain = spool_folder / "plain.pdf";
-        ASSERT_EQ(write_report_pdf(prn, plain.string()), "");
-        const int pages = chart_check::page_count(plain);
-        ASSERT_GT(pages, 0);
-        ASSERT_EQ(chart_check::page_count(pdf), pages + (c.chart ? 1 : 0));
-        for (int page = 1; page <= pages; ++page)
-            EXPECT_EQ(chart_check::page_text(pdf, page), chart_check::page_text(plain, page)) << "page " << page;
-        if (!c.chart) continue;
-        const std::string chart = chart_check::page_text(pdf, pages + 1);
+        if (!c.chart) {
+            EXPECT_EQ(pdf.pages, pdf.report_pages);
+            continue;
+        }
         std::vector<std::string> texts{"KELVIRAN - STEAM PRESSURE-DROP TABLE", "CLIENT - Acme Pulp",
                                        "DESCRIPTION - MAIN HEADER", "DATE - " + date_text(), "FLOW RATE (LBS/HR)",
                                        "PRESSURE DROP (PSI/100 FT)", "VELOCITY (FT/MIN)",
                                        "ALLOWED DROP " + c.max_drop + " PSI/100 FT"};
         texts.insert(texts.end(), c.sizes.begin(), c.sizes.end());
-        for (const std::string& text : texts) EXPECT_NE(chart.find(text), std::string::npos) << text << "\n" << chart;
+        chart_check::expect_chart_page(pdf, texts);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engineering/steam_model.h"
 #include "kit/dialog.h"
 #include "programs/kelsumo_input.h"
+#include "programs/kelsumo_quantities.h"
 #include "kit/run.h"
 #include "programs/kelviran_input.h"
 #include "rules/format.h"
@@ -104,17 +105,19 @@ TEST_F(SteamRefusalsFit, EveryIf97RefusalFitsInsideItsDialogBox) {
 
         // KELSUMO, where its own checks take the state: the temperature's message on row 10
         // (its pressure field takes nothing up to 3191.5 psig that the model refuses).
-        const SteamLineChecks& checks = SteamLineFieldChecks;
-        if (r.of_pressure || !number_accepted(checks.pressure, r.P) || !number_accepted(checks.temperature, r.t))
+        const SteamLineQuantityTable& line = SteamLineQuantities;
+        if (r.of_pressure || !number_accepted(line.initial_pressure.check, r.P) ||
+            !number_accepted(line.temperature.check, r.t))
             continue;
-        SteamLineFields = {};
+        RunRecord line_run;
+        line_run.steam_model = SteamModel::If97;
         keys = script({typed(number(r.P)), {Enter}, typed(number(r.t)), {Enter}});
         const std::size_t refused_here = keys.size();
         keys = script({keys, typed("1000"), {Enter}, typed("3000"), {Enter}, typed("100"), {Enter}, typed("5"),
                        {Enter}, typed("2.067"), {Enter}, {"Y", Enter}});
         headless_start(keys);
         expect_inside_the_box(r, 10, refused_here, "KELSUMO");
-        ask_steam_line_input(2);
+        ask_steam_line_input(line_run, 2);
         EXPECT_EQ(Headless.keys_read, keys.size());
     }
 }
