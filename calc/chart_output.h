@@ -4,10 +4,10 @@
 #pragma once
 #include <cstddef>
 #include <optional>
-#include <ostream>
 #include <string>
 
-#include "calc/command_line.h"
+#include "calc/calculations.h"
+#include "calc/inputs.h"
 #include "console/chart.h"
 #include "console/chart_store.h"
 #include "console/print_folder.h"
@@ -21,10 +21,12 @@ std::string chart_name_refusal(const std::string& path, bool cases);
 
 class ChartOutput {
 public:
-    // For the run the command line asks for; nothing to draw without --chart. Refuses
-    // (RunRefused) a chart file that is the --output file or the cases file; a paper setting
-    // no chart can be drawn on, or charts of cases that cannot be kept, fail (CalcFailure).
-    explicit ChartOutput(const CommandLine& given);
+    // For a run of the calculation with these --chart, --output and --cases files (an empty
+    // text for none); nothing to draw without a chart file. Refuses (RunRefused) a chart file
+    // that is the output or the cases file; a paper setting no chart can be drawn on, or
+    // charts of cases that cannot be kept, fail (CalcFailure).
+    ChartOutput(const Calculation& calculation, std::string path, const std::string& output,
+                const std::string& cases);
     ChartOutput(const ChartOutput&) = delete;
     ChartOutput& operator=(const ChartOutput&) = delete;
 
@@ -33,12 +35,13 @@ public:
     void take_printed();
     // Prints the case's report on the memory printer, its bytes unused, and takes its chart.
     void take_report(const CaseInputs& inputs);
-    // Draws the charts taken to the file, which is put in place only when complete: 0, or 1
-    // with why on err. A run that took no chart writes no file; a run of cases says so.
-    int write(std::ostream& err);
+    // Draws the charts taken to the file, which is put in place only when complete: an empty
+    // text, or why not. A run that took no chart writes no file; a run of cases says so.
+    std::string write();
 
 private:
-    const CommandLine& given_;
+    const Calculation& calculation_;
+    const std::string path_;  // empty: no chart
     PrintFolder folder_;            // the cases' charts are kept in it
     ChartStore kept_;               // the cases' charts, one a page
     std::optional<ChartPage> one_;  // the chart of a run of one case

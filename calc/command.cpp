@@ -295,10 +295,11 @@ int run_given(const RunPlace& place, std::ostream& out) {
     if (given.report && given.output.empty() && place.outputs.out_terminal && !given.print)
         throw UsageError{"--report writes the printer's bytes, which a terminal takes for commands: give --output "
                          "FILE, send it through a pipe (| tavlor-pdf - report.pdf), or give --print QUEUE"};
-    ChartOutput chart(given);
+    ChartOutput chart(*given.calculation, given.chart, given.output, given.cases);
     const RunPlace charted{given, place.outputs, place.err, &chart};
     const int status = given.output.empty() ? run_to_stream(charted, out) : run_to_file(charted);
-    return std::max(status, chart.write(place.err));
+    const std::string reason = chart.write();
+    return reason.empty() ? status : std::max(status, output_failure("--chart", reason, place.err));
 }
 
 // The page or script the build fills in with the option lists, from `source`.

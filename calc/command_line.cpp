@@ -62,7 +62,8 @@ std::vector<CalcOption> all_options(const Calculation& calculation) {
 // Sets what a run's option asks for; an empty file name or list is refused as it comes.
 void take_run_option(CommandLine& line, std::string_view name, const std::string& value) {
     const Calculation* c = line.calculation;
-    if ((name == "output" || name == "cases" || name == "chart") && value.empty()) refuse(c, "--" + std::string(name) + ": an empty file name");
+    if ((name == "output" || name == "cases" || name == "chart") && value.empty())
+        refuse(c, "--" + std::string(name) + ": an empty file name");
     if (name == "report") line.report = true;
     else if (name == "csv") line.csv = true;
     else if (name == "json") line.json = true;
