@@ -1,4 +1,4 @@
-// KELMOSA1's report.
+// KELMOSA1's report, and its chart page.
 #include "programs/kelmosa1_report.h"
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "kit/report.h"
+#include "kit/report_chart.h"
 #include "programs/kelmosa1_quantities.h"
 #include "rules/format.h"
 
@@ -69,13 +70,18 @@ void print_stock_sizing_report(const RunRecord& run, const StockSizingRun& sizin
     print_report_lines(report_head(run, sizing, stock_name));
     print_report_lines(heading_lines({&Q.nominal_size, &Q.velocity, &Q.head_loss}));
     print_report_line(rule_line());
+    // The chart's bars: each listed size's velocity within the band, its head loss on it.
+    StockSizingChart chart{chart_heading(run), sizing.Vmin, sizing.Vmax, {}};
     for (int row = 1; row <= Sch10SizeCount; ++row) {
         if (!stock_row_listed(sizing, row)) continue;
         const auto i = static_cast<std::size_t>(row - 1);
+        const float nominal_size = sch10_row(row).nominal_size;
         print_report_line({});
-        print_report_line({column_item(Q.nominal_size, sch10_row(row).nominal_size),
-                           column_item(Q.velocity, sizing.V[i]), column_item(Q.head_loss, sizing.HL[i])});
+        print_report_line({column_item(Q.nominal_size, nominal_size), column_item(Q.velocity, sizing.V[i]),
+                           column_item(Q.head_loss, sizing.HL[i])});
+        chart.sizes.push_back({nominal_size, sizing.V[i], sizing.HL[i]});
     }
+    set_report_chart(stock_sizing_chart(chart));
     finish_report();
 }
 

@@ -48,12 +48,15 @@ float compute_v_water(StockFrictionRun& run) {
     return run.VW;
 }
 
+float water_line_head_loss(float V, float D) {
+    return checked_single(checked_single_power(V, 1.75f) * checked_single_power(D, -1.25f) * 0.579f);
+}
+
 float compute_head_loss(StockFrictionRun& run) {
     // Between V MAX and V WATER the curve is flat: the loss is the one at V MAX.
     run.Vf = (run.VMAX < run.V && run.V < run.VW) ? run.VMAX : run.V;
     if (run.Vf > run.VW) {
-        run.HL = checked_single(checked_single_power(run.Vf, 1.75f) *
-                                checked_single_power(run.D, -1.25f) * 0.579f);
+        run.HL = water_line_head_loss(run.Vf, run.D);
     } else {
         // F is 0 at an operating temperature of about 274.8 °F: the product before it is
         // checked on its own.
@@ -64,6 +67,12 @@ float compute_head_loss(StockFrictionRun& run) {
         run.HL = checked_single(curve * run.F * k.k);
     }
     return run.HL;
+}
+
+float head_loss_at_velocity(const StockFrictionRun& run, float V) {
+    StockFrictionRun at = run;
+    at.V = V;
+    return compute_head_loss(at);
 }
 
 float compute_total_head(StockFrictionRun& run) {

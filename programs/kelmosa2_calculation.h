@@ -62,6 +62,10 @@ float compute_v_water(StockFrictionRun& run);          // 4 * C^1.4
 // Vf = V, or V MAX when V MAX < V < VW (the flat region); then HL on the water line
 // Vf^1.75 * D^-1.25 * 0.579 when Vf > VW, otherwise K * Vf^ALPHA * C^BETA * D^GAMMA * F.
 float compute_head_loss(StockFrictionRun& run);
+// The water line's HL at velocity V through diameter D: V^1.75 * D^-1.25 * 0.579.
+float water_line_head_loss(float V, float D);
+// The HL compute_head_loss gives the run had its actual velocity been V; the run is unchanged.
+float head_loss_at_velocity(const StockFrictionRun& run, float V);
 float compute_total_head(StockFrictionRun& run);     // L * HL / 100
 float compute_velocity_head(StockFrictionRun& run);  // V^2 / 64.4
 

@@ -1,4 +1,4 @@
-// KELMOSA2's report.
+// KELMOSA2's report, and its chart page.
 #include "programs/kelmosa2_report.h"
 
 #include <string_view>
@@ -8,6 +8,8 @@
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "kit/report.h"
+#include "kit/report_chart.h"
+#include "rules/errors.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -98,6 +100,21 @@ const std::vector<ReportLine> NoteBlock = {
 
 }  // namespace
 
+StockFrictionChart friction_chart(const RunRecord& run, const StockFrictionRun& friction) {
+    StockFrictionChart chart{chart_heading(run), std::string(friction.coefficients.description),
+                             friction.VMAX, friction.VW, friction.V, friction.HL, {}};
+    for (double v : stock_friction_velocities(friction.VMAX, friction.VW, friction.V)) {
+        const auto velocity = static_cast<float>(v);
+        try {
+            chart.curve.push_back({v, head_loss_at_velocity(friction, velocity), water_line_head_loss(velocity, friction.D)});
+        } catch (const RunTimeError&) {
+            // A velocity of the curve whose loss leaves single precision: the curve goes without it,
+            // as the run's own values were sound.
+        }
+    }
+    return chart;
+}
+
 std::string pictured(std::string_view label, std::string_view picture, float value, std::string_view unit) {
     return std::string(label) + format_picture(picture, value) + std::string(unit);
 }
@@ -113,6 +130,7 @@ void print_stock_friction_report(const RunRecord& run, const StockFrictionRun& f
         // The closing rule has no line end either: the first form feed follows it on its line.
         print_report_items({{5, std::string(72, '+')}});
     }
+    set_report_chart(stock_friction_chart(friction_chart(run, friction)));
     finish_report();
 }
 

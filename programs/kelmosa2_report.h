@@ -1,16 +1,23 @@
 // KELMOSA2's printed report: the criteria and results, the coefficients and F factors, and
-// the note on a velocity below V MAX.
+// the note on a velocity below V MAX; its PDF ends with the chart of the stock's friction curve.
 #pragma once
 #include <string>
 #include <string_view>
 
+#include "kit/report_chart.h"
 #include "kit/run.h"
 #include "programs/kelmosa2_calculation.h"
 
 namespace tavlor {
 
+// The chart of a computed friction run: its stock's loss and the water line's at each velocity
+// of stock_friction_velocities, V MAX, V WATER and the operating point. A velocity whose loss
+// cannot be worked is left out of the curve.
+StockFrictionChart friction_chart(const RunRecord& run, const StockFrictionRun& friction);
+
 // The report of a computed friction run, with the run's job header, date and program: the
-// printer preparation on KeyHintRow first, the closing form feeds last.
+// printer preparation on KeyHintRow first, the closing form feeds last; its chart handed to
+// the printer for the PDF.
 void print_stock_friction_report(const RunRecord& run, const StockFrictionRun& friction);
 
 // A label, the value through its picture directly after it, and the unit: how the report and

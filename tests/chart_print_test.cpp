@@ -1,6 +1,7 @@
 // The chart pages on the way to a print queue, against a private scheduler whose raw queue
 // prints into a socket listener: tavlor-calc --report --print sends the reports' PDF ending
-// with each case's chart, in their order, or without them when the charts are off; a
+// with each case's chart, in their order, or without them when the charts are off, and every
+// calculation with a report sends its program's chart; a
 // suite's report sends its PDF with its chart, made again with it when it was missing. The
 // charts of many cases are kept in a file until the PDF is drawn: one stored and read back
 // is the chart that was kept.
@@ -151,6 +152,50 @@ TEST_F(ChartPrintTest, TavlorCalcEndsThePdfWithEachCasesChart) {
                 EXPECT_NE(chart.find(text), std::string::npos) << text << "\n" << chart;
         }
         fs::remove(spool);
+    }
+}
+
+// Each calculation's report goes to the queue as its pages, then its program's chart page.
+TEST_F(ChartPrintTest, EveryCalculationsReportEndsWithItsChart) {
+    struct Case {
+        std::vector<std::string> arguments;  // the calculation and its values
+        const char* title;
+    };
+    const std::vector<Case> cases{
+        {{"gas-table", "--pressure", "250", "--temperature", "60", "--specific-gravity", ".75", "--viscosity", ".011",
+          "--max-drop", ".7"},
+         "KELFIRNE - GAS PRESSURE-DROP TABLE"},
+        {{"liquid-table", "--material", "2", "--liquid", "RESIN", "--water-characteristics", "N", "--viscosity", "1225",
+          "--specific-gravity", ".96", "--temperature", "185", "--max-velocity", "3.5"},
+         "KELDAPON - LIQUID PRESSURE-DROP TABLE"},
+        {{"steam-line", "--pressure", "1350", "--temperature", "975", "--flow", "600000", "--length", "1000", "--points",
+          "10", "--min-end-pressure", "1325"},
+         "KELSUMO - STEAM LINE SIZING"},
+        {{"stock-sizing", "--stock", "7", "--flow", "3485", "--consistency", "5", "--max-velocity", "9",
+          "--min-velocity", "1.75"},
+         "KELMOSA1 - PAPER-STOCK LINE SIZING"},
+        {{"stock-friction", "--stock", "2", "--material", "1", "--temperature", "175", "--flow", "3485",
+          "--inside-diameter", "10.42", "--consistency", "5", "--length", "542"},
+         "KELMOSA2 - PAPER-STOCK FRICTION LOSS"},
+    };
+    std::size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--client", "Acme Pulp", "--description", "MAIN HEADER", "--date",
+                                           "12-22-2026", "--report", "--output", "out.prn", "--print", Queue});
+        std::ostringstream out, err;
+        ASSERT_EQ(run_tavlor_calc(arguments, out, err), 0) << err.str();
+        const Job plain = plain_pdf(scheduler->folder() / "out.prn");
+        const std::vector<std::string> jobs = printer.jobs(++sent);
+        ASSERT_EQ(jobs.size(), sent) << scheduler->log();
+        const Job job = job_of(jobs.back(), scheduler->folder());
+        ASSERT_GT(plain.pages, 0);
+        ASSERT_EQ(job.pages, plain.pages + 1);
+        for (int page = 0; page < plain.pages; ++page) EXPECT_EQ(job.texts[page], plain.texts[page]) << page + 1;
+        const std::string& chart = job.texts.back();
+        for (const char* text : {c.title, "CLIENT - Acme Pulp", "DESCRIPTION - MAIN HEADER", "DATE - 12-22-2026"})
+            EXPECT_NE(chart.find(text), std::string::npos) << text << "\n" << chart;
     }
 }
 

@@ -1,7 +1,8 @@
 // KELMOSA1 as the menu runs it, on the headless back end: the stock table and its selection,
 // the user's own stock, the technical data with the consistency question and the velocity
 // band, the three screens without a result, the result list and the report against the
-// worked example, a printer off line and a value error restarting the program.
+// worked example, a printer off line, a value error restarting the program, and the chart
+// page its PDF ends with.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,7 @@
 #include "rules/format.h"
 #include "scenario.h"
 #include "stock_scenario.h"
+#include "tests/chart_pdf.h"
 #include "tests/support/headless.h"
 
 using namespace tavlor;
@@ -521,6 +523,52 @@ TEST_F(Kelmosa1Test, ValueErrorRestartsTheProgram) {
     EXPECT_TRUE(centred_on(4, " C L I E N T   A N D   C O N T R A C T   D A T A "));
     EXPECT_EQ(KeyHintRow, 23) << "set again by the new run";
     EXPECT_EQ(field(StockSizingQuantities.flow), "-3485");
+}
+
+// The worked example, all fifteen sizes and a band that lists one size printed into a spool
+// folder: the PDF beside the spool file ends with the chart of the listed sizes, their sizes,
+// head losses, band and axes real text, every text of it clear of the others and on the page;
+// with the charts off it has none, and the spool file is the same byte for byte.
+TEST_F(Kelmosa1Test, PdfEndsWithTheChartOfTheListedSizes) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        const char* charts;  // TAVLOR_CHARTS, or nullptr for unset
+        std::vector<std::string> texts;  // besides those of every sizing's chart
+    };
+    std::vector<std::string> worked{"DESCRIPTION - STOCK LINE 4", "MINIMUM VELOCITY 1.75 FPS", "MAXIMUM VELOCITY 9 FPS"};
+    for (const ListedSize& s : WorkedSizes) worked.insert(worked.end(), {s.size, s.head_loss});
+    chart_check::TemporaryFolder folder;
+    std::string spool;  // the worked example's spool file's bytes
+    for (const Case& c :
+         {Case{"worked example", worked_example(), nullptr, worked}, Case{"charts off", worked_example(), "off", {}},
+          Case{"fifteen sizes", script({job_header_keys(), {"1", Enter}, data_keys("1000", "4", "100", ".3"), {"Y", Enter}}),
+               nullptr, {"2.0", "2.5", "36.0", "319.47", "1.00", "MINIMUM VELOCITY .3 FPS", "MAXIMUM VELOCITY 100 FPS"}},
+          Case{"one size", script({job_header_keys(), {"7", Enter}, data_keys("3485", "5", "8", "7"), {"Y", Enter}}),
+               nullptr, {"14.0", "15.42", "MINIMUM VELOCITY 7 FPS", "MAXIMUM VELOCITY 8 FPS"}}}) {
+        SCOPED_TRACE(c.name);
+        run_record = RunRecord{};
+        const chart_check::SpooledPdf pdf =
+            chart_check::spooled_pdf(folder.path / c.name, c.charts, [&] { return run(c.keys); });
+        if (c.keys == worked_example()) {
+            if (spool.empty()) spool = pdf.spool;
+            EXPECT_EQ(pdf.spool, spool);
+        }
+        if (c.charts) {
+            EXPECT_EQ(pdf.pages, pdf.report_pages);
+            continue;
+        }
+        std::vector<std::string> texts{"KELMOSA1 - PAPER-STOCK LINE SIZING", "CLIENT - Acme Pulp", "DATE - " + date_text(),
+                                       "NOMINAL PIPE SIZE (IN.)", "VELOCITY (FPS)",
+                                       "ON EACH BAR: FRICTION HEAD LOSS (FT/100 FT)"};
+        texts.insert(texts.end(), c.texts.begin(), c.texts.end());
+        chart_check::expect_chart_page(pdf, texts);
+        ASSERT_NE(report_chart(), nullptr);
+        chart_check::Drawn drawn;
+        chart_check::draw(*report_chart(), drawn);
+        chart_check::expect_clear(drawn.layout);
+        EXPECT_EQ(drawn.layout.skipped, std::vector<std::string>{}) << "every bar and its loss labelled";
+    }
 }
 
 }  // namespace

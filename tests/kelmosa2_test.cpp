@@ -1,8 +1,10 @@
 // KELMOSA2 as the menu runs it, on the headless back end: the stock and material selections,
 // the technical data and the confirmation that goes back to the job header, the result screen
-// and the report against the worked examples, a printer off line and a value error.
+// and the report against the worked examples, a printer off line, a value error, and the chart
+// page its PDF ends with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "kit/error_box.h"
 #include "kit/job_header.h"
 #include "kit/report.h"
+#include "kit/report_chart.h"
 #include "printed_report.h"
 #include "programs/kelmosa2_quantities.h"
 #include "programs/kelmosa2_run.h"
@@ -20,6 +23,7 @@
 #include "scenario.h"
 #include "shell/startup.h"
 #include "stock_scenario.h"
+#include "tests/chart_pdf.h"
 #include "tests/support/headless.h"
 
 using namespace tavlor;
@@ -447,6 +451,105 @@ TEST_F(Kelmosa2Test, ValueErrorRestartsTheProgram) {
     EXPECT_TRUE(centred_on(4, " C L I E N T   A N D   C O N T R A C T   D A T A "));
     EXPECT_EQ(KeyHintRow, 22) << "set again by the new run";
     EXPECT_EQ(field(StockFrictionQuantities.consistency), "-5");
+}
+
+// The chart handed over with each worked example's report: V MAX, V WATER and the actual
+// velocity marked as the report prints them, the stock's curve through the operating point,
+// rising to V MAX, flat between V MAX and V WATER and on the water line beyond V WATER, to a
+// quarter beyond the highest of the three; drawn, its marks and the operating point's loss are labelled, clear
+// of every other text.
+TEST_F(Kelmosa2Test, ChartCurveFollowsTheRun) {
+    struct Case {
+        const char* name;
+        Input input;
+        std::vector<std::string> marks;  // V MAX, V WATER and the actual velocity's labels
+        const char* loss;                // the operating point's label
+    };
+    for (const Case& c : {Case{"flat", Flat, {"V MAX 10.0 FPS", "V WATER 38.1 FPS", "ACTUAL VELOCITY 13.1 FPS"}, "13.3 FT/100 FT"},
+                          Case{"low flow", LowFlow, {"V MAX 10.0 FPS", "V WATER 38.1 FPS", "ACTUAL VELOCITY 1.9 FPS"}, "7.9 FT/100 FT"},
+                          Case{"water", WaterRegion, {"V MAX 2.5 FPS", "V WATER 10.6 FPS", "ACTUAL VELOCITY 12.0 FPS"}, "2.4 FT/100 FT"}}) {
+        SCOPED_TRACE(c.name);
+        run_record = RunRecord{};
+        reset_printer();
+        ASSERT_TRUE(run(with_hard_copy(c.input)));
+        const ChartPage* chart = report_chart();
+        ASSERT_NE(chart, nullptr);
+        ASSERT_EQ(chart->panels.size(), 1u);
+        const ChartPanel& panel = chart->panels[0];
+        ASSERT_EQ(panel.marks.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(panel.marks[k].label, c.marks[k]);
+        const double v_max = panel.marks[0].x, v_water = panel.marks[1].x, v = panel.marks[2].x;
+        ASSERT_EQ(panel.marked.size(), 1u);
+        const ChartPoint operating = panel.marked[0];
+        EXPECT_EQ(operating.x, v);
+        ASSERT_EQ(panel.series.size(), 2u);
+        const std::vector<ChartPoint>&water = panel.series[0].points, &stock = panel.series[1].points;
+        ASSERT_EQ(water.size(), stock.size());
+        ASSERT_GT(stock.size(), 100u);
+        EXPECT_NE(std::find(stock.begin(), stock.end(), operating), stock.end()) << "the curve meets the operating point";
+        EXPECT_NEAR(stock.back().x, 1.25 * std::max({v_max, v_water, v}), 1e-9);
+        const auto at_v_max = std::find_if(stock.begin(), stock.end(), [&](ChartPoint p) { return p.x == v_max; });
+        ASSERT_NE(at_v_max, stock.end());
+        for (std::size_t k = 0; k < stock.size(); ++k) {
+            SCOPED_TRACE(stock[k].x);
+            EXPECT_EQ(water[k].x, stock[k].x);
+            if (stock[k].x > v_water) {
+                EXPECT_EQ(stock[k].y, water[k].y) << "on the water line";
+            } else if (stock[k].x > v_max && stock[k].x < v_water) {
+                EXPECT_EQ(stock[k].y, at_v_max->y) << "flat";
+            } else if (k > 0 && stock[k].x <= v_max) {
+                EXPECT_GT(stock[k].y, stock[k - 1].y) << "rising to V MAX";
+            }
+        }
+        chart_check::Drawn drawn;
+        chart_check::draw(*chart, drawn);
+        chart_check::expect_clear(drawn.layout);
+        for (const std::string& text : {c.marks[0], c.marks[1], c.marks[2], std::string(c.loss)})
+            EXPECT_TRUE(chart_check::has_text(drawn.layout, text)) << text;
+    }
+}
+
+// The flat-region and low-flow examples printed into a spool folder: the PDF beside the spool
+// file ends with the chart of the stock's friction curve, its titles, axes, marks and operating
+// point real text; with the charts off it has none, and the spool file is the same byte for
+// byte.
+TEST_F(Kelmosa2Test, PdfEndsWithTheChartOfTheFrictionCurve) {
+    struct Case {
+        const char* name;
+        Input input;
+        const char* charts;  // TAVLOR_CHARTS, or nullptr for unset
+        std::vector<std::string> texts;  // besides those of every friction chart
+    };
+    chart_check::TemporaryFolder folder;
+    std::string spool;  // the flat example's spool file's bytes
+    for (const Case& c : {Case{"flat", Flat, nullptr, {"ACTUAL VELOCITY 13.1 FPS", "13.3 FT/100 FT"}},
+                          Case{"charts off", Flat, "off", {}},
+                          Case{"low flow", LowFlow, nullptr, {"ACTUAL VELOCITY 1.9 FPS", "7.9 FT/100 FT"}}}) {
+        SCOPED_TRACE(c.name);
+        run_record = RunRecord{};
+        const chart_check::SpooledPdf pdf =
+            chart_check::spooled_pdf(folder.path / c.name, c.charts, [&] { return run(with_hard_copy(c.input)); });
+        if (c.input.Q == Flat.Q) {
+            if (spool.empty()) spool = pdf.spool;
+            EXPECT_EQ(pdf.spool, spool);
+        }
+        if (c.charts) {
+            EXPECT_EQ(pdf.pages, pdf.report_pages);
+            continue;
+        }
+        std::vector<std::string> texts{"KELMOSA2 - PAPER-STOCK FRICTION LOSS",
+                                       "Long fibered kraft, never dried - freeness = 725",
+                                       "CLIENT - Acme Pulp",
+                                       "DESCRIPTION - STOCK LINE 4",
+                                       "DATE - " + date_text(),
+                                       "VELOCITY (FPS)",
+                                       "FRICTION HEAD LOSS (FT/100 FT)",
+                                       "V MAX 10.0 FPS",
+                                       "V WATER 38.1 FPS",
+                                       "THE OPERATING POINT"};
+        texts.insert(texts.end(), c.texts.begin(), c.texts.end());
+        chart_check::expect_chart_page(pdf, texts);
+    }
 }
 
 }  // namespace
