@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/chart_output.h"
 #include "calc_test_support.h"
 #include "console/files.h"
+#include "console/printer.h"
 #include "kit/report_chart.h"
 #include "programs/shared_records.h"
 #include "tests/chart_check.h"
@@ -229,12 +231,11 @@ TEST_F(CalcChart, RefusalsLeaveNoChart) {
     EXPECT_FALSE(fs::exists(at("paper.pdf")));
 }
 
-// The worked example of each calculation with a report: the chart its report hands over, or,
-// for one whose report has none yet, a refusal that says so and no file.
+// The worked example of each calculation with a report: the chart its report hands over.
 TEST_F(CalcChart, EachCalculationDrawsItsReportsChart) {
     struct Example {
         std::vector<std::string> arguments;
-        const char* title;  // nullptr: the report hands no chart
+        const char* title;
     };
     const std::vector<Example> examples{
         {{"steam-line", "--pressure", "1350", "--temperature", "975", "--flow", "600000", "--length", "1000",
@@ -249,27 +250,41 @@ TEST_F(CalcChart, EachCalculationDrawsItsReportsChart) {
          "KELFIRNE - GAS PRESSURE-DROP TABLE"},
         {{"stock-sizing", "--stock", "7", "--flow", "3485", "--consistency", "5", "--max-velocity", "9",
           "--min-velocity", "1.75"},
-         nullptr},
+         "KELMOSA1 - PAPER-STOCK LINE SIZING"},
         {{"stock-friction", "--stock", "2", "--material", "1", "--temperature", "175", "--flow", "500",
           "--inside-diameter", "10.42", "--consistency", "5", "--length", "542"},
-         nullptr},
+         "KELMOSA2 - PAPER-STOCK FRICTION LOSS"},
     };
     for (const Example& example : examples) {
         SCOPED_TRACE(example.arguments.front());
         const std::string chart = at(example.arguments.front() + ".pdf");
         const scenario::CalcRun run = run_calc(with(example.arguments, {"--chart", chart}));
-        if (!example.title) {
-            EXPECT_EQ(run.status, 2);
-            EXPECT_NE(run.err.find("--chart: " + example.arguments.front() + " draws no chart yet"), std::string::npos)
-                << run.err;
-            EXPECT_EQ(run.out, "");
-            EXPECT_FALSE(fs::exists(chart));
-            continue;
-        }
         EXPECT_EQ(run.status, 0) << run.err;
         ASSERT_EQ(page_count(chart), 1);
         EXPECT_NE(page_text(chart, 1).find(example.title), std::string::npos) << page_text(chart, 1);
     }
+}
+
+// A report that hands no chart to the printer stops the run, saying its calculation draws
+// none, and leaves no file.
+TEST_F(CalcChart, AReportWithoutAChartIsRefused) {
+    const Calculation plain{"plain", "a report with no chart", {}, nullptr, [](const CaseInputs&) {
+                                return captured_report([] {
+                                    begin_report("PLAIN");
+                                    printer_text("NO CHART");
+                                    printer_line_end();
+                                    end_report();
+                                });
+                            }};
+    ChartOutput chart(plain, at("plain.pdf"), "", "");
+    try {
+        chart.take_report({});
+        ADD_FAILURE() << "a report without a chart was taken";
+    } catch (const RunRefused& refused) {
+        EXPECT_EQ(refused.message, "--chart: plain draws no chart yet");
+    }
+    EXPECT_EQ(chart.write(), "");
+    EXPECT_FALSE(fs::exists(at("plain.pdf")));
 }
 
 }  // namespace

@@ -30,3 +30,7 @@ picture kelviran "MAIN STEAM HEADER" steam-table --pressure 125 --temperature 34
 picture keldapon "HOT WATER RETURN" liquid-table --material 1 --liquid water --temperature 185 --max-velocity 10
 picture kelfirne "NATURAL GAS MAIN" gas-table --pressure 250 --temperature 60 --specific-gravity .75 \
   --viscosity .011 --max-drop .7
+picture kelmosa1 "STOCK TO MACHINE CHEST" stock-sizing --stock 7 --flow 3485 --consistency 5 --max-velocity 9 \
+  --min-velocity 1.75
+picture kelmosa2 "STOCK TRANSFER LINE" stock-friction --stock 2 --material 1 --temperature 175 --flow 500 \
+  --inside-diameter 10.42 --consistency 5 --length 542

@@ -11,7 +11,7 @@ fail() {
 }
 TAVLOR_CALC=$(dirname "$TAVLOR")/tavlor-calc bash "$(dirname "$0")/../../tools/chart_pictures.sh" "$out" ||
   fail "the script ended with status $?"
-pictures="chart-keldapon.png chart-kelfirne.png chart-kelsumo.png chart-kelviran.png"
+pictures="chart-keldapon.png chart-kelfirne.png chart-kelmosa1.png chart-kelmosa2.png chart-kelsumo.png chart-kelviran.png"
 [ "$(ls "$out" | tr '\n' ' ')" = "$pictures " ] || fail "the script made $(ls "$out" | tr '\n' ' '), not $pictures"
 for name in $pictures; do
   png=$out/$name
