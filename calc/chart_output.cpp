@@ -56,19 +56,21 @@ ChartOutput::ChartOutput(const Calculation& calculation, std::string path, const
     if (!reason.empty()) throw CalcFailure{"--chart: the cases' charts cannot be kept: " + reason};
 }
 
-void ChartOutput::take_printed() {
-    if (path_.empty()) return;
+ChartPage ChartOutput::printed_chart() const {
     const ChartPage* chart = report_chart();
     if (!chart) throw RunRefused{"--chart: " + std::string(calculation_.name) + " draws no chart yet"};
-    if (kept_.is_open()) kept_.add(*chart);
-    else one_ = *chart;
-    ++taken_;
+    return *chart;
 }
 
-void ChartOutput::take_report(const CaseInputs& inputs) {
-    if (path_.empty()) return;
+ChartPage ChartOutput::chart_of(const CaseInputs& inputs) const {
     calculation_.report(inputs);
-    take_printed();
+    return printed_chart();
+}
+
+void ChartOutput::add(const ChartPage& chart) {
+    if (kept_.is_open()) kept_.add(chart);
+    else one_ = chart;
+    ++taken_;
 }
 
 std::string ChartOutput::write() {

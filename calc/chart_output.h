@@ -30,11 +30,15 @@ public:
     ChartOutput(const ChartOutput&) = delete;
     ChartOutput& operator=(const ChartOutput&) = delete;
 
-    // Takes the chart the report the case has just printed handed over. A report that hands
-    // none stops the run (RunRefused): its calculation draws no chart.
-    void take_printed();
-    // Prints the case's report on the memory printer, its bytes unused, and takes its chart.
-    void take_report(const CaseInputs& inputs);
+    // Whether the run draws charts: it names a chart file.
+    bool wanted() const { return !path_.empty(); }
+    // The chart the report the case has just printed handed to this thread's printer. A
+    // report that hands none stops the run (RunRefused): its calculation draws no chart.
+    ChartPage printed_chart() const;
+    // Prints the case's report on this thread's memory printer, its bytes unused, for its chart.
+    ChartPage chart_of(const CaseInputs& inputs) const;
+    // Keeps a case's chart, the cases' in their order.
+    void add(const ChartPage& chart);
     // Draws the charts taken to the file, which is put in place only when complete: an empty
     // text, or why not. A run that took no chart writes no file; a run of cases says so.
     std::string write();

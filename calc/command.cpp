@@ -154,13 +154,13 @@ int run_case(const CommandLine& given, const Case& c, int number, ResultWriter& 
     try {
         if (given.report) {
             writer.out.put(given.calculation->report(c.inputs));
-            chart.take_printed();
+            if (chart.wanted()) chart.add(chart.printed_chart());
             writer.out.flush_if_full();
             return 0;
         }
         outcome.result = given.calculation->run(c.inputs);
         if (!all_finite(outcome.result)) throw RunTimeError{Overflow};
-        chart.take_report(c.inputs);
+        if (chart.wanted()) chart.add(chart.chart_of(c.inputs));
     } catch (const UsageError& e) {
         outcome.error = shown_text(e.message), outcome.status = 2;
     } catch (const CalcFailure& e) {

@@ -278,7 +278,7 @@ TEST_F(CalcChart, AReportWithoutAChartIsRefused) {
                             }};
     ChartOutput chart(plain, at("plain.pdf"), "", "");
     try {
-        chart.take_report({});
+        chart.add(chart.chart_of({}));
         ADD_FAILURE() << "a report without a chart was taken";
     } catch (const RunRefused& refused) {
         EXPECT_EQ(refused.message, "--chart: plain draws no chart yet");
