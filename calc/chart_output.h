@@ -45,11 +45,11 @@ public:
 
 private:
     const Calculation& calculation_;
-    const std::string path_;  // empty: no chart
+    const std::string path_;        // empty: no chart
     PrintFolder folder_;            // the cases' charts are kept in it
     ChartStore kept_;               // the cases' charts, one a page
     std::optional<ChartPage> one_;  // the chart of a run of one case
-    std::size_t taken_ = 0;
+    std::size_t taken_ = 0;         // the charts kept
 };
 
 }  // namespace tavlor
