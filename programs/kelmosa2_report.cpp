@@ -98,15 +98,16 @@ const std::vector<ReportLine> NoteBlock = {
     {{5, "INCREASE IN FRICTION LOSSES UNTIL THE ACTUAL VELOCITY EXCEEDS V MAX."}},
 };
 
-}  // namespace
-
+// The chart of a computed friction run: its stock's loss and the water line's at each velocity
+// of stock_friction_velocities, V MAX, V WATER and the operating point.
 StockFrictionChart friction_chart(const RunRecord& run, const StockFrictionRun& friction) {
     StockFrictionChart chart{chart_heading(run), std::string(friction.coefficients.description),
                              friction.VMAX, friction.VW, friction.V, friction.HL, {}};
     for (double v : stock_friction_velocities(friction.VMAX, friction.VW, friction.V)) {
         const auto velocity = static_cast<float>(v);
         try {
-            chart.curve.push_back({v, head_loss_at_velocity(friction, velocity), water_line_head_loss(velocity, friction.D)});
+            chart.curve.push_back(
+                {v, head_loss_at_velocity(friction, velocity), water_line_head_loss(velocity, friction.D)});
         } catch (const RunTimeError&) {
             // A velocity of the curve whose loss leaves single precision: the curve goes without it,
             // as the run's own values were sound.
@@ -114,6 +115,8 @@ StockFrictionChart friction_chart(const RunRecord& run, const StockFrictionRun& 
     }
     return chart;
 }
+
+}  // namespace
 
 std::string pictured(std::string_view label, std::string_view picture, float value, std::string_view unit) {
     return std::string(label) + format_picture(picture, value) + std::string(unit);

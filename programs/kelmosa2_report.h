@@ -4,16 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "kit/report_chart.h"
 #include "kit/run.h"
 #include "programs/kelmosa2_calculation.h"
 
 namespace tavlor {
-
-// The chart of a computed friction run: its stock's loss and the water line's at each velocity
-// of stock_friction_velocities, V MAX, V WATER and the operating point. A velocity whose loss
-// cannot be worked is left out of the curve.
-StockFrictionChart friction_chart(const RunRecord& run, const StockFrictionRun& friction);
 
 // The report of a computed friction run, with the run's job header, date and program: the
 // printer preparation on KeyHintRow first, the closing form feeds last; its chart handed to

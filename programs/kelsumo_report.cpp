@@ -13,6 +13,7 @@
 #include "kit/job_header.h"
 #include "kit/program.h"
 #include "kit/report.h"
+#include "kit/report_chart.h"
 #include "programs/kelsumo_quantities.h"
 #include "rules/format.h"
 
@@ -177,17 +178,9 @@ void print_flag_notes(const RunFlags& flags) {
     }
 }
 
-}  // namespace
-
-// In single precision like the other values. A product beyond single precision (a length
-// near its limit) is carried exactly, so the line still prints a number.
-float feet_after(const SteamLineRun& line, int segments) {
-    const double product = static_cast<double>(segments) * line.L;  // exact for up to 50 segments
-    if (std::fabs(product) <= std::numeric_limits<float>::max())
-        return static_cast<float>(product) / static_cast<float>(line.N);
-    return static_cast<float>(product / line.N);
-}
-
+// The chart of the result: every point of the line from its start to its end (the report's
+// P(1) to P(N + 1)) at its equivalent feet, with its pressure, velocity and sonic velocity,
+// a warning where it raised a flag; the selected size, or the diameter as typed, and Pmin.
 SteamLineChart sizing_chart(const RunRecord& run, const SteamLineResult& result) {
     const SteamLineRun& line = result.input.line;
     const SegmentTable& s = result.table;
@@ -199,6 +192,17 @@ SteamLineChart sizing_chart(const RunRecord& run, const SteamLineResult& result)
             {feet_after(line, i - 1), s.P[at], s.vel[at], s.c[at], point_raised_flag(line, s, result.flags, i)});
     }
     return chart;
+}
+
+}  // namespace
+
+// In single precision like the other values. A product beyond single precision (a length
+// near its limit) is carried exactly, so the line still prints a number.
+float feet_after(const SteamLineRun& line, int segments) {
+    const double product = static_cast<double>(segments) * line.L;  // exact for up to 50 segments
+    if (std::fabs(product) <= std::numeric_limits<float>::max())
+        return static_cast<float>(product) / static_cast<float>(line.N);
+    return static_cast<float>(product / line.N);
 }
 
 void print_sizing_report(const RunRecord& run, const SteamLineResult& result) {

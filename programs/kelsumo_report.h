@@ -3,7 +3,6 @@
 // ends with the chart of the line.
 #pragma once
 
-#include "kit/report_chart.h"
 #include "kit/run.h"
 #include "programs/kelsumo_calculation.h"
 #include "programs/kelsumo_input.h"
@@ -21,11 +20,6 @@ struct SteamLineResult {
 // The equivalent feet after this many segments of the line, (i - 1) · L / N for segment i's
 // start, as the report prints them.
 float feet_after(const SteamLineRun& line, int segments);
-
-// The chart of the result: every point of the line from its start to its end (the report's
-// P(1) to P(N + 1)) at its equivalent feet, with its pressure, velocity and sonic velocity,
-// a warning where it raised a flag; the selected size, or the diameter as typed, and Pmin.
-SteamLineChart sizing_chart(const RunRecord& run, const SteamLineResult& result);
 
 // The printer preparation on row 16, then the whole report of the result, closed: the run's
 // job header, report date, program and steam model in its page header, its segment lines in

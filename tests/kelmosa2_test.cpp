@@ -465,9 +465,10 @@ TEST_F(Kelmosa2Test, ChartCurveFollowsTheRun) {
         std::vector<std::string> marks;  // V MAX, V WATER and the actual velocity's labels
         const char* loss;                // the operating point's label
     };
-    for (const Case& c : {Case{"flat", Flat, {"V MAX 10.0 FPS", "V WATER 38.1 FPS", "ACTUAL VELOCITY 13.1 FPS"}, "13.3 FT/100 FT"},
-                          Case{"low flow", LowFlow, {"V MAX 10.0 FPS", "V WATER 38.1 FPS", "ACTUAL VELOCITY 1.9 FPS"}, "7.9 FT/100 FT"},
-                          Case{"water", WaterRegion, {"V MAX 2.5 FPS", "V WATER 10.6 FPS", "ACTUAL VELOCITY 12.0 FPS"}, "2.4 FT/100 FT"}}) {
+    for (const Case& c :
+         {Case{"flat", Flat, {"V MAX 10.0 FPS", "V WATER 38.1 FPS", "ACTUAL VELOCITY 13.1 FPS"}, "13.3 FT/100 FT"},
+          Case{"low flow", LowFlow, {"V MAX 10.0 FPS", "V WATER 38.1 FPS", "ACTUAL VELOCITY 1.9 FPS"}, "7.9 FT/100 FT"},
+          Case{"water", WaterRegion, {"V MAX 2.5 FPS", "V WATER 10.6 FPS", "ACTUAL VELOCITY 12.0 FPS"}, "2.4 FT/100 FT"}}) {
         SCOPED_TRACE(c.name);
         run_record = RunRecord{};
         reset_printer();

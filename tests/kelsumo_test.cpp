@@ -947,7 +947,8 @@ TEST_F(KelsumoTest, ChartFollowsTheSegmentLines) {
         chart_check::draw(*chart, drawn);
         chart_check::expect_clear(drawn.layout);
         for (const PlacedText& text : drawn.layout.texts)
-            for (const char* word : {"inf", "nan", "INF", "NAN"}) EXPECT_EQ(text.text.find(word), std::string::npos) << text.text;
+            for (const char* word : {"inf", "nan", "INF", "NAN"})
+                EXPECT_EQ(text.text.find(word), std::string::npos) << text.text;
         for (const std::string& text : {std::string("KELSUMO - STEAM LINE SIZING"), c.pipe, std::string("PRESSURE (PSIG)"),
                                         std::string("VELOCITY (FT/MIN)"), std::string("EQUIVALENT LENGTH (FEET)")})
             EXPECT_TRUE(chart_check::has_text(drawn.layout, text)) << text;
