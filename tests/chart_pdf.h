@@ -62,10 +62,20 @@ SpooledPdf spooled_pdf(const std::filesystem::path& folder, const char* charts, 
     return got;
 }
 
-// A PDF that ends with one chart page holding each of these texts.
-inline void expect_chart_page(const SpooledPdf& pdf, const std::vector<std::string>& texts) {
+// A PDF of the report's pages, then, with `chart`, one chart page holding each of these texts.
+inline void expect_pages(const SpooledPdf& pdf, bool chart, const std::vector<std::string>& texts) {
+    if (!chart) {
+        EXPECT_EQ(pdf.pages, pdf.report_pages) << "the report's pages alone";
+        return;
+    }
     EXPECT_EQ(pdf.pages, pdf.report_pages + 1) << "the report's pages and one chart page";
     for (const std::string& text : texts) EXPECT_NE(pdf.chart.find(text), std::string::npos) << text << "\n" << pdf.chart;
+}
+
+// A spool file the same byte for byte as the first of its run: `first` keeps that one's bytes.
+inline void expect_same_spool(std::string& first, const SpooledPdf& pdf) {
+    if (first.empty()) first = pdf.spool;
+    EXPECT_EQ(pdf.spool, first);
 }
 
 }  // namespace chart_check

@@ -496,18 +496,11 @@ TEST_F(KeldaponTest, PdfEndsWithTheChartOfTheTable) {
         SetUp();
         const chart_check::SpooledPdf pdf =
             chart_check::spooled_pdf(folder.path / c.name, c.charts, [&] { return run(c.keys); });
-        if (c.keys == resin()) {
-            if (spool.empty()) spool = pdf.spool;
-            EXPECT_EQ(pdf.spool, spool);
-        }
-        if (c.charts) {
-            EXPECT_EQ(pdf.pages, pdf.report_pages);
-            continue;
-        }
+        if (c.keys == resin()) chart_check::expect_same_spool(spool, pdf);
         std::vector<std::string> texts{"KELDAPON - LIQUID PRESSURE-DROP TABLE", "DATE - " + date_text(),
                                        "FLOW RATE (GPM)", "VELOCITY (FPS)", "FRICTION HEAD LOSS (FT/100 FT)"};
         texts.insert(texts.end(), c.texts.begin(), c.texts.end());
-        chart_check::expect_chart_page(pdf, texts);
+        chart_check::expect_pages(pdf, !c.charts, texts);
     }
 }
 

@@ -274,20 +274,13 @@ TEST_F(KelfirneTest, PdfEndsWithTheChartOfTheTable) {
         run_record = RunRecord{};
         const chart_check::SpooledPdf pdf =
             chart_check::spooled_pdf(folder.path / c.name, c.charts, [&] { return run(worked_example(c.P, c.max_drop)); });
-        if (c.P == "250") {
-            if (spool.empty()) spool = pdf.spool;
-            EXPECT_EQ(pdf.spool, spool);
-        }
-        if (c.charts) {
-            EXPECT_EQ(pdf.pages, pdf.report_pages);
-            continue;
-        }
+        if (c.P == "250") chart_check::expect_same_spool(spool, pdf);
         std::vector<std::string> texts{"KELFIRNE - GAS PRESSURE-DROP TABLE", "CLIENT - Acme Gas",
                                        "DESCRIPTION - FUEL GAS HEADER", "DATE - " + date_text(), "FLOW RATE (SCFH)",
                                        "PRESSURE DROP (PSI/100 FT)", "VELOCITY (FT/MIN)",
                                        "ALLOWED DROP " + c.max_drop + " PSI/100 FT"};
         texts.insert(texts.end(), c.sizes.begin(), c.sizes.end());
-        chart_check::expect_chart_page(pdf, texts);
+        chart_check::expect_pages(pdf, !c.charts, texts);
     }
 }
 

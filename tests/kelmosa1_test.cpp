@@ -550,19 +550,12 @@ TEST_F(Kelmosa1Test, PdfEndsWithTheChartOfTheListedSizes) {
         run_record = RunRecord{};
         const chart_check::SpooledPdf pdf =
             chart_check::spooled_pdf(folder.path / c.name, c.charts, [&] { return run(c.keys); });
-        if (c.keys == worked_example()) {
-            if (spool.empty()) spool = pdf.spool;
-            EXPECT_EQ(pdf.spool, spool);
-        }
-        if (c.charts) {
-            EXPECT_EQ(pdf.pages, pdf.report_pages);
-            continue;
-        }
+        if (c.keys == worked_example()) chart_check::expect_same_spool(spool, pdf);
         std::vector<std::string> texts{"KELMOSA1 - PAPER-STOCK LINE SIZING", "CLIENT - Acme Pulp", "DATE - " + date_text(),
                                        "NOMINAL PIPE SIZE (IN.)", "VELOCITY (FPS)",
                                        "ON EACH BAR: FRICTION HEAD LOSS (FT/100 FT)"};
         texts.insert(texts.end(), c.texts.begin(), c.texts.end());
-        chart_check::expect_chart_page(pdf, texts);
+        chart_check::expect_pages(pdf, !c.charts, texts);
         ASSERT_NE(report_chart(), nullptr);
         chart_check::Drawn drawn;
         chart_check::draw(*report_chart(), drawn);

@@ -530,14 +530,7 @@ TEST_F(Kelmosa2Test, PdfEndsWithTheChartOfTheFrictionCurve) {
         run_record = RunRecord{};
         const chart_check::SpooledPdf pdf =
             chart_check::spooled_pdf(folder.path / c.name, c.charts, [&] { return run(with_hard_copy(c.input)); });
-        if (c.input.Q == Flat.Q) {
-            if (spool.empty()) spool = pdf.spool;
-            EXPECT_EQ(pdf.spool, spool);
-        }
-        if (c.charts) {
-            EXPECT_EQ(pdf.pages, pdf.report_pages);
-            continue;
-        }
+        if (c.input.Q == Flat.Q) chart_check::expect_same_spool(spool, pdf);
         std::vector<std::string> texts{"KELMOSA2 - PAPER-STOCK FRICTION LOSS",
                                        "Long fibered kraft, never dried - freeness = 725",
                                        "CLIENT - Acme Pulp",
@@ -549,7 +542,7 @@ TEST_F(Kelmosa2Test, PdfEndsWithTheChartOfTheFrictionCurve) {
                                        "V WATER 38.1 FPS",
                                        "THE OPERATING POINT"};
         texts.insert(texts.end(), c.texts.begin(), c.texts.end());
-        chart_check::expect_chart_page(pdf, texts);
+        chart_check::expect_pages(pdf, !c.charts, texts);
     }
 }
 

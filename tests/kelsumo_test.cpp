@@ -980,19 +980,12 @@ TEST_F(KelsumoTest, PdfEndsWithTheChartOfTheLine) {
         from_the_menu();
         const chart_check::SpooledPdf pdf =
             chart_check::spooled_pdf(folder.path / c.name, c.charts, [&] { return run(run_keys(c.capability, c.line)); });
-        if (c.capability == "1") {
-            if (spool.empty()) spool = pdf.spool;
-            EXPECT_EQ(pdf.spool, spool);
-        }
-        if (c.charts) {
-            EXPECT_EQ(pdf.pages, pdf.report_pages);
-            continue;
-        }
+        if (c.capability == "1") chart_check::expect_same_spool(spool, pdf);
         std::vector<std::string> texts{"KELSUMO - STEAM LINE SIZING", "CLIENT - Acme Power", "DESCRIPTION - MAIN STEAM LINE",
                                        "DATE - " + date_text(), "EQUIVALENT LENGTH (FEET)", "PRESSURE (PSIG)",
                                        "VELOCITY (FT/MIN)", "20% OF SONIC VELOCITY"};
         texts.insert(texts.end(), c.texts.begin(), c.texts.end());
-        chart_check::expect_chart_page(pdf, texts);
+        chart_check::expect_pages(pdf, !c.charts, texts);
     }
 }
 

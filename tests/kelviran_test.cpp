@@ -358,20 +358,13 @@ TEST_F(KelviranTest, PdfEndsWithTheChartOfTheTable) {
             read_settings_file("");
             return ran;
         });
-        if (c.max_drop == ".75") {
-            if (spool.empty()) spool = pdf.spool;
-            EXPECT_EQ(pdf.spool, spool);
-        }
-        if (!c.chart) {
-            EXPECT_EQ(pdf.pages, pdf.report_pages);
-            continue;
-        }
+        if (c.max_drop == ".75") chart_check::expect_same_spool(spool, pdf);
         std::vector<std::string> texts{"KELVIRAN - STEAM PRESSURE-DROP TABLE", "CLIENT - Acme Pulp",
                                        "DESCRIPTION - MAIN HEADER", "DATE - " + date_text(), "FLOW RATE (LBS/HR)",
                                        "PRESSURE DROP (PSI/100 FT)", "VELOCITY (FT/MIN)",
                                        "ALLOWED DROP " + c.max_drop + " PSI/100 FT"};
         texts.insert(texts.end(), c.sizes.begin(), c.sizes.end());
-        chart_check::expect_chart_page(pdf, texts);
+        chart_check::expect_pages(pdf, c.chart, texts);
     }
 }
 
