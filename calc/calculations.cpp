@@ -3,11 +3,12 @@
 
 #include "console/memory_printer.h"
 #include "console/repeat.h"
+#include "kit/line_spec.h"
 
 namespace tavlor {
 
 CalcOption option_of(const Quantity& quantity) {
-    return {quantity.option, value_name(quantity), option_help(quantity)};
+    return {quantity.option, value_name(quantity), option_help(quantity), false, &quantity.unit};
 }
 
 std::vector<CalcOption> options_with(std::vector<CalcOption> options,
@@ -28,8 +29,10 @@ std::vector<CalcOption> job_options() {
 std::vector<CalcOption> table_pipe_options() {
     return {
         {"spec-name", "TEXT", "the pipe specification's name, at most 19 characters (CS - STD WT)"},
-        {"roughness", "FT", "the absolute roughness as typed, at most 7 characters (.00015)"},
-        {"id", "SIZE=INCHES", "the inside diameter of a nominal size, as 6=6.065; may be repeated", true},
+        {"roughness", "FT", "the absolute roughness as typed, at most 7 characters (.00015)", false,
+         &PipeRoughness.unit},
+        {"id", "SIZE=INCHES", "the inside diameter of a nominal size, as 6=6.065; may be repeated", true,
+         &units::Inches},
     };
 }
 

@@ -18,7 +18,10 @@ struct CalcOption {
     std::string_view name;
     std::string_view value;
     std::string help;
-    bool repeated = false;  // may be given more than once (--id)
+    bool repeated = false;       // may be given more than once (--id)
+    const Unit* unit = nullptr;  // the unit of its number, which a number given in another of its
+                                 // dimension is converted into; none: a number in the suite's
+                                 // units only, or no number
 };
 
 struct Calculation {
@@ -55,10 +58,12 @@ std::string captured_report(Print&& print) {
 
 inline NamedValue value(std::string name, ResultValue v) { return {std::move(name), std::move(v)}; }
 // A value under its quantity's column name.
-inline NamedValue value(const Quantity& quantity, ResultValue v) { return {column_name(quantity), std::move(v)}; }
+inline NamedValue value(const Quantity& quantity, ResultValue v) {
+    return {column_name(quantity), std::move(v), &quantity};
+}
 
 // An option of a quantity: its name, its value as the unit names it, and its help (what it is,
-// then its check's words).
+// then its check's words), and its unit.
 CalcOption option_of(const Quantity& quantity);
 
 }  // namespace tavlor

@@ -160,6 +160,7 @@ int run_case(const CommandLine& given, const Case& c, int number, ResultWriter& 
         }
         outcome.result = given.calculation->run(c.inputs);
         if (!all_finite(outcome.result)) throw RunTimeError{Overflow};
+        express_in(outcome.result, unit_system(c.inputs));
         if (chart.wanted()) chart.add(chart.chart_of(c.inputs));
     } catch (const UsageError& e) {
         outcome.error = shown_text(e.message), outcome.status = 2;
@@ -190,8 +191,12 @@ struct RunTally {
 // file shows its progress on a terminal's standard error.
 RunTally run_cases(const RunPlace& place, OutputSink& sink) {
     const CommandLine& given = place.given;
+    // Every case is given the run's units, which its output's columns are named in.
+    CaseInputs base = given.inputs;
+    if (given.units) base[std::string(UnitsOption)] = *given.units;
+    unit_system(base);  // refused before the first case
     std::optional<CasesFile> file;
-    if (!given.cases.empty()) file.emplace(given, given.inputs);
+    if (!given.cases.empty()) file.emplace(given, base);
     Progress progress(place.err, file && place.outputs.err_terminal && !given.quiet, place.outputs.err_columns,
                       [&file] { return file->cases(); });
     RunMessages messages(place.err, given.calculation->name, progress, given.quiet);
@@ -208,7 +213,7 @@ RunTally run_cases(const RunPlace& place, OutputSink& sink) {
     start_pipe_files(given.output);
     RunTally tally;
     Case c;
-    if (!file) c.inputs = given.inputs;
+    if (!file) c.inputs = base;
     try {
         while (!sink.failed() && (file ? file->next(c) : tally.cases == 0)) {
             writer.several_cases = writer.several_cases || (file && file->more());

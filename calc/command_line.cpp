@@ -21,6 +21,7 @@ const std::vector<CalcOption> ReportOptions = {
 const std::vector<CalcOption> OutputOptions = {
     {"csv", "", "write the values and rows as CSV"},
     {"json", "", "write the values and rows as JSON"},
+    {"units", "us|si", std::string(UnitsHelp)},
     {"columns", "NAME,...", "the columns of the table the text shows, in this order (all that fit when not given)"},
     {"output", "FILE", "write to FILE instead of standard output; - is standard output"},
     {"cases", "FILE.csv", "run every record of this CSV file, whose header names options of the calculation; - is "
@@ -69,6 +70,7 @@ void take_run_option(CommandLine& line, std::string_view name, const std::string
     else if (name == "json") line.json = true;
     else if (name == "quiet") line.quiet = true;
     else if (name == "print") line.print = value;
+    else if (name == "units") line.units = value;
     else if (name == "output") line.output = value == "-" ? std::string() : value;
     else if (name == "cases") line.cases = value;
     else if (name == "chart") line.chart = value;
@@ -221,6 +223,7 @@ std::string command_help(const std::vector<Calculation>& all) {
         "       tavlor-calc --help | --version\n";
     text += wrapped("The calculations of the TAVLOR pipe-flow suite from the command line: the reports its programs "
                     "print, or their values as text, CSV or JSON. Units are US customary, as in the suite; "
+                    "a number may carry its unit (10 barg, 180 C), and the output may be in SI units. "
                     "tavlor-calc(1) tells more.",
                     HelpWidth, 0);
     text += "\nCalculations:\n";
@@ -249,11 +252,12 @@ std::string try_help(const Calculation* calculation) {
     return "Try 'tavlor-calc " + std::string(calculation->name) + " --help' for its options.";
 }
 
-void check_columns(const std::vector<std::string>& chosen, const std::vector<std::string>& columns,
+void check_columns(const std::vector<std::string>& chosen, const std::vector<ResultColumn>& columns,
                    std::string_view calculation) {
     if (chosen.empty()) return;
     if (columns.empty()) throw UsageError{"--columns: " + std::string(calculation) + " gives no table"};
-    const std::vector<std::string_view> names(columns.begin(), columns.end());
+    std::vector<std::string_view> names;
+    for (const ResultColumn& column : columns) names.push_back(column.name);
     for (auto name = chosen.begin(); name != chosen.end(); ++name) {
         if (std::find(columns.begin(), columns.end(), *name) == columns.end())
             throw UsageError{"--columns: " + std::string(calculation) + " has no column " + *name +

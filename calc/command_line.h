@@ -36,6 +36,7 @@ struct CommandLine {
     std::string cases;   // the --cases file, "-" for standard input; empty: none
     std::string chart;   // the --chart file; empty: none
     std::optional<std::string> print;
+    std::optional<std::string> units;  // --units, which every case of the run is given
     std::vector<std::string> columns;
     std::string source;  // the page or script that --help-man or --help-bash fills in
 };
@@ -59,7 +60,7 @@ std::string try_help(const Calculation* calculation);
 
 // Refuses (UsageError) --columns names that are none of the table's columns, or one named
 // twice; a calculation without a table takes none.
-void check_columns(const std::vector<std::string>& chosen, const std::vector<std::string>& columns,
+void check_columns(const std::vector<std::string>& chosen, const std::vector<ResultColumn>& columns,
                    std::string_view calculation);
 
 }  // namespace tavlor

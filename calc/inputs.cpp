@@ -1,12 +1,20 @@
 // Reading and checking one case's option texts.
 #include "calc/inputs.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <ctime>
+#include <limits>
+#include <vector>
 
 #include "console/output_file.h"
 #include "console/repeat.h"
 #include "kit/job_header.h"
+#include "kit/number_text.h"
 #include "rules/fields.h"
+#include "rules/cp437.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -50,6 +58,50 @@ std::tm report_date(std::string_view text) {
     date.tm_mday = day;
     date.tm_year = year - 1900;
     return date;
+}
+
+// The names a unit's numbers may be given in, as a message lists them: "psig, psia or barg".
+std::string listed(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == names.size() ? " or " : ", ") + std::string(names[k]);
+    return text;
+}
+
+// The number a number text writes, in long double (a number text is one from_chars reads,
+// but for its sign).
+long double long_number(std::string_view number) {
+    const bool negative = number.front() == '-';
+    if (number.front() == '+' || number.front() == '-') number.remove_prefix(1);
+    long double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return negative ? -value : value;
+}
+
+// The unit a number is given in: the one its text names, or the system's for none. The unit of
+// a value of no dimension takes no other.
+const Unit& unit_given(std::string_view option, std::string_view text, std::string_view name, const Unit& unit,
+                       UnitSystem system) {
+    if (name.empty()) return unit_in(unit, system);
+    const std::string upper = upper_case(name);
+    if (unit.dimension == Dimension::None) {
+        if (!unit.name.empty() && (upper == upper_case(unit.name) || upper == unit.words)) return unit;
+    } else if (const Unit* named = unit_named(unit.dimension, name)) {
+        return *named;
+    } else if (const Unit* difference = unit.dimension == Dimension::Pressure
+                                            ? unit_named(Dimension::PressureDifference, name)
+                                            : nullptr) {
+        // "bar" says neither: the gauge and absolute units of its size are what it may mean.
+        std::vector<std::string_view> marked;
+        for (const Unit* u : units_of(Dimension::Pressure))
+            if (u->factor == difference->factor) marked.push_back(u->name);
+        throw UsageError{"--" + std::string(option) + ": " + quoted(text) + " is refused: a pressure is gauge or " +
+                         "absolute; give " + listed(marked.empty() ? unit_names(unit) : marked)};
+    }
+    // A unit's name starts with a letter: after anything else ("5\n5") it was no unit.
+    const std::vector<std::string_view> names = unit_names(unit);
+    if (names.empty() || !std::isalpha(static_cast<unsigned char>(name.front()))) refuse(option, text, "a number");
+    refuse(option, text, "a number, with or without its unit: " + listed(names));
 }
 
 }  // namespace
@@ -131,8 +183,78 @@ void take_job_header(RunRecord& run, const CaseInputs& inputs) {
     if (const std::optional<std::string> date = input_text(inputs, "date")) run.report_date = report_date(*date);
 }
 
-float checked_input(const CaseInputs& inputs, const Quantity& quantity) {
-    return checked_input(inputs, quantity.option, quantity.check);
+NumberAndUnit number_and_unit(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    // The longest start that is a number: "1e5 Pa/m" is 1e5 pascals a metre.
+    for (std::size_t length = text.size(); length > 0; --length)
+        if (is_number_text(text.substr(0, length))) {
+            std::string_view unit = text.substr(length);
+            unit.remove_prefix(std::min(unit.find_first_not_of(' '), unit.size()));
+            return {text.substr(0, length), unit};
+        }
+    return {};
+}
+
+UnitSystem unit_system(const CaseInputs& inputs) {
+    const std::optional<std::string> text = input_text(inputs, UnitsOption);
+    if (!text || upper_case(*text) == "US") return UnitSystem::Us;
+    if (upper_case(*text) == "SI") return UnitSystem::Si;
+    throw UsageError{"--units: " + quoted(*text) + " is refused; it takes us or si"};
+}
+
+GivenNumber given_number(const CaseInputs& inputs, std::string_view option, std::string_view text, const Unit& unit,
+                         std::optional<long double> atmosphere) {
+    const NumberAndUnit typed = number_and_unit(text);
+    if (typed.number.empty()) refuse(option, text, "a number");
+    const Unit& from = unit_given(option, text, typed.unit, unit, unit_system(inputs));
+    if (same_scale(from, unit)) {
+        float value = 0;
+        if (error_code_of([&] { value = read_number(typed.number); }) != 0)
+            refuse(option, text, "a number within single precision");
+        return {value, nullptr};
+    }
+    if (needs_atmosphere(from, unit) && !atmosphere) {
+        std::vector<std::string_view> marked;
+        for (const Unit* u : units_of(Dimension::Pressure))
+            if (u->pressure_zero == unit.pressure_zero) marked.push_back(u->name);
+        throw UsageError{"--" + std::string(option) + ": " + quoted(text) + " is refused: this pressure is " +
+                         (unit.pressure_zero == PressureZero::Atmosphere ? "gauge" : "absolute") + "; give " +
+                         listed(marked)};
+    }
+    const long double value = converted(long_number(typed.number), from, unit, atmosphere.value_or(0));
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
+        refuse(option, text, "a number within single precision");
+    return {static_cast<float>(value), &from};
+}
+
+void check_given(std::string_view option, std::string_view text, const GivenNumber& given, const Unit& unit,
+                 const NumberCheck& check) {
+    if (check.refused == nullptr || number_accepted(check, given.value)) return;
+    if (given.from == nullptr) refuse(option, text, check.accepted);
+    const NumberAndUnit typed = number_and_unit(text);
+    throw UsageError{"--" + std::string(option) + ": " + quoted(text) + " is refused: " + std::string(typed.number) +
+                     " " + std::string(given.from->name) + " is " + number_text(given.value) + " " +
+                     std::string(unit.name) + ", and in " + std::string(unit.name) + " it takes " +
+                     std::string(check.accepted)};
+}
+
+GivenNumber given_input(const CaseInputs& inputs, const Quantity& quantity, std::optional<long double> atmosphere) {
+    const std::string text = required_text(inputs, quantity.option);
+    const GivenNumber given = given_number(inputs, quantity.option, text, quantity.unit, atmosphere);
+    check_given(quantity.option, text, given, quantity.unit, quantity.check);
+    return given;
+}
+
+float checked_input(const CaseInputs& inputs, const Quantity& quantity, std::optional<long double> atmosphere) {
+    return given_input(inputs, quantity, atmosphere).value;
+}
+
+std::optional<std::string> kept_field_text(std::string_view typed, const GivenNumber& given, std::size_t width) {
+    return number_field_text(given.from == nullptr ? std::string(number_and_unit(typed).number)
+                                                   : number_text(given.value),
+                             width);
 }
 
 }  // namespace tavlor

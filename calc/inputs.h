@@ -52,6 +52,40 @@ std::string required_text(const CaseInputs& inputs, std::string_view name);
 // number (blanks around it allowed), and it must fit single precision.
 float number_of(std::string_view option, std::string_view text);
 
+// The number a text starts with and the unit after it, each without the blanks around it ("10"
+// and "barg" of " 10 barg"); the number is empty when the text starts with none.
+struct NumberAndUnit {
+    std::string_view number, unit;
+};
+NumberAndUnit number_and_unit(std::string_view text);
+
+// The run's option that names the units of its output, and of a number given without a unit:
+// us, the suite's own (when not given), or si. A run gives it to each of its cases.
+inline constexpr std::string_view UnitsOption = "units";
+inline constexpr std::string_view UnitsHelp =
+    "us or si: the units of the output, and of a number given without its unit (us)";
+UnitSystem unit_system(const CaseInputs& inputs);
+
+// A number given for a value in `unit`: its value in that unit, and the unit it was given in
+// when that is another (nullptr: in `unit` itself).
+struct GivenNumber {
+    float value = 0;
+    const Unit* from = nullptr;
+};
+
+// The number a text gives for a value in `unit`: a number, then optionally its unit, a unit of
+// the same dimension by its name (10 barg, 180 C, 1.5ft); without one, the unit the inputs'
+// system writes `unit` in. A number in `unit` itself is read as a field reads it; one in
+// another unit is converted (in long double) and rounded once to single. atmosphere (psi) is
+// where the calculation's gauge pressures are measured from; without one, a pressure given
+// with the other mark than the quantity's is refused. Raises UsageError naming the option.
+GivenNumber given_number(const CaseInputs& inputs, std::string_view option, std::string_view text, const Unit& unit,
+                         std::optional<long double> atmosphere = {});
+// Refuses a given number its check does not take: the message names what it takes, and for a
+// converted number, the value and unit it was checked in.
+void check_given(std::string_view option, std::string_view text, const GivenNumber& given, const Unit& unit,
+                 const NumberCheck& check);
+
 // A required number, taken as the dialog's check takes it.
 float checked_input(const CaseInputs& inputs, std::string_view name, const NumberCheck& check);
 // A required number with no check of a dialog.
@@ -73,7 +107,17 @@ void refuse_input(const CaseInputs& inputs, std::string_view name, std::string_v
 // today's when not given) into the run's record.
 void take_job_header(RunRecord& run, const CaseInputs& inputs);
 
-// A required number, as its quantity's field takes it (its option and its check).
-float checked_input(const CaseInputs& inputs, const Quantity& quantity);
+// A required number, as its quantity's field takes it (its option, its unit and its check).
+// atmosphere (psi): for a gauge pressure, the calculation's own, which a pressure given
+// absolute is made gauge with.
+float checked_input(const CaseInputs& inputs, const Quantity& quantity, std::optional<long double> atmosphere = {});
+// The same number with the unit it was given in, for a case that keeps what was typed.
+GivenNumber given_input(const CaseInputs& inputs, const Quantity& quantity, std::optional<long double> atmosphere = {});
+
+// The text a number field of `width` cells keeps for a number given as `typed`: the number as
+// typed when it is in the field's own unit, or else the converted value in the free format (a
+// report that repeats the field shows the value the calculation takes). Nothing when the
+// field cannot hold it.
+std::optional<std::string> kept_field_text(std::string_view typed, const GivenNumber& given, std::size_t width);
 
 }  // namespace tavlor

@@ -96,7 +96,7 @@ Calculation liquid_table_calculation() {
                           option_of(Q.viscosity), option_of(Q.specific_gravity), temperature_option(),
                           option_of(Q.max_velocity),
                           {"id", "SIZE=INCHES", "the inside diameter of a nominal size, as 6=6.065; may be repeated",
-                           true}},
+                           true, &units::Inches}},
                          {job_options()}),
             liquid_table_result, liquid_table_printed};
 }

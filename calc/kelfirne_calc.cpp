@@ -7,6 +7,7 @@
 
 #include "calc/pipe_inputs.h"
 #include "calc/table_calc.h"
+#include "engineering/flow_table.h"
 #include "kit/line_spec.h"
 #include "kit/program.h"
 #include "kit/run.h"
@@ -32,7 +33,8 @@ GasTableCase gas_table_case(const CaseInputs& in) {
     RunRecord& run = s.run;
     take_table_pipe_spec(run, in);
     take_job_header(run, in);
-    s.criteria = {checked_input(in, Q.pressure), checked_input(in, Q.temperature),
+    // A pressure given absolute is made gauge with the atmosphere the table makes it absolute with.
+    s.criteria = {checked_input(in, Q.pressure, decimal_value(GasAtmosphericPressure)), checked_input(in, Q.temperature),
                   checked_input(in, Q.specific_gravity), checked_input(in, Q.viscosity),
                   checked_input(in, Q.max_pressure_drop)};
     run.program = &Kelfirne;

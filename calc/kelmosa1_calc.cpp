@@ -74,8 +74,7 @@ CaseResult stock_sizing_result(const CaseInputs& in) {
                 value(Q.stock_factor, sizing.K), value(Q.flow, sizing.Q), value(Q.consistency, sizing.C),
                 value(Q.max_velocity, sizing.Vmax), value(Q.min_velocity, sizing.Vmin),
                 value(Q.sizes_listed, static_cast<float>(sizing.count))};
-    r.columns = {column_name(Q.nominal_size), column_name(Q.inside_diameter), column_name(Q.velocity),
-                 column_name(Q.head_loss)};
+    r.columns = {Q.nominal_size, Q.inside_diameter, Q.velocity, Q.head_loss};
     for (int row = 1; row <= Sch10SizeCount; ++row) {
         if (!stock_row_listed(sizing, row)) continue;
         const auto i = static_cast<std::size_t>(row - 1);

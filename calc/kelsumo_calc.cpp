@@ -11,7 +11,6 @@
 #include "calc/steam_model_input.h"
 #include "console/repeat.h"
 #include "kit/line_spec.h"
-#include "kit/number_text.h"
 #include "kit/program.h"
 #include "kit/run.h"
 #include "programs/kelsumo_calculation.h"
@@ -63,14 +62,16 @@ SteamLineCase steam_line_case(const CaseInputs& in) {
     SteamLineRun& line = r.input.line;
     line.model = run.steam_model;
     line.capability = sizing ? 1 : 2;
-    line.P0 = checked_input(in, Q.initial_pressure);
+    // Gauge pressures given absolute are made gauge with the atmosphere the model's formulas use.
+    const long double atmosphere = model_atmosphere(line.model);
+    line.P0 = checked_input(in, Q.initial_pressure, atmosphere);
     line.t = checked_input(in, Q.temperature);
     line.W = checked_input(in, Q.flow);
     check_steam_state(line.model, line.P0, line.t);
     line.L = checked_input(in, Q.length);
     line.N = round_to_integer(checked_input(in, Q.segments));
     if (sizing) {
-        line.Pmin = checked_input(in, Q.min_end_pressure);
+        line.Pmin = checked_input(in, Q.min_end_pressure, atmosphere);
         // The program takes it and then fails in the sizing with the words of its error box:
         // a minimum at or above the initial pressure leaves no pressure drop to size for.
         if (!(line.Pmin < line.P0))
@@ -78,13 +79,17 @@ SteamLineCase steam_line_case(const CaseInputs& in) {
                              "\" is refused: You have entered a value which this program cannot handle (it takes "
                              "a pressure below the initial pressure, " + number_text(line.P0) + " psig)"};
     } else {
-        r.input.D = checked_input(in, Q.inside_diameter);
-        // The report repeats the diameter as its field kept it.
+        const GivenNumber D = given_input(in, Q.inside_diameter);
+        r.input.D = D.value;
+        // The report repeats the diameter as its field kept it (one given in another unit, as
+        // the inches it was converted to).
         const std::string typed = required_text(in, Q.inside_diameter.option);
-        const std::optional<std::string> kept = number_field_text(typed);
+        const std::optional<std::string> kept =
+            kept_field_text(typed, D, static_cast<std::size_t>(Q.inside_diameter.width));
         if (!kept)
             throw UsageError{"--inside-diameter: \"" + typed + "\" is refused; its field holds " +
-                             std::to_string(NumberFieldWidth) + " characters"};
+                             std::to_string(Q.inside_diameter.width) + " characters" +
+                             (D.from != nullptr ? " (" + number_text(D.value) + " in)" : "")};
         r.input.diameter_text = *kept;
     }
     take_steam_pipe_list(run, in);
@@ -135,7 +140,7 @@ CaseResult steam_line_result(const CaseInputs& in) {
          {&Q.segment, &Q.start_feet, &Q.end_feet, &Q.start_pressure, &Q.pressure_loss, &Q.end_pressure,
           &Q.start_velocity, &Q.end_velocity, &Q.start_specific_volume, &Q.end_specific_volume, &Q.start_viscosity,
           &Q.end_viscosity})
-        r.columns.push_back(column_name(*column));
+        r.columns.push_back(*column);
     r.rows.reserve(static_cast<std::size_t>(line.N));
     for (int i = 1; i <= line.N; ++i) {
         const auto a = static_cast<std::size_t>(i), b = a + 1;
@@ -166,8 +171,8 @@ std::string steam_line_report(const CaseInputs& in) {
 Calculation steam_line_calculation() {
     const std::vector<CalcOption> pipe_list_options = {
         {"spec-file", "FILE", "the pipe specification file to size from (SPEC1.DAT of the data folders)"},
-        {"roughness", "FT", "the absolute roughness in place of the file's"},
-        {"id", "SIZE=INCHES", "the inside diameter of a size the file lists; may be repeated", true},
+        {"roughness", "FT", "the absolute roughness in place of the file's", false, &PipeRoughness.unit},
+        {"id", "SIZE=INCHES", "the inside diameter of a size the file lists; may be repeated", true, &units::Inches},
     };
     return {"steam-line", "KELSUMO: steam line sizing, or the pressures along a pre-sized line",
             options_with({option_of(Q.initial_pressure), option_of(Q.temperature), option_of(Q.flow),

@@ -35,7 +35,7 @@ SteamTableCase steam_table_case(const CaseInputs& in) {
     run.steam_model = steam_model_input(in);
     take_table_pipe_spec(run, in);
     take_job_header(run, in);
-    s.criteria = {checked_input(in, Q.pressure), checked_input(in, Q.temperature),
+    s.criteria = {checked_input(in, Q.pressure, model_atmosphere(run.steam_model)), checked_input(in, Q.temperature),
                   checked_input(in, Q.max_pressure_drop)};
     check_steam_state(run.steam_model, s.criteria.pressure, s.criteria.temperature);
     run.program = &Kelviran;
@@ -69,7 +69,7 @@ std::string steam_table_printed(const CaseInputs& in) {
 // The properties as KELVIRAN computes and shows them, for a state its dialog takes.
 CaseResult steam_properties_case(const CaseInputs& in) {
     const SteamModel model = steam_model_input(in);
-    const float P = checked_input(in, SteamPropertiesQuantities.pressure);
+    const float P = checked_input(in, SteamPropertiesQuantities.pressure, model_atmosphere(model));
     const float t = checked_input(in, SteamPropertiesQuantities.temperature);
     check_steam_state(model, P, t);
     CaseResult r;

@@ -78,12 +78,18 @@ std::string manual_calculation(const Calculation& c) {
     return ".SS " + roff(c.name) + "\n" + roff(sentence(c.summary)) + "\n" + manual_list(c.options);
 }
 
-// What the value of an option is to completion: a file, a cases file, one of a few words, or
-// anything (empty). The unit names of a quantity join its words here once the option table
-// gives them.
+// What the value of an option is to completion: a file, a cases file, a number and the names
+// of the units it may carry, one of a few words, or anything (empty). A number after a size
+// (--id 6=6.065) is not at the start of the value, where completion looks for it.
 std::string completion_value(const CalcOption& option) {
     if (option.value.starts_with("FILE.csv")) return "@cases";
     if (option.value.starts_with("FILE")) return "@file";
+    const bool sized = option.value.find('=') != std::string_view::npos;
+    if (option.unit != nullptr && !sized && !unit_names(*option.unit).empty()) {
+        std::string words = "@number";
+        for (std::string_view name : unit_names(*option.unit)) words += " " + std::string(name);
+        return words;
+    }
     if (option.value.find('|') == std::string_view::npos) return "";
     std::string words(option.value);
     std::replace(words.begin(), words.end(), '|', ' ');

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,7 +27,8 @@ struct SizeChange {
 };
 
 // --id texts: SIZE=INCHES, several joined by ";". A diameter field holds two integer digits
-// and three decimals.
+// and three decimals; a diameter given in another unit (6=154.05 mm) is converted, and only its
+// inches must fit the field's two digits.
 std::vector<SizeChange> size_changes(const CaseInputs& inputs) {
     std::vector<SizeChange> changes;
     const std::optional<std::string> text = input_text(inputs, "id");
@@ -41,13 +44,15 @@ std::vector<SizeChange> size_changes(const CaseInputs& inputs) {
         if (equals == std::string::npos)
             throw UsageError{"--id: \"" + item + "\" is refused; it takes SIZE=INCHES, as 6=6.065"};
         const std::string inches = trimmed(std::string_view(item).substr(equals + 1));
-        const float d = number_of("id", inches);
-        const std::size_t point = inches.find('.');
-        const bool fits = std::fabs(d) < 100 && (point == std::string::npos || inches.size() - point - 1 <= 3);
+        const GivenNumber d = given_number(inputs, "id", inches, units::Inches);
+        const std::string_view number = number_and_unit(inches).number;
+        const std::size_t point = number.find('.');
+        const bool fits = std::fabs(d.value) < 100 &&
+                          (d.from != nullptr || point == std::string::npos || number.size() - point - 1 <= 3);
         if (!fits)
             throw UsageError{"--id: \"" + item + "\" is refused; the inside diameter field holds two integer "
                              "digits and three decimals"};
-        changes.push_back({trimmed(std::string_view(item).substr(0, equals)), d});
+        changes.push_back({trimmed(std::string_view(item).substr(0, equals)), d.value});
     }
     return changes;
 }
@@ -72,13 +77,29 @@ void change_table_sizes(const CaseInputs& inputs, PipeSizes& sizes) {
 }
 
 // A roughness typed as the line specification screen takes it, except that 0, which the screen
-// would silently replace by the run's roughness, is refused.
-std::string roughness_text(const CaseInputs& inputs) {
-    std::string text = text_input(inputs, "roughness", RoughnessWidth);
-    if (number_of("roughness", text) == 0)
+// would silently replace by the run's roughness, is refused. One given in another unit (0.045
+// mm) is converted: its text is the value as the screen shows a number, and its value the
+// conversion's.
+struct GivenRoughness {
+    std::string text;
+    std::optional<float> converted;
+};
+GivenRoughness given_roughness(const CaseInputs& inputs) {
+    std::string text = text_input(inputs, "roughness", std::numeric_limits<std::size_t>::max());
+    const NumberAndUnit typed = number_and_unit(text);
+    const auto refuse_zero = [&] {
         throw UsageError{"--roughness: \"" + text + "\" is refused; it takes an absolute roughness in feet "
                          "other than 0"};
-    return text;
+    };
+    if (!typed.unit.empty() || unit_system(inputs) == UnitSystem::Si) {
+        const GivenNumber given = given_number(inputs, "roughness", text, PipeRoughness.unit);
+        if (given.value == 0) refuse_zero();
+        if (given.from != nullptr) return {number_text(given.value), given.value};
+        text = typed.number;  // in feet: the field's number as typed
+    }
+    text = text_input(CaseInputs{{"roughness", text}}, "roughness", RoughnessWidth);
+    if (number_of("roughness", text) == 0) refuse_zero();
+    return {text, std::nullopt};
 }
 
 // The pipe specification files of this run, each read and parsed once however many cases
@@ -117,13 +138,16 @@ void take_table_pipe_spec(RunRecord& run, const CaseInputs& inputs) {
     load_standard_pipe_table(run.sizes);
     const bool changed = has_input(inputs, "spec-name") || has_input(inputs, "roughness") || has_input(inputs, "id");
     pipe.spec_name = text_input(inputs, "spec-name", SpecNameWidth, pipe.spec_name);
+    GivenRoughness roughness;
     if (has_input(inputs, "roughness")) {
-        pipe.roughness_text = roughness_text(inputs);
+        roughness = given_roughness(inputs);
+        pipe.roughness_text = roughness.text;
         complete_number_entry(pipe.roughness_text);
     }
     change_table_sizes(inputs, run.sizes);
     if (changed) fill_spec_name(pipe.spec_name);
     take_roughness_from_text(pipe);
+    if (roughness.converted) pipe.Roughness = *roughness.converted;
 }
 
 void take_liquid_pipe_spec(RunRecord& run, const CaseInputs& inputs, const Material& material) {
@@ -187,7 +211,10 @@ void take_steam_pipe_list(RunRecord& run, const CaseInputs& inputs) {
     if (!read.usage_error.empty()) throw UsageError{read.usage_error};
     if (read.code != 0) throw RunTimeError{read.code};
     use_pipe_spec(read.file, run.pipe, run.sizes, run.steam_pipe_labels);
-    if (has_input(inputs, "roughness")) run.pipe.Roughness = number_of("roughness", roughness_text(inputs));
+    if (has_input(inputs, "roughness")) {
+        const GivenRoughness roughness = given_roughness(inputs);
+        run.pipe.Roughness = roughness.converted.value_or(number_of("roughness", roughness.text));
+    }
     const SteamPipeLabelTable& labels = run.steam_pipe_labels;
     change_sizes(inputs, run.sizes, labels.count,
                  [&labels](int entry) { return labels.labels[static_cast<std::size_t>(entry)]; });

@@ -210,7 +210,7 @@ bool finite(const ResultValue& value) {
 void put_csv_header(std::string& out, const CaseResult& r) {
     out += "case";
     for (const NamedValue& v : r.values) out += ',', put_csv_field(out, v.name);
-    for (const std::string& c : r.columns) out += ',', put_csv_field(out, c);
+    for (const ResultColumn& c : r.columns) out += ',', put_csv_field(out, c.name);
     out += "\r\n";
 }
 
@@ -274,8 +274,8 @@ void write_json(ResultWriter& w, const CaseOutcome& o) {
     }
     out += '}';
     if (!r.columns.empty()) {
-        const auto& column_keys =
-            json_keys(w.texts.column_keys, r.columns.size(), [&](std::size_t k) -> const std::string& { return r.columns[k]; });
+        const auto& column_keys = json_keys(w.texts.column_keys, r.columns.size(),
+                                            [&](std::size_t k) -> const std::string& { return r.columns[k].name; });
         out += ",\"rows\":[";
         for (std::size_t k = 0; k < r.rows.size(); ++k) {
             if (k) out += ',';
@@ -293,7 +293,34 @@ void write_json(ResultWriter& w, const CaseOutcome& o) {
     w.out.flush_if_full();
 }
 
+// A value of a quantity in the unit `to`, in its own precision.
+ResultValue converted_value(const ResultValue& value, const Unit& from, const Unit& to) {
+    if (const float* v = std::get_if<float>(&value)) return static_cast<float>(converted(*v, from, to));
+    if (const double* v = std::get_if<double>(&value)) return static_cast<double>(converted(*v, from, to));
+    return value;
+}
+
+// Whether a quantity's values change in the system: its unit is written in another.
+bool changes(const Quantity* quantity, UnitSystem system) {
+    return quantity != nullptr && &unit_in(*quantity, system) != &quantity->unit;
+}
+
 }  // namespace
+
+void express_in(CaseResult& result, UnitSystem system) {
+    for (NamedValue& v : result.values)
+        if (changes(v.quantity, system)) {
+            v.value = converted_value(v.value, v.quantity->unit, unit_in(*v.quantity, system));
+            v.name = column_name(*v.quantity, system);
+        }
+    for (std::size_t k = 0; k < result.columns.size(); ++k) {
+        const Quantity* quantity = result.columns[k].quantity;
+        if (!changes(quantity, system)) continue;
+        const Unit& to = unit_in(*quantity, system);
+        for (std::vector<ResultValue>& row : result.rows) row[k] = converted_value(row[k], quantity->unit, to);
+        result.columns[k].name = column_name(*quantity, system);
+    }
+}
 
 void write_outcome(ResultWriter& writer, const CaseOutcome& outcome) {
     if (writer.format == OutputFormat::Csv) write_csv(writer, outcome);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/output_sink.h"
+#include "rules/quantity.h"
 
 namespace tavlor {
 
@@ -15,9 +16,24 @@ namespace tavlor {
 // pressure of a pre-sized line). Numbers keep their precision: single or double.
 using ResultValue = std::variant<std::monostate, float, double, bool, std::string>;
 
+// A value, and the quantity it is a value of, whose unit it is in (none: a value under a name
+// of its own, in no other unit).
 struct NamedValue {
     std::string name;  // with its unit, as flow_lb_per_h
     ResultValue value;
+    const Quantity* quantity = nullptr;
+};
+
+// A column of a case's rows: its name, and the quantity its values are of (none: a column of a
+// name of its own).
+struct ResultColumn {
+    std::string name;
+    const Quantity* quantity = nullptr;
+
+    ResultColumn(std::string text) : name(std::move(text)) {}
+    ResultColumn(const char* text) : name(text) {}
+    ResultColumn(const Quantity& of) : name(column_name(of)), quantity(&of) {}
+    friend bool operator==(const ResultColumn& column, std::string_view text) { return column.name == text; }
 };
 
 // A warning of a case, told on standard error as well as noted: after the first few of one
@@ -31,7 +47,7 @@ struct CaseWarning {
 // What one case gives. Every case of a calculation has the same value names and columns.
 struct CaseResult {
     std::vector<NamedValue> values;
-    std::vector<std::string> columns;
+    std::vector<ResultColumn> columns;
     std::vector<std::vector<ResultValue>> rows;
     std::vector<std::string> notes;  // what goes with the values, the warnings' texts among them
     std::vector<CaseWarning> warnings;
@@ -78,6 +94,12 @@ struct ResultWriter {
     std::vector<std::string> columns{};  // the table columns the text shows; empty: all that fit
 };
 void write_outcome(ResultWriter& writer, const CaseOutcome& outcome);
+
+// The result in a system's units: every value and column of a quantity in the unit the system
+// writes it in, under that unit's name. A single value is converted in long double and rounded
+// once to single, a double to double; a value of a name of its own, a text, a flag and nothing
+// stay as they are.
+void express_in(CaseResult& result, UnitSystem system);
 
 // Whether every number of the result is a number: the calculations raise their faults, and
 // this keeps a value that slipped past them out of the output.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/settings.h"
+#include "engineering/steam_properties.h"
 #include "rules/format.h"
 
 namespace tavlor {
@@ -32,6 +33,10 @@ SteamModel steam_model_input(const CaseInputs& inputs) {
     const std::optional<SteamModel> model = steam_model_named(*text);
     if (!model) throw UsageError{"--steam-model: \"" + *text + "\" is refused; it takes classic or if97"};
     return *model;
+}
+
+long double model_atmosphere(SteamModel model) {
+    return model == SteamModel::If97 ? decimal_value(If97AtmosphericPressure) : decimal_value(AtmosphericPressure);
 }
 
 void check_steam_state(SteamModel model, float P, float t) {
@@ -62,9 +67,8 @@ std::vector<NamedValue> steam_state_values(SteamModel model, float P, float t, C
         result.warnings.push_back({note, "states below saturation", column_name(SaturationTemperature)});
         result.notes.push_back(note);
     }
-    return {{column_name(SteamModelQuantity), std::string(steam_model_name(model))},
-            {column_name(SaturationTemperature), saturation_value},
-            {column_name(Superheat), superheat_value}};
+    return {value(SteamModelQuantity, std::string(steam_model_name(model))),
+            value(SaturationTemperature, saturation_value), value(Superheat, superheat_value)};
 }
 
 }  // namespace tavlor

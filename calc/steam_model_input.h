@@ -26,6 +26,10 @@ CalcOption steam_model_option();
 // the setting (TAVLOR_STEAM, the settings file), refused (UsageError) when it names no model.
 SteamModel steam_model_input(const CaseInputs& inputs);
 
+// The atmosphere (psi) a model makes its gauge pressures absolute with, as it writes it, which a
+// pressure given absolute is made gauge with: the classic formulas' 14.6959, IF97's 14.696.
+long double model_atmosphere(SteamModel model);
+
 // Refuses the state at P psig and t deg F as the steam dialogs of a model (or of the model in
 // use) refuse it, naming the option.
 void check_steam_state(SteamModel model, float P, float t);
@@ -35,7 +39,7 @@ void check_steam_state(float P, float t);
 // and superheat of the state (empty at or above the critical pressure).
 inline constexpr Quantity SteamModelQuantity{.name = "steam_model", .unit = units::None};
 inline constexpr Quantity SaturationTemperature{.name = "saturation_temperature", .unit = units::DegreesF};
-inline constexpr Quantity Superheat{.name = "superheat", .unit = units::DegreesF};
+inline constexpr Quantity Superheat{.name = "superheat", .unit = units::DegreesFDifference};
 
 // The three values above in a model (or in the model in use). A classic state that is not
 // superheated is a warning of the result, naming the state, and one of its notes.

@@ -10,9 +10,8 @@ std::string end_text(TableEnd end) {
 
 }  // namespace
 
-std::vector<std::string> column_names(const TableColumns& columns) {
-    return {column_name(columns.flow), column_name(columns.nominal_size), column_name(columns.inside_diameter),
-            column_name(columns.loss), column_name(columns.velocity)};
+std::vector<ResultColumn> result_columns(const TableColumns& columns) {
+    return {columns.flow, columns.nominal_size, columns.inside_diameter, columns.loss, columns.velocity};
 }
 
 void end_table(CaseResult& r, TableEnd end) {

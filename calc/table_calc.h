@@ -17,14 +17,14 @@ namespace tavlor {
 // Why the table ended, a value of every table's case.
 inline constexpr Quantity TableEndQuantity{.name = "table_end", .unit = units::None};
 
-// The names of the table's five columns, as the report prints them.
-std::vector<std::string> column_names(const TableColumns& columns);
+// The table's five columns, in the report's order.
+std::vector<ResultColumn> result_columns(const TableColumns& columns);
 
 // The rows a search finds in the sizes, with the size's label and inside diameter, under the
 // table's columns; gives why the table ended.
 template <class Search>
 TableEnd collect_rows(Search& search, const PipeSizes& sizes, const TableColumns& columns, CaseResult& r) {
-    r.columns = column_names(columns);
+    r.columns = result_columns(columns);
     return for_each_table_row(search, sizes, [&r, &sizes](int, const TableRow& row) {
         const PipeSizeEntry& size = sizes[static_cast<std::size_t>(row.size_index)];
         r.rows.push_back({row.flow, size.label, size.inside_diameter, row.loss, row.velocity});

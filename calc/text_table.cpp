@@ -44,7 +44,7 @@ void write_table(ResultWriter& w, const CaseResult& r) {
     const std::vector<std::size_t> asked = asked_columns(w, r);
     // Each cell's text is formed once, for the column widths and then for the lines.
     std::vector<std::size_t> widths;
-    for (std::size_t k : asked) widths.push_back(r.columns[k].size());
+    for (std::size_t k : asked) widths.push_back(r.columns[k].name.size());
     std::vector<std::string> texts;
     texts.reserve(r.rows.size() * asked.size());
     for (const auto& row : r.rows)
@@ -66,7 +66,7 @@ void write_table(ResultWriter& w, const CaseResult& r) {
     out += "\n";
     // Each heading stands over its column as the column's first value does.
     for (std::size_t c = 0; c < shown; ++c)
-        cell(c, r.columns[asked[c]], r.rows.empty() || is_number(r.rows.front()[asked[c]]));
+        cell(c, r.columns[asked[c]].name, r.rows.empty() || is_number(r.rows.front()[asked[c]]));
     out += "\n";
     std::size_t next = 0;
     for (const auto& row : r.rows) {
@@ -77,7 +77,7 @@ void write_table(ResultWriter& w, const CaseResult& r) {
     }
     if (shown == asked.size()) return;
     std::string hidden;
-    for (std::size_t c = shown; c < asked.size(); ++c) hidden += (c > shown ? ", " : "") + r.columns[asked[c]];
+    for (std::size_t c = shown; c < asked.size(); ++c) hidden += (c > shown ? ", " : "") + r.columns[asked[c]].name;
     out += "\n";
     out += wrapped("Not shown, for want of width: " + hidden + ". --columns chooses the columns to show.", w.width, 0);
 }

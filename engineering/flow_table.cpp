@@ -54,7 +54,7 @@ SteamTableSearch start_steam_table(float P, float t, float max_pressure_drop, fl
 
 GasTableSearch start_gas_table(float P, float t, float SG, float mu, float max_pressure_drop,
                                float roughness) {
-    const double Pa = double(P) + 14.69;
+    const double Pa = double(P) + GasAtmosphericPressure;
     const float Ta = checked_single(t + 460.0f);
     return GasTableSearch{Pa, Ta, SG, mu, max_pressure_drop, roughness};
 }

@@ -107,6 +107,9 @@ struct GasTableSearch {
     TablePosition position{};
 };
 
+// The atmosphere (psi) the gas table makes its gauge pressure absolute with.
+inline constexpr double GasAtmosphericPressure = 14.69;
+
 // The search for gas at P psig and t °F; the absolute pressure and temperature are derived
 // here, the report prints the gauge values as entered.
 GasTableSearch start_gas_table(float P, float t, float SG, float mu, float max_pressure_drop,

@@ -16,7 +16,7 @@ inline constexpr std::size_t RoughnessWidth = 7;
 // The pipe specification a run's results give: its spec name and the roughness its
 // calculations use.
 inline constexpr Quantity SpecName{.name = "spec_name", .unit = units::None};
-inline constexpr Quantity PipeRoughness{.name = "roughness", .unit = units::Feet};
+inline constexpr Quantity PipeRoughness{.name = "roughness", .unit = units::RoughnessFeet};
 
 // The pipe spec name as the screen keeps it once shown: filled with blanks to its 19 cells (a
 // longer one stays whole).

@@ -35,7 +35,8 @@ inline constexpr ReportColumn NominalSizeColumn{{{HeadingText{}, {24, "NOM DIA"}
 inline constexpr ReportColumn InsideDiameterColumn{{{HeadingText{}, {41, "ID s"}, {41, "IN."}}}, 39, "##.###"};
 inline constexpr ColumnHeading PressureDropHeading{{HeadingText{}, {54, "PRESS DROP"}, {54, "PSI/100 FT"}}};
 inline constexpr ColumnHeading VelocityHeading{{HeadingText{}, {70, "VELOCITY"}, {71, "FT/MIN"}}};
-inline constexpr Quantity NominalSize{.name = "nominal_size", .unit = units::Inches, .report = &NominalSizeColumn};
+inline constexpr Quantity NominalSize{
+    .name = "nominal_size", .unit = units::NominalInches, .report = &NominalSizeColumn};
 inline constexpr Quantity InsideDiameter{
     .name = "inside_diameter", .unit = units::Inches, .report = &InsideDiameterColumn};
 

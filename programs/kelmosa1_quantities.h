@@ -71,7 +71,7 @@ inline constexpr StockSizingQuantityTable StockSizingQuantities{
                      .width = 10},
     .answer = {.name = "answer", .unit = units::None},
     .sizes_listed = {.name = "sizes_listed", .unit = units::None},
-    .nominal_size = {.name = "nominal_size", .unit = units::Inches, .report = &StockNominalSizeColumn},
+    .nominal_size = {.name = "nominal_size", .unit = units::NominalInches, .report = &StockNominalSizeColumn},
     .inside_diameter = {.name = "inside_diameter", .unit = units::Inches},
     .velocity = {.name = "velocity", .unit = units::FeetPerSecond, .report = &StockVelocityColumn},
     .head_loss = {.name = "head_loss", .unit = units::FeetPer100Feet, .report = &StockHeadLossColumn},

@@ -105,7 +105,7 @@ inline constexpr SteamLineQuantityTable SteamLineQuantities{
                         .width = NumberFieldWidth},
     .answer = {.name = "answer", .unit = units::None, .width = 2},
     .diameter_estimate = {.name = "diameter_estimate", .unit = units::Inches},
-    .nominal_size = {.name = "nominal_size", .unit = units::Inches},
+    .nominal_size = {.name = "nominal_size", .unit = units::NominalInches},
     .end_of_line_pressure = {.name = "end_of_line_pressure", .unit = units::Psig},
     .total_pressure_loss = {.name = "total_pressure_loss", .unit = units::Psi},
     .sonic_velocity_flag = {.name = "sonic_velocity_flag", .unit = units::None},

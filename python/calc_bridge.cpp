@@ -89,11 +89,13 @@ struct CaseRun {
 
 CaseRun run_case(const std::string& name, const CaseInputs& inputs) {
     const Calculation& calculation = calculation_named(name);
+    const UnitSystem system = unit_system(inputs);
     return with_suite_state([&] {
         FreshRun run;
         CaseRun done{calculation.run(inputs), {}};
         // The calculations raise their faults; a value that slipped past them is one too.
         if (!all_finite(done.result)) throw RunTimeError{Overflow};
+        express_in(done.result, system);
         // What tavlor-calc would warn of on standard error, a line each, for the module to tell.
         for (const CaseWarning& warning : done.result.warnings) done.warnings += warning.text + "\n";
         return done;
@@ -103,6 +105,7 @@ CaseRun run_case(const std::string& name, const CaseInputs& inputs) {
 py::bytes case_report(const std::string& name, const CaseInputs& inputs) {
     const Calculation& calculation = calculation_named(name);
     if (calculation.report == nullptr) throw UsageError{name + " has no report"};
+    unit_system(inputs);  // refused as tavlor-calc refuses it
     const std::string bytes = with_suite_state([&] {
         FreshRun run;
         return calculation.report(inputs);
@@ -132,7 +135,8 @@ py::object python_value(const ResultValue& value) {
 py::tuple case_result(const std::string& name, const CaseInputs& inputs) {
     const CaseRun run = run_case(name, inputs);
     const CaseResult& r = run.result;
-    py::list values, rows, kinds;
+    py::list values, rows, kinds, columns;
+    for (const ResultColumn& c : r.columns) columns.append(c.name);
     for (const NamedValue& v : r.values) values.append(py::make_tuple(v.name, kind_of(v.value), python_value(v.value)));
     if (!r.rows.empty())
         for (const ResultValue& v : r.rows.front()) kinds.append(kind_of(v));
@@ -141,17 +145,22 @@ py::tuple case_result(const std::string& name, const CaseInputs& inputs) {
         for (std::size_t k = 0; k < row.size(); ++k) fields[k] = python_value(row[k]);
         rows.append(fields);
     }
-    return py::make_tuple(values, r.columns, kinds, rows, r.notes, run.warnings);
+    return py::make_tuple(values, columns, kinds, rows, r.notes, run.warnings);
 }
 
 // Every calculation: its name, summary and options (name, value with its unit, what it is,
-// whether it may be repeated), and whether it has a report.
+// whether it may be repeated, the value with its unit in SI), and whether it has a report.
 py::list calculation_table() {
     py::list table;
     for (const Calculation& calculation : calculations()) {
         py::list options;
-        for (const CalcOption& o : calculation.options)
-            options.append(py::make_tuple(std::string(o.name), std::string(o.value), std::string(o.help), o.repeated));
+        for (const CalcOption& o : calculation.options) {
+            const std::string_view si = o.unit != nullptr && o.value == o.unit->words
+                                            ? unit_in(*o.unit, UnitSystem::Si).words
+                                            : o.value;
+            options.append(py::make_tuple(std::string(o.name), std::string(o.value), std::string(o.help), o.repeated,
+                                          std::string(si)));
+        }
         table.append(py::make_tuple(std::string(calculation.name), std::string(calculation.summary), options,
                                     calculation.report != nullptr));
     }
@@ -176,20 +185,30 @@ SteamModel steam_model_argument(const std::string& text) {
     return with_suite_state([&] { return steam_model_input(CaseInputs{{std::string(SteamModelOption), text}}); });
 }
 
+UnitSystem units_argument(const std::string& text) {
+    return unit_system(CaseInputs{{std::string(UnitsOption), text}});
+}
+
 float number_argument(std::string_view option, double value) { return number_of(option, typed_number(value)); }
 
-float checked_argument(std::string_view option, double value, const NumberCheck& check) {
-    return checked_input(CaseInputs{{std::string(option), typed_number(value)}}, option, check);
+float checked_argument(std::string_view option, double value, const Unit& unit, const NumberCheck& check,
+                       UnitSystem system) {
+    const std::string text = typed_number(value, system);
+    const CaseInputs inputs{{std::string(option), text},
+                            {std::string(UnitsOption), system == UnitSystem::Si ? "si" : "us"}};
+    const GivenNumber given = given_number(inputs, option, text, unit);
+    check_given(option, text, given, unit, check);
+    return given.value;
 }
 
 void check_steam_argument(float P, float t) { check_steam_state(P, t); }
 
-std::string typed_number(double value) {
+std::string typed_number(double value, UnitSystem system) {
     char text[64];
     const auto single = static_cast<float>(value);
-    const auto [end, ec] = std::isfinite(single) || !std::isfinite(value)
-                               ? std::to_chars(text, text + sizeof text, single)
-                               : std::to_chars(text, text + sizeof text, value);
+    const bool as_single = system == UnitSystem::Us && (std::isfinite(single) || !std::isfinite(value));
+    const auto [end, ec] = as_single ? std::to_chars(text, text + sizeof text, single)
+                                     : std::to_chars(text, text + sizeof text, value);
     return ec == std::errc() ? std::string(text, end) : std::string();
 }
 
@@ -204,7 +223,11 @@ void add_calculations(py::module_& module) {
     module.def("calculations", calculation_table);
     module.def("case_result", case_result, py::arg("name"), py::arg("options"));
     module.def("case_report", case_report, py::arg("name"), py::arg("options"));
-    module.def("typed_number", typed_number, py::arg("value"));
+    module.def("check_units", [](const std::string& units) { units_argument(units); }, py::arg("units"));
+    module.def(
+        "typed_number",
+        [](double value, const std::string& units) { return typed_number(value, units_argument(units)); },
+        py::arg("value"), py::arg("units"));
 }
 
 }  // namespace tavlor

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <pybind11/numpy.h>
 
@@ -31,11 +32,27 @@ using Results = py::array_t<float>;
 constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
 
 // An element in single precision, as its single value's text reads: nothing for nan, an
-// infinity or a number beyond single precision, which are no number tavlor-calc takes.
-std::optional<float> single(double value) {
-    const auto number = static_cast<float>(value);
+// infinity or a number beyond single precision, which are no number tavlor-calc takes. An
+// element in the system's unit of `unit` is converted to `unit` from its shortest digits, the
+// text typed_number gives tavlor-calc, and rounded once.
+std::optional<float> single(double value, const Unit& unit = units::None, UnitSystem system = UnitSystem::Us) {
+    const Unit& given = unit_in(unit, system);
+    const auto number = same_scale(given, unit) ? static_cast<float>(value)
+                                                : static_cast<float>(converted(decimal_value(value), given, unit));
     if (!std::isfinite(number)) return std::nullopt;
     return number;
+}
+
+// A result in `unit` as the system writes it, in single precision.
+float written(float value, const Unit& unit, UnitSystem system) {
+    return static_cast<float>(converted(value, unit, unit_in(unit, system)));
+}
+
+// Each result of `count` elements in the system's unit of its unit.
+void write_in(UnitSystem system, std::size_t count, std::initializer_list<std::pair<float*, const Unit*>> results) {
+    if (system == UnitSystem::Us) return;
+    for (const auto& [values, unit] : results)
+        for (std::size_t k = 0; k < count; ++k) values[k] = written(values[k], *unit, system);
 }
 
 // work(k) for every element k, whose results start as nan and are nan again when its
@@ -66,15 +83,19 @@ bool steam_state_taken(float P, float t, SteamModel model) {
 // The classic formulas are pure and run on any number of threads at once; IF97 states go
 // through the model in use, which is process-wide, one call at a time. Each element is taken
 // and checked as steam_state takes and checks one.
-py::tuple steam_states(const Elements& P, const Elements& t, const std::string& model_text) {
+py::tuple steam_states(const Elements& P, const Elements& t, const std::string& model_text,
+                       const std::string& units_text) {
     require_same_length(P, t);
     const SteamModel model = steam_model_argument(model_text);
+    const UnitSystem system = units_argument(units_text);
+    const SteamPropertiesQuantityTable& q = SteamPropertiesQuantities;
     const auto count = static_cast<std::size_t>(P.size());
     Results volume(P.size()), viscosity(P.size());
     const double *p = P.data(), *T = t.data();
     float *v = volume.mutable_data(), *mu = viscosity.mutable_data();
     const auto work = [&](std::size_t k) {
-        const std::optional<float> pressure = single(p[k]), temperature = single(T[k]);
+        const std::optional<float> pressure = single(p[k], q.pressure.unit, system),
+                                   temperature = single(T[k], q.temperature.unit, system);
         if (!pressure || !temperature || !steam_state_taken(*pressure, *temperature, model)) return;
         // The classic formulas are called as they are, not through the process-wide model.
         if (model == SteamModel::Classic) {
@@ -94,23 +115,28 @@ py::tuple steam_states(const Elements& P, const Elements& t, const std::string& 
             for_each_element(count, {v, mu}, work);
         });
     }
+    {
+        const py::gil_scoped_release released;
+        write_in(system, count, {{v, &SteamTableQuantities.specific_volume.unit}, {mu, &SteamTableQuantities.viscosity.unit}});
+    }
     return py::make_tuple(volume, viscosity);
 }
 
 // One state as tavlor-calc's steam-properties takes it: refused (ValueError) and faulted
 // (ArithmeticError) with its words; nan for a nan.
-py::tuple steam_state(double P, double t, const std::string& model_text) {
+py::tuple steam_state(double P, double t, const std::string& model_text, const std::string& units_text) {
     const SteamModel model = steam_model_argument(model_text);
+    const UnitSystem system = units_argument(units_text);
     float v = NotANumber, mu = NotANumber;
     if (!std::isnan(P) && !std::isnan(t))
         with_suite_state([&] {
             const ScopedSteamModel in_use(model);
             const SteamPropertiesQuantityTable& q = SteamPropertiesQuantities;
-            const float p = checked_argument("pressure", P, q.pressure.check);
-            const float T = checked_argument("temperature", t, q.temperature.check);
+            const float p = checked_argument(q.pressure.option, P, q.pressure.unit, q.pressure.check, system);
+            const float T = checked_argument(q.temperature.option, t, q.temperature.unit, q.temperature.check, system);
             check_steam_argument(p, T);
-            v = model_specific_volume(p, T);
-            mu = model_viscosity(p, T);
+            v = written(model_specific_volume(p, T), SteamTableQuantities.specific_volume.unit, system);
+            mu = written(model_viscosity(p, T), SteamTableQuantities.viscosity.unit, system);
         });
     return py::make_tuple(v, mu);
 }
@@ -145,30 +171,35 @@ Results friction_values(const Elements& Re, const Elements& relative_roughness, 
 
 // The water of the liquid table at t deg F, (specific gravity, viscosity in cP), the
 // temperature refused as the liquid table refuses it with water characteristics.
-py::tuple water_state(double t) {
+py::tuple water_state(double t, const std::string& units_text) {
+    const UnitSystem system = units_argument(units_text);
     LiquidTableInput water{};
     water.specific_gravity = water.viscosity = NotANumber;
     if (!std::isnan(t)) {
-        water.temperature = checked_argument("temperature", t, LiquidTableFieldChecks.water_temperature);
+        water.temperature =
+            checked_argument("temperature", t, units::DegreesF, LiquidTableFieldChecks.water_temperature, system);
         take_water_properties(water);
+        water.viscosity = written(water.viscosity, units::Centipoise, system);
     }
     return py::make_tuple(water.specific_gravity, water.viscosity);
 }
 
-py::tuple water_states(const Elements& t) {
+py::tuple water_states(const Elements& t, const std::string& units_text) {
+    const UnitSystem system = units_argument(units_text);
     Results gravity(t.size()), viscosity(t.size());
     const double* T = t.data();
     float *sg = gravity.mutable_data(), *mu = viscosity.mutable_data();
     {
         const py::gil_scoped_release released;
         for_each_element(static_cast<std::size_t>(t.size()), {sg, mu}, [&](std::size_t k) {
-            const std::optional<float> temperature = single(T[k]);
+            const std::optional<float> temperature = single(T[k], units::DegreesF, system);
             if (!temperature || !number_accepted(LiquidTableFieldChecks.water_temperature, *temperature)) return;
             if (const std::optional<WaterProperties> w = water_properties(*temperature)) {
                 sg[k] = w->specific_gravity;
                 mu[k] = w->viscosity;
             }
         });
+        write_in(system, static_cast<std::size_t>(t.size()), {{mu, &units::Centipoise}});
     }
     return py::make_tuple(gravity, viscosity);
 }
@@ -176,13 +207,15 @@ py::tuple water_states(const Elements& t) {
 }  // namespace
 
 void add_property_functions(py::module_& module) {
-    module.def("steam_state", steam_state, py::arg("pressure"), py::arg("temperature"), py::arg("model"));
+    module.def("steam_state", steam_state, py::arg("pressure"), py::arg("temperature"), py::arg("model"),
+               py::arg("units"));
     module.def("friction_value", friction_value, py::arg("re"), py::arg("relative_roughness"), py::arg("bounded"));
-    module.def("water_state", water_state, py::arg("temperature"));
-    module.def("steam_states", steam_states, py::arg("pressure"), py::arg("temperature"), py::arg("model"));
+    module.def("water_state", water_state, py::arg("temperature"), py::arg("units"));
+    module.def("steam_states", steam_states, py::arg("pressure"), py::arg("temperature"), py::arg("model"),
+               py::arg("units"));
     module.def("friction_values", friction_values, py::arg("re"), py::arg("relative_roughness"),
                py::arg("bounded"));
-    module.def("water_states", water_states, py::arg("temperature"));
+    module.def("water_states", water_states, py::arg("temperature"), py::arg("units"));
 }
 
 }  // namespace tavlor

@@ -3,9 +3,15 @@
 
 namespace tavlor {
 
-std::string column_name(const Quantity& quantity) {
+const Unit& unit_in(const Quantity& quantity, UnitSystem system) {
+    const bool label = quantity.report != nullptr && quantity.report->picture.empty();
+    return label ? quantity.unit : unit_in(quantity.unit, system);
+}
+
+std::string column_name(const Quantity& quantity, UnitSystem system) {
     std::string name(quantity.name);
-    if (!quantity.unit.symbol.empty()) name += "_" + std::string(quantity.unit.symbol);
+    const std::string_view symbol = unit_in(quantity, system).symbol;
+    if (!symbol.empty()) name += "_" + std::string(symbol);
     return name;
 }
 

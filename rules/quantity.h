@@ -1,8 +1,8 @@
 // The quantities of a calculation, each declared once in its program's table: what its dialog
 // asks and checks, what tavlor-calc's option takes and its help says, the column its value is
 // written under in CSV and JSON, and where a table report prints it. A unit is data in the
-// table: the calculations work in the suite's units, and a conversion would be a factor per
-// unit at the edges (the options, CSV and JSON).
+// table (rules/units.h): the calculations work in the suite's units, and a value in another is
+// converted at the edges (the options, CSV and JSON, the Python module).
 #pragma once
 #include <array>
 #include <map>
@@ -10,33 +10,9 @@
 #include <string_view>
 
 #include "rules/fields.h"
+#include "rules/units.h"
 
 namespace tavlor {
-
-struct Unit {
-    std::string_view symbol;  // in a column's name after the quantity's: "psig", "lb_per_h"; empty for none
-    std::string_view words;   // the option's value as --help names it: "PSIG", "LB/H"
-};
-
-// The suite's units.
-namespace units {
-inline constexpr Unit None{"", ""};
-inline constexpr Unit Psig{"psig", "PSIG"};
-inline constexpr Unit Psi{"psi", "PSI"};
-inline constexpr Unit PsiPer100Feet{"psi_per_100ft", "PSI100FT"};
-inline constexpr Unit DegreesF{"f", "F"};
-inline constexpr Unit Feet{"ft", "FT"};
-inline constexpr Unit Inches{"in", "IN"};
-inline constexpr Unit CubicFeetPerPound{"ft3_per_lb", "FT3/LB"};
-inline constexpr Unit Centipoise{"cp", "CP"};
-inline constexpr Unit PoundsPerHour{"lb_per_h", "LB/H"};
-inline constexpr Unit GallonsPerMinute{"gpm", "GPM"};
-inline constexpr Unit StandardCubicFeetPerHour{"scf_per_h", "SCFH"};
-inline constexpr Unit FeetPerMinute{"ft_per_min", "FT/MIN"};
-inline constexpr Unit FeetPerSecond{"ft_per_s", "FPS"};
-inline constexpr Unit FeetPer100Feet{"ft_per_100ft", "FT100FT"};
-inline constexpr Unit Percent{"percent", "PERCENT"};
-}  // namespace units
 
 // One line of a report column's heading: its text from this print column; an empty text puts
 // nothing on its line.
@@ -78,8 +54,12 @@ using FieldTexts = std::map<const Quantity*, std::string>;
 // Whether the quantity's field has a check.
 constexpr bool has_check(const Quantity& quantity) { return quantity.check.refused != nullptr; }
 
-// The name its values are written under: the name, then the unit's symbol ("pressure_psig").
-std::string column_name(const Quantity& quantity);
+// The unit a system writes the quantity's values in: its unit's in that system, but its own for
+// a quantity its report prints as a text (a nominal size's label), which no system converts.
+const Unit& unit_in(const Quantity& quantity, UnitSystem system);
+// The name its values are written under: the name, then the unit's symbol ("pressure_psig"),
+// the symbol of the unit the system writes it in ("pressure_barg").
+std::string column_name(const Quantity& quantity, UnitSystem system = UnitSystem::Us);
 // What its option's value is named in --help: the unit's words, or the quantity's own.
 std::string_view value_name(const Quantity& quantity);
 // Its option's help: what it is, then the words of its check ("initial steam pressure, 0 or above").

@@ -870,8 +870,9 @@ double number_at(const std::string& line, int column, int width) {
 // The chart handed over with the report: a point at the start of each segment line and one at
 // the end of the last, at the feet, pressure and velocity the lines print; the selected size and
 // its minimum end pressure, or the diameter as typed; the points that raised a flag ringed in
-// both panels. Drawn, no text overlaps another or leaves the page, even at the longest length
-// single precision holds.
+// both panels (past the oversize warning, a Reynolds number in the critical zone raises none).
+// Drawn, no text overlaps another or leaves the page, even at the longest length single
+// precision holds.
 TEST_F(KelsumoTest, ChartFollowsTheSegmentLines) {
     Line below_zero;  // falls below 0 psig before the end, and past a fifth of sonic on the way
     below_zero.P0 = "100";
@@ -885,27 +886,43 @@ TEST_F(KelsumoTest, ChartFollowsTheSegmentLines) {
     longest.L = "3E38";
     longest.N = "2";
     longest.last = "1E10";
-    enum Marks { None, Last, All };
+    Line oversize;  // no pipe large enough; every point in the critical zone, checked at the first
+    oversize.P0 = "1";
+    oversize.t = "300";
+    oversize.W = "456";
+    oversize.N = "3";
+    oversize.last = ".999999";
+    enum Marks { None, First, Last, All };
     struct Case {
         const char* name;
         std::string capability;
         Line line;
         std::string pipe;  // the title's line of the pipe
         Marks marks;
+        bool oversize = false;  // the oversize warning comes, and a key goes on past it
     };
     for (const Case& c : {Case{"pre-sized", "2", Line{}, "PRE-SELECTED PIPE ID = 12.5 INCHES", None},
                           Case{"sized", "1", sizing_line(), "NOMINAL PIPE SIZE 14 INCHES", None},
                           Case{"one segment", "2", one, "PRE-SELECTED PIPE ID = 12.5 INCHES", None},
                           Case{"below zero", "2", below_zero, "PRE-SELECTED PIPE ID = 3 INCHES", Last},
                           Case{"every flag", "2", every_flag_line(), "PRE-SELECTED PIPE ID = .02 INCHES", All},
-                          Case{"longest length", "2", longest, "PRE-SELECTED PIPE ID = 1E10 INCHES", None}}) {
+                          Case{"longest length", "2", longest, "PRE-SELECTED PIPE ID = 1E10 INCHES", None},
+                          Case{"oversize", "1", oversize, "NOMINAL PIPE SIZE 0 INCHES", First, true}}) {
         SCOPED_TRACE(c.name);
         reset_printer();
         from_the_menu();
-        ASSERT_TRUE(run(run_keys(c.capability, c.line)));
+        std::vector<std::string> keys = run_keys(c.capability, c.line);
+        if (c.oversize) keys.insert(keys.end() - 1, "x");
+        ASSERT_TRUE(run(keys));
         std::vector<std::string> segments;
-        for (const std::string& line : report())
+        bool critical_zone_note = false;
+        for (const std::string& line : report()) {
             if (line.size() > 20 && line.substr(18, 2) == "TO") segments.push_back(line);
+            if (line.find("REYNOLDS NUMBER SOMEWHERE IS IN THE CRITICAL ZONE") != std::string::npos) critical_zone_note = true;
+        }
+        if (c.oversize) {
+            EXPECT_TRUE(critical_zone_note) << "the first point's Reynolds number is in the zone";
+        }
         const ChartPage* chart = report_chart();
         ASSERT_NE(chart, nullptr);
         ASSERT_EQ(chart->panels.size(), 2u);
@@ -928,13 +945,14 @@ TEST_F(KelsumoTest, ChartFollowsTheSegmentLines) {
         }
         if (c.capability == "1") {
             ASSERT_EQ(pressure.limits.size(), 1u);
-            EXPECT_EQ(pressure.limits[0].y, 1325);
+            EXPECT_EQ(static_cast<float>(pressure.limits[0].y), std::stof(c.line.last));
         } else {
             EXPECT_TRUE(pressure.limits.empty()) << "no minimum end pressure for a pre-sized line";
         }
         switch (c.marks) {
         case None: EXPECT_TRUE(pressure.marked.empty()); break;
         case All: EXPECT_EQ(pressure.marked, pressures); break;
+        case First: EXPECT_EQ(pressure.marked, std::vector<ChartPoint>{pressures.front()}); break;
         case Last:
             ASSERT_FALSE(pressure.marked.empty());
             EXPECT_LT(pressure.marked.size(), pressures.size());

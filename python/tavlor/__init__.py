@@ -7,9 +7,12 @@ Result with the case's values, its rows as a NumPy structured array and its prin
 Everything is computed by the suite's own C++ code, so the numbers are tavlor-calc's, bit for
 bit.
 
-Units are the suite's US customary ones: psig, deg F, lb/h, US gallons per minute, standard
-cubic feet per hour, feet, inches, centipoise. SI units are to come with tavlor-calc's unit
-conversion table; until then there is no units argument.
+Units are the suite's US customary ones unless asked otherwise: psig, deg F, lb/h, US gallons
+per minute, standard cubic feet per hour (60 deg F, 14.696 psia), feet, inches, centipoise.
+units="si" on any function takes its numbers and gives its results in SI units instead: barg,
+deg C, kg/h, m3/h, normal cubic metres per hour (0 deg C, 101.325 kPa), m, mm (inside diameters
+and roughness), mPa.s, m/s, Pa/m, m/100m, m3/kg, through tavlor-calc's own table of conversion
+factors (tavlor-calc --units si).
 """
 
 import datetime
@@ -34,9 +37,9 @@ __all__ = [
 ]
 
 SteamProperties = namedtuple("SteamProperties", ["specific_volume", "viscosity"])
-SteamProperties.__doc__ = "Specific volume of steam (ft3/lb) and its dynamic viscosity (cP)."
+SteamProperties.__doc__ = "Specific volume of steam (ft3/lb; m3/kg in SI) and its dynamic viscosity (cP; mPa.s)."
 WaterProperties = namedtuple("WaterProperties", ["specific_gravity", "viscosity"])
-WaterProperties.__doc__ = "Specific gravity of water and its dynamic viscosity (cP)."
+WaterProperties.__doc__ = "Specific gravity of water and its dynamic viscosity (cP; mPa.s in SI)."
 
 
 def _with_elements(function):
@@ -70,14 +73,19 @@ _ELEMENTS = """
     gives nan, and so does nan; the other elements are computed as ever. The work is done in
     C++ with the interpreter's lock released.
 
-    Units are US customary; SI units are to come with tavlor-calc's unit conversion table.
+    units is "us" (the default), the units named below, or "si", those in brackets: an input
+    in SI is converted to the suite's unit and then rounded once to single precision, and a
+    result converted from the suite's single-precision value and rounded once again, as
+    tavlor-calc --units si converts them. A value is refused by the suite's check of the value
+    it converts to, with words that name both.
 """
 
 
 @_with_elements
-def steam_properties(pressure, temperature, model="classic"):
-    """Specific volume (ft3/lb) and dynamic viscosity (cP) of steam at a gauge pressure (psig)
-    and a temperature (deg F), as KELSUMO and KELVIRAN compute them.
+def steam_properties(pressure, temperature, model="classic", units="us"):
+    """Specific volume (ft3/lb [m3/kg]) and dynamic viscosity (cP [mPa.s]) of steam at a gauge
+    pressure (psig [barg]) and a temperature (deg F [deg C]), as KELSUMO and KELVIRAN compute
+    them.
 
     model is "classic", the suite's own formulas (evaluated as written for any state, the wet
     region included), or "if97", IAPWS-IF97 with the IAPWS 2008 viscosity (a temperature
@@ -90,11 +98,11 @@ def steam_properties(pressure, temperature, model="classic"):
     Returns SteamProperties(specific_volume, viscosity).
     """
     return SteamProperties(*_vectorised(_tavlor.steam_state, _tavlor.steam_states, (pressure, temperature),
-                                        _given_or_default("steam-model", model)))
+                                        _given_or_default("steam-model", model), units))
 
 
 @_with_elements
-def friction_factor(re, relative_roughness, bounded=True):
+def friction_factor(re, relative_roughness, bounded=True, units="us"):
     """Darcy friction factor of flow in a circular pipe from the Reynolds number and the
     relative roughness (absolute roughness over inside diameter, in the same units: 12 times
     the roughness in feet over the diameter in inches), as every program of the suite computes
@@ -104,30 +112,32 @@ def friction_factor(re, relative_roughness, bounded=True):
     bounded=False lifts that bound, as the pressure-drop tables do. A Reynolds number of 0
     divides by zero. The suite's function takes the roughness in feet and the diameter in
     inches: this one gives it a pipe 12 in across, whose roughness in feet is its relative
-    roughness (tavlor-calc friction-factor --roughness RR --inside-diameter 12).
+    roughness (tavlor-calc friction-factor --roughness RR --inside-diameter 12). Every number
+    here is dimensionless, the same in either system of units.
 {elements}
     Returns the friction factor (dimensionless).
     """
+    _tavlor.check_units(units)
     return _vectorised(_tavlor.friction_value, _tavlor.friction_values, (re, relative_roughness), bool(bounded))
 
 
 @_with_elements
-def water_properties(temperature):
-    """Specific gravity and dynamic viscosity (cP) of water at a temperature (deg F), from the
-    water tables of KELDAPON, the liquid pressure-drop table, by linear interpolation. The
-    tables cover 40 to 700 deg F; any other temperature is refused, as the liquid table
-    refuses it for a liquid with water characteristics.
+def water_properties(temperature, units="us"):
+    """Specific gravity and dynamic viscosity (cP [mPa.s]) of water at a temperature (deg F
+    [deg C]), from the water tables of KELDAPON, the liquid pressure-drop table, by linear
+    interpolation. The tables cover 40 to 700 deg F; any other temperature is refused, as the
+    liquid table refuses it for a liquid with water characteristics.
 {elements}
     Returns WaterProperties(specific_gravity, viscosity).
     """
-    return WaterProperties(*_vectorised(_tavlor.water_state, _tavlor.water_states, (temperature,)))
+    return WaterProperties(*_vectorised(_tavlor.water_state, _tavlor.water_states, (temperature,), units))
 
 
 class Result:
     """One case of a calculation, as tavlor-calc computes it.
 
     values: the case's values by name, each name carrying its unit as tavlor-calc's CSV
-        header names it (flow_lb_per_h); numbers as numpy.float32 or numpy.float64 in the
+        header names it (flow_lb_per_h, or flow_kg_per_h with units="si"); numbers as numpy.float32 or numpy.float64 in the
         precision the suite computes them in, flags as bool, texts as str, and None for one
         that does not apply to the case. result[name] is values[name].
     rows: the rows of the case's table as a NumPy structured array whose fields are the
@@ -177,8 +187,11 @@ class Result:
 _CASE_RULES = """
 Every keyword is the option of `tavlor-calc {name}` of the same name with _ for -, and is
 checked as that option is: a number (int or float, taken in single precision) or a str, taken
-as typed; None leaves the option out. Units are US customary; SI units are to come with
-tavlor-calc's unit conversion table. A value tavlor-calc refuses raises ValueError with its
+as typed, which may carry its unit ("10 barg", "180 C"); None leaves the option out. units is
+"us" (the default) or "si", as tavlor-calc's --units: a number without its unit is in the unit
+named first above, or with "si" in the one in brackets, and the values and rows are given in
+the units of the same system; the report is printed in the suite's units whatever the case is
+given in. A value tavlor-calc refuses raises ValueError with its
 words, a case the calculation cannot handle ArithmeticError with its words (and a data file
 that is in none of the data folders FileNotFoundError). What tavlor-calc warns of on standard
 error is a RuntimeWarning.
@@ -204,8 +217,9 @@ def _keyword(option):
     return option.replace("-", "_")
 
 
-def _option_text(option, value):
-    """The text of a value as tavlor-calc's option takes it."""
+def _option_text(option, value, units="us"):
+    """The text of a value as tavlor-calc's option takes it: in the suite's units, a float as
+    the single-precision number it is taken as; in SI, the float whole, which is converted."""
     if isinstance(value, str):
         return value
     if isinstance(value, (bool, np.bool_)):
@@ -213,21 +227,21 @@ def _option_text(option, value):
     if isinstance(value, (int, np.integer)):
         return str(int(value))
     if isinstance(value, (float, np.floating)):
-        return _tavlor.typed_number(float(value))
+        return _tavlor.typed_number(float(value), units)
     if isinstance(value, datetime.date):
         return f"{value.month:02d}-{value.day:02d}-{value.year:04d}"
     raise TypeError(f"{_keyword(option)}: {type(value).__name__} is no value of an option (a number or a str)")
 
 
-def _repeated_text(option, value):
+def _repeated_text(option, value, units="us"):
     """A repeated option's texts joined by ";", as tavlor-calc joins them: from a str, from
     SIZE=INCHES texts, or from a mapping of sizes to inches."""
     if isinstance(value, str):
         return value
     if isinstance(value, Mapping):
-        return ";".join(f"{size}={_option_text(option, inches)}" for size, inches in value.items())
+        return ";".join(f"{size}={_option_text(option, inches, units)}" for size, inches in value.items())
     try:
-        return ";".join(_option_text(option, item) for item in value)
+        return ";".join(_option_text(option, item, units) for item in value)
     except TypeError as error:
         raise TypeError(f"{_keyword(option)}: a str, several of them, or a mapping of sizes to inches") from error
 
@@ -258,20 +272,27 @@ def _calculation_function(name, summary, options):
     parameters = [
         inspect.Parameter(_keyword(o), inspect.Parameter.KEYWORD_ONLY, default=_DEFAULTS.get(o)) for o, *_ in options
     ]
+    parameters.append(inspect.Parameter("units", inspect.Parameter.KEYWORD_ONLY, default="us"))
     signature = inspect.Signature(parameters, return_annotation=Result)
-    repeated = {o for o, _, _, many in options if many}
+    repeated = {o for o, _, _, many, _ in options if many}
 
     def calculate(**arguments):
         bound = signature.bind(**arguments)
         bound.apply_defaults()
-        texts = {}
+        units = bound.arguments["units"]
+        # The units are an option of the run, given only when they are not the suite's own.
+        texts = {} if units == "us" else {"units": _option_text("units", units)}
         for o, *_ in options:
             value = _given_or_default(o, bound.arguments[_keyword(o)])
             if value is not None:
-                texts[o] = _repeated_text(o, value) if o in repeated else _option_text(o, value)
+                texts[o] = _repeated_text(o, value, units) if o in repeated else _option_text(o, value, units)
         return _case(name, texts)
 
-    lines = [f"    {_keyword(o):<22} {unit}: {help}" for o, unit, help, _ in options]
+    def unit_words(unit, si):
+        return f"{unit} [{si}]" if si != unit else unit
+
+    lines = [f"    {_keyword(o):<22} {unit_words(unit, si)}: {help}" for o, unit, help, _, si in options]
+    lines.append(f"    {'units':<22} us|si: the units of the numbers given without one and of the result (us)")
     calculate.__name__ = calculate.__qualname__ = _keyword(name)
     calculate.__module__ = __name__
     calculate.__signature__ = signature

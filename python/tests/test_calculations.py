@@ -218,7 +218,7 @@ def test_stub_names_every_option():
         if not reported:
             continue
         function = getattr(tavlor, name.replace("-", "_"))
-        keywords = [o.replace("-", "_") for o, *_ in options]
+        keywords = [o.replace("-", "_") for o, *_ in options] + ["units"]
         assert list(inspect.signature(function).parameters) == keywords
         assert [a.arg for a in stubbed[function.__name__].args.kwonlyargs] == keywords
         for option, unit, *_ in options:

@@ -52,6 +52,14 @@ expect "classic if97 " tavlor-calc steam-table --steam-model ""
 expect "if97 " tavlor-calc steam-table --steam-model=i
 expect "if97 " tavlor-calc steam-table --steam-model = i
 expect "N Y " tavlor-calc liquid-table --water-characteristics ""
+# A number's units after it, for an option of a quantity; the systems of --units.
+expect "10bara 10barg " tavlor-calc steam-table --pressure 10ba
+expect "1.5e3mm " tavlor-calc friction-factor --inside-diameter 1.5e3mm
+expect "" tavlor-calc steam-table --pressure ""
+expect "4% " tavlor-calc stock-sizing --consistency 4
+expect "5L/min 5L/s 5gpm 5m3/h " tavlor-calc stock-friction --flow 5
+expect "" tavlor-calc steam-table --id 6
+expect "si us " tavlor-calc steam-table --units ""
 expect "" tavlor-calc no-such-calculation --p
 # File names: any for --output and --spec-file, CSV files and folders for --cases.
 expect "OLD.CSV lines.csv my cases.csv notes.txt report.pdf report.prn sub folder " tavlor-calc steam-line --output ""
