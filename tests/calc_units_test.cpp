@@ -410,8 +410,9 @@ TEST(CalcUnits, EveryOptionOfANumberInAUnitConvertsIt) {
     for (const tavlor::Calculation& c : tavlor::calculations())
         for (const tavlor::CalcOption& option : c.options)
             for (const tavlor::Unit* unit : tavlor::suite_units())
-                if (option.value == unit->words)
+                if (option.value == unit->words) {
                     EXPECT_NE(option.unit, nullptr) << c.name << " --" << option.name;
+                }
 }
 
 TEST(CalcUnits, RoundTripsAgreeToThePrintedDigits) {
