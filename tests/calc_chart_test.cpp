@@ -21,6 +21,7 @@
 #include "programs/shared_records.h"
 #include "tests/chart_check.h"
 #include "tests/support/headless.h"
+#include "tests/worked_reports.h"
 
 using namespace tavlor;
 using namespace chart_check;
@@ -231,37 +232,16 @@ TEST_F(CalcChart, RefusalsLeaveNoChart) {
     EXPECT_FALSE(fs::exists(at("paper.pdf")));
 }
 
-// The worked example of each calculation with a report: the chart its report hands over.
+// The worked example of each program: the chart its report hands over, titled with its name.
 TEST_F(CalcChart, EachCalculationDrawsItsReportsChart) {
-    struct Example {
-        std::vector<std::string> arguments;
-        const char* title;
-    };
-    const std::vector<Example> examples{
-        {{"steam-line", "--pressure", "1350", "--temperature", "975", "--flow", "600000", "--length", "1000",
-          "--points", "10", "--min-end-pressure", "1325"},
-         "KELSUMO - STEAM LINE SIZING"},
-        {{"steam-table", "--pressure", "125", "--temperature", "345", "--max-drop", ".75"},
-         "KELVIRAN - STEAM PRESSURE-DROP TABLE"},
-        {{"liquid-table", "--material", "1", "--liquid", "water", "--temperature", "185", "--max-velocity", "10"},
-         "KELDAPON - LIQUID PRESSURE-DROP TABLE"},
-        {{"gas-table", "--pressure", "250", "--temperature", "60", "--specific-gravity", ".75", "--viscosity", ".011",
-          "--max-drop", ".7"},
-         "KELFIRNE - GAS PRESSURE-DROP TABLE"},
-        {{"stock-sizing", "--stock", "7", "--flow", "3485", "--consistency", "5", "--max-velocity", "9",
-          "--min-velocity", "1.75"},
-         "KELMOSA1 - PAPER-STOCK LINE SIZING"},
-        {{"stock-friction", "--stock", "2", "--material", "1", "--temperature", "175", "--flow", "500",
-          "--inside-diameter", "10.42", "--consistency", "5", "--length", "542"},
-         "KELMOSA2 - PAPER-STOCK FRICTION LOSS"},
-    };
-    for (const Example& example : examples) {
-        SCOPED_TRACE(example.arguments.front());
+    for (const sample::WorkedExample& example : sample::worked_examples()) {
+        SCOPED_TRACE(example.program);
         const std::string chart = at(example.arguments.front() + ".pdf");
         const scenario::CalcRun run = run_calc(with(example.arguments, {"--chart", chart}));
         EXPECT_EQ(run.status, 0) << run.err;
         ASSERT_EQ(page_count(chart), 1);
-        EXPECT_NE(page_text(chart, 1).find(example.title), std::string::npos) << page_text(chart, 1);
+        const std::string text = page_text(chart, 1);
+        EXPECT_EQ(text.find(std::string(example.program) + " - "), text.find_first_not_of(" \n")) << text;
     }
 }
 
