@@ -35,11 +35,11 @@ void label(benchmark::State& state) { state.SetLabel(std::string(steam_model_nam
 constexpr int States = 1000;
 
 void if97_states(benchmark::State& state, float P, float dP, float t, float dt) {
-    const ScopedSteamModel model(SteamModel::If97);
+    constexpr SteamModel If97 = SteamModel::If97;
     for (int k = 0; k < States; k += 97) {
         const lean_if97::SteamState lean = lean_if97::steam(P + k * dP, t + k * dt);
-        if (std::fabs(lean.v / model_specific_volume(P + k * dP, t + k * dt) - 1) > 1e-6 ||
-            std::fabs(lean.mu / model_viscosity(P + k * dP, t + k * dt) - 1) > 1e-6) {
+        if (std::fabs(lean.v / model_specific_volume(If97, P + k * dP, t + k * dt) - 1) > 1e-6 ||
+            std::fabs(lean.mu / model_viscosity(If97, P + k * dP, t + k * dt) - 1) > 1e-6) {
             state.SkipWithError("the lean form does not give the model's values");
             return;
         }
@@ -49,7 +49,7 @@ void if97_states(benchmark::State& state, float P, float dP, float t, float dt) 
         state,
         [&] {
             for (int k = 0; k < States; ++k)
-                sum += model_specific_volume(P + k * dP, t + k * dt) + model_viscosity(P + k * dP, t + k * dt);
+                sum += model_specific_volume(If97, P + k * dP, t + k * dt) + model_viscosity(If97, P + k * dP, t + k * dt);
         },
         [&] {
             for (int k = 0; k < States; ++k) {

@@ -25,7 +25,7 @@
 #include "bench/floor.h"
 #include "console/files.h"
 #include "console/screen.h"
-#include "programs/shared_run.h"
+#include "kit/run.h"
 #include "rules/cp437.h"
 #include "shell/startup.h"
 #include "tests/support/headless.h"
@@ -130,8 +130,9 @@ std::vector<Cell> suite_cells(const std::vector<std::string>& keys) {
     const std::vector<std::string> saved = DataFolders;
     DataFolders = {TAVLOR_DATA_DIR};
     headless_start(keys);
+    RunRecord run;
     try {
-        run_shell(SharedRun);
+        run_shell(run);
     } catch (const ScriptExhausted&) {
     }
     take_script_faults();

@@ -3,7 +3,6 @@
 
 #include "console/memory_printer.h"
 #include "console/repeat.h"
-#include "kit/line_spec.h"
 
 namespace tavlor {
 
@@ -23,16 +22,6 @@ std::vector<CalcOption> job_options() {
         {"contract", "TEXT", "the job header's contract number, at most 32 characters"},
         {"description", "TEXT", "the job header's description, at most 32 characters"},
         {"date", "MM-DD-YYYY", "the date printed on the report (today's when not given)"},
-    };
-}
-
-std::vector<CalcOption> table_pipe_options() {
-    return {
-        {"spec-name", "TEXT", "the pipe specification's name, at most 19 characters (CS - STD WT)"},
-        {"roughness", "FT", "the absolute roughness as typed, at most 7 characters (.00015)", false,
-         &PipeRoughness.unit},
-        {"id", "SIZE=INCHES", "the inside diameter of a nominal size, as 6=6.065; may be repeated", true,
-         &units::Inches},
     };
 }
 

@@ -36,8 +36,6 @@ struct Calculation {
 
 // The options every report takes: the job header and the date.
 std::vector<CalcOption> job_options();
-// The options of the steam and gas tables' line specification screen.
-std::vector<CalcOption> table_pipe_options();
 
 // The options, and the options of each group after them, in their order.
 std::vector<CalcOption> options_with(std::vector<CalcOption> options,

@@ -28,7 +28,8 @@
 #include "engineering/spec_file.h"
 #include "kit/job_header.h"
 #include "kit/program.h"
-#include "programs/shared_records.h"
+#include "kit/run.h"
+#include "programs/run_inputs.h"
 #include "rules/fields.h"
 #include "rules/format.h"
 
@@ -38,10 +39,10 @@ namespace {
 // A command starts from the suite's start state and leaves it so, for the next command run
 // in the same process.
 struct FromStartState {
-    FromStartState() { reset_shared_records(); }
+    FromStartState() { reset_process_state(); }
     ~FromStartState() {
         use_memory_printer();
-        reset_shared_records();
+        reset_process_state();
     }
 };
 
@@ -61,14 +62,16 @@ struct Case {
 // alone are passed over.
 class CasesFile {
 public:
-    CasesFile(const CommandLine& given, CaseInputs base) : reader_(given.cases, "cases"), base_(std::move(base)) {
+    CasesFile(const CommandLine& given, CaseInputs base)
+        : reader_(given.cases, "cases"), calculation_(given.calculation->name), base_(std::move(base)) {
         const std::vector<CalcOption>& options = given.calculation->options;
         std::vector<std::string> header;
         if (read(header)) {
             for (const std::string& cell : header) {
                 std::string name = trimmed(cell);
                 if (name.starts_with("--")) name.erase(0, 2);
-                if (std::none_of(options.begin(), options.end(), [&](const CalcOption& o) { return o.name == name; }))
+                if (name == CalculationColumn) calculation_column_ = names_.size();
+                else if (std::none_of(options.begin(), options.end(), [&](const CalcOption& o) { return o.name == name; }))
                     throw UsageError{"--cases: the column \"" + cell + "\" is not an option of " +
                                      std::string(given.calculation->name)};
                 if (std::find(names_.begin(), names_.end(), name) != names_.end())
@@ -89,8 +92,14 @@ public:
             throw UsageError{"--cases: " + c.where + " has " + std::to_string(record_.size()) +
                              " fields; the header names " + std::to_string(names_.size())};
         c.inputs = base_;
-        for (std::size_t k = 0; k < names_.size(); ++k)
-            if (!trimmed(record_[k]).empty()) c.inputs[names_[k]] = std::move(record_[k]);
+        // The cells take the place of the command line's options, but for a run's inputs (a
+        // file that names its calculation), which the command line's options change.
+        const bool revised = calculation_column_ != std::string::npos;
+        for (std::size_t k = 0; k < names_.size(); ++k) {
+            if (k == calculation_column_) check_calculation(c, trimmed(record_[k]));
+            else if (!trimmed(record_[k]).empty() && !(revised && base_.contains(names_[k])))
+                c.inputs[names_[k]] = std::move(record_[k]);
+        }
         ahead_ = read(record_);
         return true;
     }
@@ -112,7 +121,15 @@ private:
         return false;
     }
 
+    // A case that names its calculation (an inputs file kept beside a report) is a case of it.
+    void check_calculation(const Case& c, const std::string& named) const {
+        if (!named.empty() && named != calculation_)
+            throw UsageError{"--cases: " + c.where + " is a case of " + named + ", not of " + calculation_};
+    }
+
     CsvReader reader_;
+    std::string calculation_;
+    std::size_t calculation_column_ = std::string::npos;  // the column "calculation", if any
     CaseInputs base_;
     std::vector<std::string> names_, record_;
     bool ahead_ = false;

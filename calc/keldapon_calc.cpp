@@ -94,9 +94,7 @@ Calculation liquid_table_calculation() {
     return {"liquid-table", "KELDAPON: the liquid pressure-drop table",
             options_with({option_of(Q.material), option_of(Q.liquid), option_of(Q.water_characteristics),
                           option_of(Q.viscosity), option_of(Q.specific_gravity), temperature_option(),
-                          option_of(Q.max_velocity),
-                          {"id", "SIZE=INCHES", "the inside diameter of a nominal size, as 6=6.065; may be repeated",
-                           true, &units::Inches}},
+                          option_of(Q.max_velocity), size_option()},
                          {job_options()}),
             liquid_table_result, liquid_table_printed};
 }

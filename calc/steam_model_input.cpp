@@ -46,12 +46,6 @@ void check_steam_state(SteamModel model, float P, float t) {
         throw UsageError{"--temperature: " + number_text(t) + " is refused: " + *refused};
 }
 
-void check_steam_state(float P, float t) { check_steam_state(steam_model(), P, t); }
-
-std::vector<NamedValue> steam_state_values(float P, float t, CaseResult& result) {
-    return steam_state_values(steam_model(), P, t, result);
-}
-
 std::vector<NamedValue> steam_state_values(SteamModel model, float P, float t, CaseResult& result) {
     const std::optional<double> saturation = saturation_temperature_f(P);
     ResultValue saturation_value, superheat_value;

@@ -30,10 +30,9 @@ SteamModel steam_model_input(const CaseInputs& inputs);
 // pressure given absolute is made gauge with: the classic formulas' 14.6959, IF97's 14.696.
 long double model_atmosphere(SteamModel model);
 
-// Refuses the state at P psig and t deg F as the steam dialogs of a model (or of the model in
-// use) refuse it, naming the option.
+// Refuses the state at P psig and t deg F as the steam dialogs of a model refuse it, naming the
+// option.
 void check_steam_state(SteamModel model, float P, float t);
-void check_steam_state(float P, float t);
 
 // What every steam case gives of its state: the model's name, and the saturation temperature
 // and superheat of the state (empty at or above the critical pressure).
@@ -41,9 +40,8 @@ inline constexpr Quantity SteamModelQuantity{.name = "steam_model", .unit = unit
 inline constexpr Quantity SaturationTemperature{.name = "saturation_temperature", .unit = units::DegreesF};
 inline constexpr Quantity Superheat{.name = "superheat", .unit = units::DegreesFDifference};
 
-// The three values above in a model (or in the model in use). A classic state that is not
-// superheated is a warning of the result, naming the state, and one of its notes.
+// The three values above in a model. A classic state that is not superheated is a warning of
+// the result, naming the state, and one of its notes.
 std::vector<NamedValue> steam_state_values(SteamModel model, float P, float t, CaseResult& result);
-std::vector<NamedValue> steam_state_values(float P, float t, CaseResult& result);
 
 }  // namespace tavlor

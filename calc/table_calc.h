@@ -14,6 +14,11 @@
 
 namespace tavlor {
 
+// The options of the steam and gas tables' line specification screen: its name, its roughness
+// and the inside diameters (size_option), which the liquid table takes too.
+std::vector<CalcOption> table_pipe_options();
+CalcOption size_option();
+
 // Why the table ended, a value of every table's case.
 inline constexpr Quantity TableEndQuantity{.name = "table_end", .unit = units::None};
 

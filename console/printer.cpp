@@ -19,11 +19,12 @@ namespace {
 // The name of a report printed without a program having begun one.
 constexpr std::string_view UnnamedProgram = "TAVLOR";
 
-// The report itself is safe; only its copy as a PDF is missing, so the user is told and goes on.
-void tell_pdf_failure() {
+// The report itself is safe; only its copy as a PDF, or its run's inputs, is missing, so the
+// user is told and goes on.
+void tell_missing_copy(std::string_view what, const std::string& reason) {
     set_colour(StatusColours);
-    print_centred("The report is printed, but its PDF could not be written. Press any key", "", KeyHintRow);
-    print_centred(Printer.pdf_failure.substr(0, 78), "", KeyHintRow + 1 <= ScreenRows ? KeyHintRow + 1 : KeyHintRow - 1);
+    print_centred("The report is printed, but " + std::string(what) + ". Press any key", "", KeyHintRow);
+    print_centred(reason.substr(0, 78), "", KeyHintRow + 1 <= ScreenRows ? KeyHintRow + 1 : KeyHintRow - 1);
     read_key();
 }
 
@@ -109,10 +110,12 @@ const ChartPage* report_chart() { return Printer.chart ? &*Printer.chart : nullp
 void end_report() {
     if (!Printer.in_report) return;
     Printer.pdf_failure.clear();
+    Printer.inputs_failure.clear();
     const std::size_t written_before = Printer.written.size();
     print_through_errors([] { platform_finish_report(); });
     Printer.in_report = false;
-    if (!Printer.pdf_failure.empty()) tell_pdf_failure();
+    if (!Printer.pdf_failure.empty()) tell_missing_copy("its PDF could not be written", Printer.pdf_failure);
+    if (!Printer.inputs_failure.empty()) tell_missing_copy("its inputs could not be kept", Printer.inputs_failure);
     if (Printer.written.size() > written_before) tell_report_place(Printer.written.back());
     keep_report_chart(report_chart());
     send_report_to_queue(Printer.path, report_chart());

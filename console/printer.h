@@ -32,6 +32,7 @@ struct PrinterState {
     std::size_t taken = 0;    // bytes of the current report the printer has taken
     std::string path;         // where the current or last report went (empty in memory)
     std::string pdf_failure;  // why the last report's PDF could not be written, if it could not
+    std::string inputs_failure;  // why its run's inputs could not be kept beside it, if they could not
     std::optional<ChartPage> chart;  // the chart page the current or last report's PDF ends with
     std::vector<WrittenReport> written;  // every report of the run that reached a device or file
 };

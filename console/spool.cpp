@@ -1,8 +1,8 @@
 // Spool files and printer devices. A spool file is written under a name that says it is
 // incomplete and renamed when the report ends, so a report cut short (F1, Esc, a restart, a
-// crash) can never pass for a finished one; the finished one gets its PDF beside it. A file
-// or device the user named may be shared by several suites: each report holds it locked from
-// its first byte to its end, so reports never interleave there.
+// crash) can never pass for a finished one; the finished one gets its PDF and its run's
+// inputs beside it. A file or device the user named may be shared by several suites: each
+// report holds it locked from its first byte to its end, so reports never interleave there.
 #include "console/spool.h"
 
 #include <fcntl.h>
@@ -21,6 +21,7 @@
 #include <string>
 #include <system_error>
 
+#include "console/output_file.h"
 #include "console/platform.h"
 #include "console/print_queue.h"
 #include "console/printer.h"
@@ -57,6 +58,7 @@ struct Destination {
     int lock = -1;
 };
 Destination Spool;
+std::function<std::string()> ReportInputs;  // the running program's inputs, for the finished report
 
 // A full disk or quota is the spool's out-of-paper, and so is the file-size limit (ulimit -f):
 // each is put right outside the program, after which the report goes on.
@@ -91,10 +93,10 @@ bool exists(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-// A copy number is taken by a finished report, or by the PDF one left behind.
+// A copy number is taken by a finished report, or by the PDF or inputs one left behind.
 bool taken(int copy) {
     std::string complete = spool_path(copy, true);
-    return exists(complete) || exists(pdf_path_for(complete));
+    return exists(complete) || exists(pdf_path_for(complete)) || exists(inputs_path_for(complete));
 }
 
 // A new file in the folder, under a copy number whose finished name is free too; a name
@@ -275,7 +277,29 @@ void name_as_complete() {
     if (result != 0 && error != EINVAL) throw RunTimeError{spool_write_error(error)};
 }
 
+// The run's inputs beside the finished spool file, written whole or not at all, never over
+// another file (the copy number was taken where its name was free); empty, or why not.
+std::string write_report_inputs(const std::string& spool_path) {
+    const std::string text = ReportInputs ? ReportInputs() : "";
+    if (text.empty()) return "";
+    const std::string path = inputs_path_for(spool_path);
+    if (exists(path)) return path + ": another file has its name";
+    OutputFile file;
+    std::string reason = file.open(path);
+    if (reason.empty() && !file.write(text.data(), text.size())) reason = file.failure();
+    if (reason.empty()) reason = file.commit();
+    return reason.empty() ? "" : path + ": " + reason;
+}
+
 }  // namespace
+
+std::string inputs_path_for(const std::string& spool_path) {
+    std::string path = spool_path;
+    if (path.ends_with(".prn")) path.erase(path.size() - 4);
+    return path + ".csv";
+}
+
+void keep_report_inputs(std::function<std::string()> inputs) { ReportInputs = std::move(inputs); }
 
 std::int16_t spool_write_error(int error) { return no_space(error) ? OutOfPaper : DeviceIoError; }
 
@@ -306,8 +330,9 @@ void spool_finish() {
         if (spooled) name_as_complete();
     }
     close_destination();
-    // A spool file gets its PDF beside it, with the report's chart; a device or a file the
-    // user named gets the bytes only.
+    // A spool file gets its inputs and its PDF beside it, with the report's chart; a device or a
+    // file the user named gets the bytes only.
+    if (spooled) Printer.inputs_failure = write_report_inputs(Printer.path);
     if (spooled) Printer.pdf_failure = write_report_pdf(Printer.path, pdf_path_for(Printer.path), report_chart());
     if (opened) Printer.written.push_back({Printer.program, Printer.path, spooled, true, spooled && Printer.pdf_failure.empty()});
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace tavlor {
@@ -18,5 +20,13 @@ void spool_print(std::string_view piece, std::size_t& through);
 void spool_finish();
 // The report stopped short: a spool file keeps the name that says it is incomplete.
 void spool_abandon();
+
+// What each report finished into a spool folder keeps beside it as NAME.csv: the text the
+// function gives once the report is whole (no function, or an empty text: nothing). A report
+// that stops short keeps none, nor does one sent to a device or a file the user named.
+void keep_report_inputs(std::function<std::string()> inputs);
+
+// The inputs file beside a spool file: NAME.csv for NAME.prn.
+std::string inputs_path_for(const std::string& spool_path);
 
 }  // namespace tavlor

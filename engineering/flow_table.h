@@ -12,7 +12,7 @@ namespace tavlor {
 // One row of a flow table. The loss is psi per 100 ft (steam, gas) or feet of liquid per
 // 100 ft (liquid); the velocity ft/min (steam, gas) or ft/s (liquid). Steam and gas rows are
 // worked in double; liquid rows in single precision, their values singles held here. The size
-// index points into the run's PipeSizeTable for the label and the inside diameter.
+// index points into the run's pipe sizes for the label and the inside diameter.
 struct TableRow {
     float flow;
     std::int16_t size_index;
@@ -117,7 +117,7 @@ GasTableSearch start_gas_table(float P, float t, float SG, float mu, float max_p
 
 // The next row of the table, or why it ends; the search advances past the row. Once ended,
 // further calls give the same end. Diameters come from entries 1 to 21 of sizes (the run's
-// PipeSizeTable). Arithmetic faults raise 11, 6 or 5 as RunTimeError.
+// pipe sizes). Arithmetic faults raise 11, 6 or 5 as RunTimeError.
 TableStep next_row(SteamTableSearch& search, const PipeSizes& sizes);
 TableStep next_row(LiquidTableSearch& search, const PipeSizes& sizes);
 TableStep next_row(GasTableSearch& search, const PipeSizes& sizes);

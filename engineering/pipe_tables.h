@@ -14,7 +14,7 @@ struct PipeSizeEntry {
     float inside_diameter = 0.0f;
 };
 
-// A run's PipeSizeTable, indexes 0 to 27. Entry 0 stays empty with diameter 0: it is the lower
+// A run's pipe sizes, indexes 0 to 27. Entry 0 stays empty with diameter 0: it is the lower
 // bound when a search looks for the first size whose diameter reaches a required value.
 using PipeSizes = std::array<PipeSizeEntry, 28>;
 

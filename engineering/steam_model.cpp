@@ -55,7 +55,7 @@ If97Point if97_point(float P, float t) {
 
 std::string whole_number(double t) { return std::to_string(std::lround(t)); }
 
-// The model in use: classic until the program sets the one its settings or options choose.
+// The steam setting's model: classic until the program sets the one its setting chooses.
 SteamModel& active_model() {
     static SteamModel model = SteamModel::Classic;
     return model;
@@ -86,27 +86,16 @@ float model_viscosity(SteamModel model, float P, float t) {
     return checked_single(if97::viscosity(s.rho, s.T) * 1000.0);
 }
 
-float model_specific_volume(float P, float t) { return model_specific_volume(steam_model(), P, t); }
-float model_viscosity(float P, float t) { return model_viscosity(steam_model(), P, t); }
-
 std::optional<double> saturation_temperature_f(float P) {
     const double p = megapascal(P);
     if (!(p > 0.0) || p >= if97::CriticalPressure) return std::nullopt;
     return fahrenheit(if97::saturation_temperature(p));
 }
 
-bool taken_as_saturated(float P, float t) { return taken_as_saturated(steam_model(), P, t); }
-
 bool taken_as_saturated(SteamModel model, float P, float t) {
     if (model == SteamModel::Classic) return false;
     const double p = megapascal(P);
     return p > 0.0 && kelvin(t) <= steam_boundary_k(p);
-}
-
-std::optional<std::string> steam_pressure_refusal(float P) { return steam_pressure_refusal(steam_model(), P); }
-
-std::optional<std::string> steam_temperature_refusal(float P, float t) {
-    return steam_temperature_refusal(steam_model(), P, t);
 }
 
 std::optional<std::string> steam_pressure_refusal(SteamModel model, float P) {

@@ -93,19 +93,6 @@ float ask_model_number(NumberField field, std::string& text, const NumberCheck& 
 
 }  // namespace
 
-void ask_number_entries(int first_row, std::initializer_list<NumberEntry> entries) {
-    int row = first_row;
-    for (const NumberEntry& entry : entries) {
-        if (entry.refusal) {
-            print_prompt(entry.prompt, row);
-            entry.value = ask_model_number(row + 1, entry.text, entry.check, entry.refusal);
-        } else {
-            entry.value = ask_prompted_number(entry.prompt, row, entry.text, entry.check);
-        }
-        row += PromptSpacing;
-    }
-}
-
 void ask_number_entries(FieldTexts& fields, int first_row, std::initializer_list<QuantityEntry> entries) {
     int row = first_row;
     for (const QuantityEntry& entry : entries) {

@@ -69,18 +69,8 @@ float ask_prompted_number(std::string_view prompt, int row, std::string& text, c
                           std::string_view second = {});
 
 // Why a model refuses a value the check of its field takes, in words; nothing when it takes
-// it. The steam dialogs' fields refuse what the steam model in use cannot take.
+// it. The steam dialogs' fields refuse what the run's steam model cannot take.
 using ModelRefusal = std::function<std::optional<std::string>(float value)>;
-
-// One prompted number of a dialog: the value is stored as soon as it is taken, so that a
-// refusal of a later entry can depend on it.
-struct NumberEntry {
-    std::string_view prompt;
-    std::string& text;
-    const NumberCheck& check;
-    float& value;
-    ModelRefusal refusal = {};  // empty: the check alone takes the value
-};
 
 // One prompted number of a dialog, as its quantity declares it: its prompt, its check and its
 // field's cells; the field offers its text in the run's field texts. The value is stored as
@@ -93,12 +83,11 @@ struct QuantityEntry {
 
 // How far apart the prompts of a dialog follow each other down the box.
 inline constexpr int PromptSpacing = 3;
-// The entries asked in turn as prompted numbers, the first prompt on first_row. A value an
-// entry's model refuses is asked again with the reason and "Please try again" on the row below
-// the field in NoticeColours, blanked in PromptColours once the field is typed again; that row
-// is written only after a refusal, so a model that refuses nothing leaves it as it was.
-void ask_number_entries(int first_row, std::initializer_list<NumberEntry> entries);
-// The same for entries declared by their quantities, their texts kept in the fields.
+// The entries asked in turn as prompted numbers, the first prompt on first_row, their texts
+// kept in the fields. A value an entry's model refuses is asked again with the reason and
+// "Please try again" on the row below the field in NoticeColours, blanked in PromptColours
+// once the field is typed again; that row is written only after a refusal, so a model that
+// refuses nothing leaves it as it was.
 void ask_number_entries(FieldTexts& fields, int first_row, std::initializer_list<QuantityEntry> entries);
 
 // What a numbered choice does with a number outside the list: keeps it in the field, or

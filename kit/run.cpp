@@ -6,6 +6,7 @@
 
 #include "console/printer.h"
 #include "console/screen.h"
+#include "kit/error_box.h"
 #include "kit/error_trap.h"
 
 namespace tavlor {
@@ -37,6 +38,14 @@ void run_program(RunRecord& run, const ProgramIdentity& program, ProgramEntry en
         trap_error(code);
     }
     RunningTrap = &Tavlor.trap;
+}
+
+void reset_process_state() {
+    abandon_report();
+    Printer = PrinterState{};
+    KeyHintRow = Tavlor.key_hint_row;
+    RunningTrap = &Tavlor.trap;
+    ErrorNumber = 0;
 }
 
 }  // namespace tavlor

@@ -20,7 +20,7 @@ struct RunRecord {
     const ProgramIdentity* program = &Tavlor;      // what it is a run of (the shell, before any program)
     JobHeaderRecord job;                           // asked by every program, never emptied
     PipeSpecification pipe;                        // the line specification screen's changes last one run
-    PipeSizes sizes{};                             // its PipeSizeTable, filled by each program
+    PipeSizes sizes{};                             // its pipe size table, filled by each program
     SteamPipeLabelTable steam_pipe_labels;         // KELSUMO's pipe list's labels, a table of its own
     FieldTexts fields;                             // every field's last accepted text
     std::string line_spec_answer;                  // the line specification screen's "Is the above correct"
@@ -49,5 +49,11 @@ using ProgramEntry = void (*)(RunRecord& run);
 // the same record (so its line specification changes carry over); the caller (the main
 // menu) continues when a run returns, under the shell's trap again.
 void run_program(RunRecord& run, const ProgramIdentity& program, ProgramEntry entry);
+
+// What stays process-wide for a run back to the state the suite starts in: the printer (any
+// report being printed abandoned), the printing messages' row, the running trap and the error
+// number. The devices (screen, keys, back end) are left as they are: choosing a back end
+// starts those, and a run's own state is in its record.
+void reset_process_state();
 
 }  // namespace tavlor

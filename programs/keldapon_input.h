@@ -20,13 +20,6 @@ struct LiquidTableInput {
     float max_velocity;      // ft/s
 };
 
-// The water temperature's check under the name the Python module reads it by; it is declared
-// in the quantity table.
-struct LiquidTableChecks {
-    NumberCheck water_temperature;
-};
-inline constexpr LiquidTableChecks LiquidTableFieldChecks{LiquidTableQuantities.water_temperature.check};
-
 // Whether the liquid's name is taken: it is asked again only while it is empty, so a name of
 // blanks is a name.
 bool liquid_name_taken(std::string_view name);

@@ -11,9 +11,6 @@ inline constexpr ReportColumn GasFlowColumn{{{HeadingText{}, FlowRateTitle, {10,
 inline constexpr ReportColumn GasPressureDropColumn{PressureDropHeading, 55, "##.###"};
 inline constexpr ReportColumn GasVelocityColumn{VelocityHeading, 71, "#####"};
 
-// The check of every value of the dialog but the pressure: no upper limit, negatives taken.
-inline constexpr NumberCheck GasTableNotZero{nullptr, [](float v) { return v == 0; }, "any value but 0"};
-
 struct GasTableQuantityTable {
     // Its dialog's, in their order; only the pressure refuses negatives.
     Quantity pressure, temperature, specific_gravity, viscosity, max_pressure_drop;
@@ -24,14 +21,14 @@ inline constexpr GasTableQuantityTable GasTableQuantities{
                  .unit = units::Psig,
                  .option = "pressure",
                  .description = "initial gas pressure",
-                 .check = {nullptr, [](float P) { return P < 0; }, "0 or above"},
+                 .check = ZeroOrAboveCheck,
                  .prompt = "Enter INITIAL GAS PRESSURE in PSIG.",
                  .width = NumberFieldWidth},
     .temperature = {.name = "temperature",
                     .unit = units::DegreesF,
                     .option = "temperature",
                     .description = "gas temperature",
-                    .check = GasTableNotZero,
+                    .check = NonZeroCheck,
                     .prompt = "Enter GAS TEMPERATURE in DEGREES F.",
                     .width = NumberFieldWidth},
     .specific_gravity = {.name = "specific_gravity",
@@ -39,21 +36,21 @@ inline constexpr GasTableQuantityTable GasTableQuantities{
                          .option = "specific-gravity",
                          .value = "SG",
                          .description = "gas specific gravity",
-                         .check = GasTableNotZero,
+                         .check = NonZeroCheck,
                          .prompt = "Enter GAS SPECIFIC GRAVITY ",
                          .width = NumberFieldWidth},
     .viscosity = {.name = "viscosity",
                   .unit = units::Centipoise,
                   .option = "viscosity",
                   .description = "gas viscosity",
-                  .check = GasTableNotZero,
+                  .check = NonZeroCheck,
                   .prompt = "Enter VISCOSITY in CENTIPOISE",
                   .width = NumberFieldWidth},
     .max_pressure_drop = {.name = "max_pressure_drop",
                           .unit = units::PsiPer100Feet,
                           .option = "max-drop",
                           .description = "maximum allowable pressure drop per 100 equivalent feet",
-                          .check = GasTableNotZero,
+                          .check = NonZeroCheck,
                           .prompt = "Enter MAX ALLOWABLE PRESS DROP per 100 EQUIV FEET of PIPE",
                           .width = NumberFieldWidth},
     .flow = {.name = "flow", .unit = units::StandardCubicFeetPerHour, .report = &GasFlowColumn},

@@ -55,6 +55,7 @@ void enter_user_stock(FieldTexts& fields, StockFactorRow& row) {
     print_at(23, 18, "Enter STOCK NAME ----------------- ");
     row.name = edit_field(StatusColours.foreground, StatusColours.background, 23, 55, Q.stock_name.width, row.name,
                           0, FieldContent::Text);
+    fields[&Q.stock_name] = row.name;  // the run's inputs keep it beside the report
 }
 
 std::int16_t select_stock_factor(FieldTexts& fields, StockFactorTable& factors) {

@@ -7,9 +7,6 @@
 
 namespace tavlor {
 
-// The check of the technical data: every value but 0 is taken, negatives too.
-inline constexpr NumberCheck StockFrictionDataCheck{nullptr, [](float v) { return v == 0; }, "any value but 0"};
-
 struct StockFrictionQuantityTable {
     Quantity stock, material;                                          // its selections, by number
     Quantity temperature, flow, inside_diameter, consistency, length;  // its technical data, in order
@@ -38,35 +35,35 @@ inline constexpr StockFrictionQuantityTable StockFrictionQuantities{
                     .unit = units::DegreesF,
                     .option = "temperature",
                     .description = "operating temperature",
-                    .check = StockFrictionDataCheck,
+                    .check = NonZeroCheck,
                     .prompt = "Enter OPERATING TEMPERATURE in DEGREES F",
                     .width = NumberFieldWidth},
     .flow = {.name = "flow",
              .unit = units::GallonsPerMinute,
              .option = "flow",
              .description = "flow rate",
-             .check = StockFrictionDataCheck,
+             .check = NonZeroCheck,
              .prompt = "Enter FLOW RATE in GPM, (Gallons Per Minute)",
              .width = NumberFieldWidth},
     .inside_diameter = {.name = "inside_diameter",
                         .unit = units::Inches,
                         .option = "inside-diameter",
                         .description = "inside diameter of the pipe",
-                        .check = StockFrictionDataCheck,
+                        .check = NonZeroCheck,
                         .prompt = "Enter INSIDE DIAMETER OF PIPE in INCHES AND DECIMALS",
                         .width = NumberFieldWidth},
     .consistency = {.name = "consistency",
                     .unit = units::Percent,
                     .option = "consistency",
                     .description = "consistency",
-                    .check = StockFrictionDataCheck,
+                    .check = NonZeroCheck,
                     .prompt = "Enter CONSISTENCY in PER CENT",
                     .width = NumberFieldWidth},
     .length = {.name = "length",
                .unit = units::Feet,
                .option = "length",
                .description = "number of equivalent feet of pipe",
-               .check = StockFrictionDataCheck,
+               .check = NonZeroCheck,
                .prompt = "Enter NUMBER OF EQUIVALENT FEET OF PIPE",
                .width = NumberFieldWidth},
     .confirmation = {.name = "confirmation", .unit = units::None, .width = 2},

@@ -93,7 +93,7 @@ inline constexpr SteamLineQuantityTable SteamLineQuantities{
                          .option = "min-end-pressure",
                          .description = "minimum pressure required at the end of the line: size the line "
                                         "(capability 1); below the initial one",
-                         .check = {nullptr, [](float Pmin) { return Pmin == 0; }, "any value but 0"},
+                         .check = NonZeroCheck,
                          .prompt = "Enter MIN PRESS REQUIRED AT END OF LINE.",
                          .width = NumberFieldWidth},
     .inside_diameter = {.name = "inside_diameter",

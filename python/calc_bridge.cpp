@@ -17,7 +17,7 @@
 #include "console/files.h"
 #include "console/memory_printer.h"
 #include "engineering/spec_file.h"
-#include "programs/shared_records.h"
+#include "kit/run.h"
 #include "python/suite_state.h"
 #include "rules/errors.h"
 
@@ -70,13 +70,13 @@ const Calculation& calculation_named(const std::string& name) {
 class FreshRun {
 public:
     FreshRun() {
-        reset_shared_records();
+        reset_process_state();
         use_memory_printer();
         start_pipe_files("");
     }
     ~FreshRun() {
         use_memory_printer();
-        reset_shared_records();
+        reset_process_state();
     }
     FreshRun(const FreshRun&) = delete;
     FreshRun& operator=(const FreshRun&) = delete;
@@ -201,7 +201,7 @@ float checked_argument(std::string_view option, double value, const Unit& unit, 
     return given.value;
 }
 
-void check_steam_argument(float P, float t) { check_steam_state(P, t); }
+void check_steam_argument(SteamModel model, float P, float t) { check_steam_state(model, P, t); }
 
 std::string typed_number(double value, UnitSystem system) {
     char text[64];

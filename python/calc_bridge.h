@@ -22,11 +22,11 @@ UnitSystem units_argument(const std::string& text);
 // its typed_number text reads as, refused (ValueError, naming the option) when that is none;
 // checked_argument also in the system's unit of `unit`, converted to `unit`, and as the
 // dialog's check takes it. check_steam_argument refuses the state as the steam dialogs of the
-// model in use refuse it.
+// model refuse it.
 float number_argument(std::string_view option, double value);
 float checked_argument(std::string_view option, double value, const Unit& unit, const NumberCheck& check,
                        UnitSystem system);
-void check_steam_argument(float P, float t);
+void check_steam_argument(SteamModel model, float P, float t);
 
 // The text tavlor-calc is given for a number: in the suite's units, the shortest digits of its
 // single-precision value, or the number's own digits when it lies beyond single precision

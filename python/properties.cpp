@@ -77,12 +77,12 @@ void require_same_length(const Elements& a, const Elements& b) {
 bool steam_state_taken(float P, float t, SteamModel model) {
     const SteamPropertiesQuantityTable& q = SteamPropertiesQuantities;
     if (!number_accepted(q.pressure.check, P) || !number_accepted(q.temperature.check, t)) return false;
-    return model == SteamModel::Classic || (!steam_pressure_refusal(P) && !steam_temperature_refusal(P, t));
+    return model == SteamModel::Classic || (!steam_pressure_refusal(model, P) && !steam_temperature_refusal(model, P, t));
 }
 
 // The classic formulas are pure and run on any number of threads at once; IF97 states go
-// through the model in use, which is process-wide, one call at a time. Each element is taken
-// and checked as steam_state takes and checks one.
+// through the model's last state, which is process-wide, one call at a time. Each element is
+// taken and checked as steam_state takes and checks one.
 py::tuple steam_states(const Elements& P, const Elements& t, const std::string& model_text,
                        const std::string& units_text) {
     require_same_length(P, t);
@@ -102,18 +102,15 @@ py::tuple steam_states(const Elements& P, const Elements& t, const std::string& 
             v[k] = steam_specific_volume(*pressure, *temperature);
             mu[k] = steam_viscosity(*pressure, *temperature);
         } else {
-            v[k] = model_specific_volume(*pressure, *temperature);
-            mu[k] = model_viscosity(*pressure, *temperature);
+            v[k] = model_specific_volume(model, *pressure, *temperature);
+            mu[k] = model_viscosity(model, *pressure, *temperature);
         }
     };
     if (model == SteamModel::Classic) {
         const py::gil_scoped_release released;
         for_each_element(count, {v, mu}, work);
     } else {
-        with_suite_state([&] {
-            const ScopedSteamModel in_use(model);
-            for_each_element(count, {v, mu}, work);
-        });
+        with_suite_state([&] { for_each_element(count, {v, mu}, work); });
     }
     {
         const py::gil_scoped_release released;
@@ -130,13 +127,12 @@ py::tuple steam_state(double P, double t, const std::string& model_text, const s
     float v = NotANumber, mu = NotANumber;
     if (!std::isnan(P) && !std::isnan(t))
         with_suite_state([&] {
-            const ScopedSteamModel in_use(model);
             const SteamPropertiesQuantityTable& q = SteamPropertiesQuantities;
             const float p = checked_argument(q.pressure.option, P, q.pressure.unit, q.pressure.check, system);
             const float T = checked_argument(q.temperature.option, t, q.temperature.unit, q.temperature.check, system);
-            check_steam_argument(p, T);
-            v = written(model_specific_volume(p, T), SteamTableQuantities.specific_volume.unit, system);
-            mu = written(model_viscosity(p, T), SteamTableQuantities.viscosity.unit, system);
+            check_steam_argument(model, p, T);
+            v = written(model_specific_volume(model, p, T), SteamTableQuantities.specific_volume.unit, system);
+            mu = written(model_viscosity(model, p, T), SteamTableQuantities.viscosity.unit, system);
         });
     return py::make_tuple(v, mu);
 }
@@ -176,8 +172,8 @@ py::tuple water_state(double t, const std::string& units_text) {
     LiquidTableInput water{};
     water.specific_gravity = water.viscosity = NotANumber;
     if (!std::isnan(t)) {
-        water.temperature =
-            checked_argument("temperature", t, units::DegreesF, LiquidTableFieldChecks.water_temperature, system);
+        water.temperature = checked_argument("temperature", t, units::DegreesF,
+                                             LiquidTableQuantities.water_temperature.check, system);
         take_water_properties(water);
         water.viscosity = written(water.viscosity, units::Centipoise, system);
     }
@@ -193,7 +189,7 @@ py::tuple water_states(const Elements& t, const std::string& units_text) {
         const py::gil_scoped_release released;
         for_each_element(static_cast<std::size_t>(t.size()), {sg, mu}, [&](std::size_t k) {
             const std::optional<float> temperature = single(T[k], units::DegreesF, system);
-            if (!temperature || !number_accepted(LiquidTableFieldChecks.water_temperature, *temperature)) return;
+            if (!temperature || !number_accepted(LiquidTableQuantities.water_temperature.check, *temperature)) return;
             if (const std::optional<WaterProperties> w = water_properties(*temperature)) {
                 sg[k] = w->specific_gravity;
                 mu[k] = w->viscosity;

@@ -19,4 +19,9 @@ struct NumberCheck {
 };
 bool number_accepted(const NumberCheck& check, float value);
 
+// The two checks many fields take their values by, each asking a refused entry again as typed:
+// every value but 0, negatives too, and every value from 0 up, with no upper limit.
+inline constexpr NumberCheck NonZeroCheck{nullptr, [](float v) { return v == 0; }, "any value but 0"};
+inline constexpr NumberCheck ZeroOrAboveCheck{nullptr, [](float v) { return v < 0; }, "0 or above"};
+
 }  // namespace tavlor

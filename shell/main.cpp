@@ -17,14 +17,15 @@
 #include "engineering/steam_model.h"
 #include "kit/error_box.h"
 #include "kit/program.h"
-#include "programs/shared_run.h"
+#include "kit/run.h"
+#include "programs/run_inputs.h"
 #include "rules/cp437.h"
 #include "rules/errors.h"
 #include "shell/startup.h"
 
 namespace {
 
-constexpr const char* Usage = "Usage: tavlor [--help | --version | --settings]\n";
+constexpr const char* Usage = "Usage: tavlor [--help | --version | --settings | --inputs NAME.csv]\n";
 
 // Every setting is the suite's: the printer, the paper, the steam model, the sound, the charts.
 const std::vector<tavlor::Setting> SuiteSettings = {tavlor::Setting::Printer, tavlor::Setting::Paper,
@@ -50,10 +51,14 @@ void print_help() {
         "  -h, --help     show this text and exit\n"
         "      --version  show the version and exit\n"
         "      --settings show each setting in force and where it came from, and exit\n"
+        "      --inputs NAME.csv\n"
+        "                 start the program of a report's inputs (kept beside its .prn),\n"
+        "                 every field offering the file's texts, the menu after it\n"
         "\n"
         "Data files are looked for in the current directory%s%s.\n"
         "Reports are written to the folder printout/ of the current directory, each as a\n"
-        "printer spool file (.prn) with a PDF beside it.\n"
+        "printer spool file (.prn) with a PDF and the run's inputs (.csv) beside it,\n"
+        "from which tavlor-calc makes the report again (tavlor(1) tells how).\n"
         "\n"
         "Settings: each is a \"name = value\" line of the settings file\n"
         "  %s\n"
@@ -80,10 +85,29 @@ bool tell_refusals() {
     return !refusals.empty();
 }
 
-// The exit status of a run answered by its options, or nothing when the suite is to run.
-std::optional<int> answer_options(int argc, char** argv) {
+// The steam model the setting names, classic when it names none.
+tavlor::SteamModel setting_steam_model() {
+    return tavlor::steam_model_named(tavlor::setting_value(tavlor::Setting::Steam)).value_or(tavlor::SteamModel::Classic);
+}
+
+// The record of a run's inputs file for --inputs, or the status of a file that is none.
+std::optional<int> read_inputs(const char* path, std::optional<tavlor::RunRecord>& inputs) {
+    try {
+        inputs = tavlor::run_from_inputs_file(path, setting_steam_model());
+        return std::nullopt;
+    } catch (const tavlor::InputsRefused& refused) {
+        std::fprintf(stderr, "tavlor: --inputs: %s is not a report's inputs file: %s\n",
+                     tavlor::shown_text(path).c_str(), tavlor::shown_text(refused.message).c_str());
+        return 2;
+    }
+}
+
+// The exit status of a run answered by its options, or nothing when the suite is to run
+// (on the record of an inputs file, with --inputs).
+std::optional<int> answer_options(int argc, char** argv, std::optional<tavlor::RunRecord>& inputs) {
     if (argc < 2) return std::nullopt;
     std::string_view option = argv[1];
+    if (argc == 3 && option == "--inputs") return read_inputs(argv[2], inputs);
     if (argc == 2 && (option == "--help" || option == "-h")) {
         print_help();
         return 0;
@@ -96,7 +120,9 @@ std::optional<int> answer_options(int argc, char** argv) {
         std::fputs(tavlor::settings_report().c_str(), stdout);
         return tell_refusals() ? 2 : 0;
     }
-    if (argc > 2)
+    if (argc == 2 && option == "--inputs")
+        std::fprintf(stderr, "tavlor: --inputs needs the inputs file kept beside a report\n");
+    else if (argc > 2)
         std::fprintf(stderr, "tavlor: one option at most\n");
     else
         std::fprintf(stderr, "tavlor: unknown option %s\n", tavlor::shown_text(argv[1]).c_str());
@@ -134,19 +160,20 @@ std::string reports_written() {
 
 int main(int argc, char** argv) {
     tavlor::read_settings_file(tavlor::settings_file_path());
-    if (auto status = answer_options(argc, argv)) return *status;
+    std::optional<tavlor::RunRecord> inputs;
+    if (auto status = answer_options(argc, argv, inputs)) return *status;
     if (tell_refusals()) return 2;
     // The model is fixed before the screen starts.
-    tavlor::set_steam_model(
-        tavlor::steam_model_named(tavlor::setting_value(tavlor::Setting::Steam)).value_or(tavlor::SteamModel::Classic));
+    tavlor::set_steam_model(setting_steam_model());
     std::string reason;
     if (!tavlor::terminal_open(reason)) {
         std::fprintf(stderr, "tavlor: %s\n", reason.c_str());
         return 1;
     }
     tavlor::use_back_end(tavlor::terminal_back_end());
+    tavlor::RunRecord run;  // the run's record, which the shell hands from program to program
     try {
-        tavlor::run_shell(tavlor::SharedRun);  // the record the programs not yet given one read
+        tavlor::run_shell(run, inputs ? &*inputs : nullptr);
     } catch (const tavlor::EndOfRun&) {
     } catch (...) {
         tavlor::terminal_close();

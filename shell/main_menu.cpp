@@ -18,6 +18,7 @@
 #include "programs/kelmosa2_run.h"
 #include "programs/kelsumo_run.h"
 #include "programs/kelviran_run.h"
+#include "programs/run_inputs.h"
 #include "rules/fields.h"
 
 namespace tavlor {
@@ -52,10 +53,22 @@ const MenuProgram* program_on_key(const std::string& key) {
     return nullptr;
 }
 
+// The program of an identity, or nothing.
+const MenuProgram* menu_program(const ProgramIdentity* program) {
+    for (const MenuProgram& entry : Programs)
+        if (&entry.program == program) return &entry;
+    return nullptr;
+}
+
+// Each report a program finishes keeps its run's inputs beside it.
+void run_menu_program(RunRecord& run, const MenuProgram& entry) {
+    run_program_keeping_inputs(run, entry.program, entry.run);
+}
+
 void act_on_key(RunRecord& run) {
     const std::string& key = LastKeyText;
     if (const MenuProgram* entry = program_on_key(key)) {
-        run_program(run, entry->program, entry->run);
+        run_menu_program(run, *entry);
         return;
     }
     for (const MenuProgram& entry : Programs)
@@ -92,12 +105,16 @@ void draw_main_menu() {
         print_at(FirstMenuRow + MenuRowSpacing * static_cast<int>(i), 28, menu_line(Programs[i].program));
 }
 
-void run_main_menu(RunRecord& run) {
+void run_main_menu(RunRecord& run, const ProgramIdentity* first) {
     locate(1, 1);
     hide_cursor();
     for (;;) {
         RunningTrap = &Tavlor.trap;
         try {
+            if (const MenuProgram* started = menu_program(std::exchange(first, nullptr))) {
+                run = run_from_menu(std::move(run));
+                run_menu_program(run, *started);
+            }
             run_menu_once(run);
         } catch (const ReturnToMenu&) {
             abandon_report();

@@ -2,6 +2,7 @@
 #include "shell/startup.h"
 
 #include <array>
+#include <utility>
 
 #include "console/keys.h"
 #include "console/printer.h"
@@ -9,8 +10,8 @@
 #include "kit/error_trap.h"
 #include "kit/messages.h"
 #include "kit/program.h"
+#include "kit/run.h"
 #include "kit/text_screen.h"
-#include "programs/shared_records.h"
 #include "shell/main_menu.h"
 
 namespace tavlor {
@@ -30,6 +31,15 @@ std::int16_t key_digit() {
     if (LastKeyText.size() == 1 && LastKeyText[0] >= '0' && LastKeyText[0] <= '9')
         return static_cast<std::int16_t>(LastKeyText[0] - '0');
     return 0;
+}
+
+// What the suite sets before its first screen, shown or passed over.
+void begin_suite() {
+    RunningTrap = &Tavlor.trap;
+    switch_sound_on();
+    locate(1, 1);
+    hide_cursor();
+    load_message_list(false);
 }
 
 }  // namespace
@@ -52,11 +62,7 @@ void show_notice_screen() {
 }
 
 void start_up() {
-    RunningTrap = &Tavlor.trap;
-    switch_sound_on();
-    locate(1, 1);
-    hide_cursor();
-    load_message_list(false);
+    begin_suite();
     try {
         repeat_on_error([] { load_screen_image("TVDEMO.BSV"); });
         read_key();
@@ -69,14 +75,16 @@ void start_up() {
     set_colour(7, 4);
 }
 
-void run_shell(RunRecord& run) {
-    reset_shared_records();
-    run = suite_run();
+void run_shell(RunRecord& run, const RunRecord* inputs) {
+    reset_process_state();
+    run = inputs ? *inputs : suite_run();
+    const ProgramIdentity* first = inputs ? inputs->program : nullptr;
     for (;;) {
         try {
-            std::int16_t code = error_code_of([&run] {
-                start_up();
-                run_main_menu(run);
+            std::int16_t code = error_code_of([&run, &first] {
+                if (first) begin_suite();
+                else start_up();
+                run_main_menu(run, std::exchange(first, nullptr));
             });
             RunningTrap = &Tavlor.trap;
             abandon_report();

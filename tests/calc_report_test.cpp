@@ -9,25 +9,15 @@
 #include "calc_test_support.h"
 #include "console/files.h"
 #include "console/memory_printer.h"
-#include "engineering/pipe_tables.h"
 #include "kit/error_trap.h"
-#include "kit/job_header.h"
-#include "kit/line_spec.h"
 #include "kit/program.h"
-#include "programs/keldapon_input.h"
+#include "kit/run.h"
 #include "programs/keldapon_run.h"
-#include "programs/kelfirne_input.h"
 #include "programs/kelfirne_run.h"
-#include "programs/kelmosa1_input.h"
 #include "programs/kelmosa1_run.h"
-#include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_run.h"
-#include "programs/kelsumo_input.h"
 #include "programs/kelsumo_run.h"
-#include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
-#include "programs/shared_records.h"
-#include "programs/shared_run.h"
 #include "rules/format.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
@@ -108,7 +98,7 @@ protected:
         saved_folders = DataFolders;
         DataFolders = {TAVLOR_DATA_DIR};
         reset_printer();
-        reset_shared_records();
+        reset_process_state();
     }
     void TearDown() override {
         DataFolders = saved_folders;
@@ -116,6 +106,7 @@ protected:
         RunningTrap = &Tavlor.trap;
     }
     std::vector<std::string> saved_folders;
+    RunRecord run_record;
 };
 
 // The job header comes first in the stock and liquid programs, after the capability or the
@@ -124,7 +115,7 @@ TEST_P(CalcReport, IsTheSpoolFileOfTheInteractiveRun) {
     const SameInput& same = GetParam();
     headless_start(same.keys);
     try {
-        run_program(*same.identity, same.program);
+        run_program(run_record, *same.identity, same.program);
     } catch (const ScriptExhausted&) {
         FAIL() << "the interactive run asked for more keys";
     }
@@ -145,14 +136,25 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, CalcReport, ::testing::ValuesIn(same_in
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The date the command is given is the one printed, and the suite's own date is today's again
-// once it has run.
+// once it has run: the next report without a date prints today's.
 TEST(CalcReportDate, GivenDateIsPrintedAndNotKept) {
-    const CalcRun calc = run_calc({"stock-friction", "--stock", "2", "--material", "1", "--temperature", "175",
-                                   "--flow", "500", "--inside-diameter", "10.42", "--consistency", "5", "--length",
-                                   "542", "--date", "02-29-2028", "--report"});
+    const std::vector<std::string> friction = {"stock-friction", "--stock", "2", "--material", "1", "--temperature",
+                                               "175", "--flow", "500", "--inside-diameter", "10.42", "--consistency",
+                                               "5", "--length", "542", "--report"};
+    const auto date_line = [](const std::string& date) { return "\r\n" + std::string(32, ' ') + date + "\r\n"; };
+    std::vector<std::string> dated = friction;
+    dated.insert(dated.end(), {"--date", "02-29-2028"});
+    const CalcRun calc = run_calc(dated);
     ASSERT_EQ(calc.status, 0) << calc.err;
-    EXPECT_NE(calc.out.find("\r\n" + std::string(32, ' ') + "02-29-2028\r\n"), std::string::npos);
-    EXPECT_FALSE(ReportDate.has_value());
+    EXPECT_NE(calc.out.find(date_line("02-29-2028")), std::string::npos);
+
+    const std::string today = date_text();
+    const CalcRun next = run_calc(friction);
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(next.out.find(date_line("02-29-2028")), std::string::npos);
+    // A run across midnight prints the new day's date.
+    EXPECT_TRUE(next.out.find(date_line(today)) != std::string::npos ||
+                next.out.find(date_line(date_text())) != std::string::npos);
 }
 
 }  // namespace

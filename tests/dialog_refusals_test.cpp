@@ -17,6 +17,7 @@
 #include "kit/error_trap.h"
 #include "kit/messages.h"
 #include "kit/program.h"
+#include "kit/run.h"
 #include "programs/keldapon_quantities.h"
 #include "programs/keldapon_run.h"
 #include "programs/kelfirne_quantities.h"
@@ -27,10 +28,8 @@
 #include "programs/kelmosa2_run.h"
 #include "programs/kelsumo_quantities.h"
 #include "programs/kelsumo_run.h"
-#include "programs/kelviran_input.h"
 #include "programs/kelviran_quantities.h"
 #include "programs/kelviran_run.h"
-#include "programs/shared_run.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
@@ -40,20 +39,14 @@ using namespace scenario;
 
 namespace {
 
-// One field of a dialog: where it is edited, the text it takes in every case and where the
-// program keeps its entry: a text of its own, or the run's text for the field's quantity.
+// One field of a dialog: where it is edited, the text it takes in every case and its quantity,
+// under which the run's record keeps its entry.
 struct Field {
     const char* name;
     int row, column, width;
     const char* accepted;
-    std::string* entry;
-    const Quantity* quantity = nullptr;
+    const Quantity* quantity;
 };
-
-// The field's entry, where its program keeps it: the programs run on the shared record.
-std::string& entry_of(const Field& field) {
-    return field.quantity ? SharedRun.fields[field.quantity] : *field.entry;
-}
 
 // A dialog as the menu reaches it: the program and its trap, the keys before its first field,
 // and its fields in the order they are asked.
@@ -77,11 +70,11 @@ std::vector<std::string> job_header_keys() {
 // The number fields of KELSUMO's line dialog before its last one, which the capability sets.
 std::vector<Field> steam_line_fields(const Field& last, const char* pressure = "1350") {
     const SteamLineQuantityTable& q = SteamLineQuantities;
-    return {{"pressure", 6, 35, 8, pressure, nullptr, &q.initial_pressure},
-            {"temperature", 9, 35, 8, "975", nullptr, &q.temperature},
-            {"flow rate", 12, 35, 8, "600000", nullptr, &q.flow},
-            {"length", 15, 35, 8, "1000", nullptr, &q.length},
-            {"data points", 18, 35, 8, "10", nullptr, &q.segments},
+    return {{"pressure", 6, 35, 8, pressure, &q.initial_pressure},
+            {"temperature", 9, 35, 8, "975", &q.temperature},
+            {"flow rate", 12, 35, 8, "600000", &q.flow},
+            {"length", 15, 35, 8, "1000", &q.length},
+            {"data points", 18, 35, 8, "10", &q.segments},
             last};
 }
 
@@ -89,78 +82,78 @@ const Colour NumberField{31, 4};
 const Colour Selection{30, 0};
 
 const Dialog Kelsumo{"KELSUMO capability", run_steam_sizing, &tavlor::Kelsumo, {},
-                     {{"capability", 23, 53, 2, "1", nullptr, &SteamLineQuantities.capability}}, Selection};
+                     {{"capability", 23, 53, 2, "1", &SteamLineQuantities.capability}}, Selection};
 const Dialog Kelsumo1{"KELSUMO line, capability 1", run_steam_sizing, &tavlor::Kelsumo,
                       script({{"1", Enter}, job_header_keys()}),
                       steam_line_fields(
-                          {"min end pressure", 21, 35, 8, "1325", nullptr, &SteamLineQuantities.min_end_pressure}),
+                          {"min end pressure", 21, 35, 8, "1325", &SteamLineQuantities.min_end_pressure}),
                       NumberField, 3, 74, 22};
 const Dialog Kelsumo2{"KELSUMO line, capability 2", run_steam_sizing, &tavlor::Kelsumo,
                       script({{"2", Enter}, job_header_keys()}),
                       steam_line_fields(
-                          {"inside diameter", 21, 35, 8, "12.5", nullptr, &SteamLineQuantities.inside_diameter}),
+                          {"inside diameter", 21, 35, 8, "12.5", &SteamLineQuantities.inside_diameter}),
                       NumberField, 3, 74, 22};
 const Dialog Kelviran{"KELVIRAN", run_steam_table, &tavlor::Kelviran, {"N", Enter, Enter, Enter},
-                      {{"pressure", 9, 35, 8, "0", nullptr, &SteamTableQuantities.pressure},
-                       {"temperature", 12, 35, 8, "345", nullptr, &SteamTableQuantities.temperature},
-                       {"max drop", 15, 35, 8, ".75", nullptr, &SteamTableQuantities.max_pressure_drop}},
+                      {{"pressure", 9, 35, 8, "0", &SteamTableQuantities.pressure},
+                       {"temperature", 12, 35, 8, "345", &SteamTableQuantities.temperature},
+                       {"max drop", 15, 35, 8, ".75", &SteamTableQuantities.max_pressure_drop}},
                       NumberField, 3, 74};
 const Dialog Kelsumo97{"KELSUMO line with IF97", run_steam_sizing, &tavlor::Kelsumo,
                        script({{"2", Enter}, job_header_keys()}),
                        steam_line_fields(
-                           {"inside diameter", 21, 35, 8, "2.067", nullptr, &SteamLineQuantities.inside_diameter},
+                           {"inside diameter", 21, 35, 8, "2.067", &SteamLineQuantities.inside_diameter},
                            "125"),
                        NumberField, 3, 74, 22, SteamModel::If97};
 const Dialog Kelviran97{"KELVIRAN with IF97", run_steam_table, &tavlor::Kelviran, Kelviran.lead_in,
-                        {{"pressure", 9, 35, 8, "125", nullptr, &SteamTableQuantities.pressure},
-                         {"temperature", 12, 35, 8, "500", nullptr, &SteamTableQuantities.temperature},
-                         {"max drop", 15, 35, 8, ".75", nullptr, &SteamTableQuantities.max_pressure_drop}},
+                        {{"pressure", 9, 35, 8, "125", &SteamTableQuantities.pressure},
+                         {"temperature", 12, 35, 8, "500", &SteamTableQuantities.temperature},
+                         {"max drop", 15, 35, 8, ".75", &SteamTableQuantities.max_pressure_drop}},
                         NumberField, 3, 74, 25, SteamModel::If97};
 const Dialog Keldapon{"KELDAPON material", run_liquid_table, &tavlor::Keldapon, job_header_keys(),
-                      {{"material", 22, 51, 2, "4", nullptr, &LiquidTableQuantities.material}}, Selection};
+                      {{"material", 22, 51, 2, "4", &LiquidTableQuantities.material}}, Selection};
 // KELDAPON's liquid dialog for water, from the built-in tables, and for a liquid of its own.
 const Dialog KeldaponWater{"KELDAPON water", run_liquid_table, &tavlor::Keldapon,
                            script({job_header_keys(), {"1", Enter, "N"}}),
-                           {{"name", 6, 28, 8, "water", nullptr, &LiquidTableQuantities.liquid},
-                            {"temperature", 9, 35, 8, "40", nullptr, &LiquidTableQuantities.temperature},
-                            {"max velocity", 12, 35, 8, "10", nullptr, &LiquidTableQuantities.max_velocity}},
+                           {{"name", 6, 28, 8, "water", &LiquidTableQuantities.liquid},
+                            {"temperature", 9, 35, 8, "40", &LiquidTableQuantities.temperature},
+                            {"max velocity", 12, 35, 8, "10", &LiquidTableQuantities.max_velocity}},
                            NumberField, 4, 73};
 const Dialog KeldaponOwn{"KELDAPON own liquid", run_liquid_table, &tavlor::Keldapon,
                          script({job_header_keys(), {"1", Enter, "N"}}),
-                         {{"name", 6, 28, 8, "OIL", nullptr, &LiquidTableQuantities.liquid},
-                          {"water answer", 9, 35, 1, "N", nullptr, &LiquidTableQuantities.water_characteristics},
-                          {"viscosity", 12, 35, 8, "5", nullptr, &LiquidTableQuantities.viscosity},
-                          {"specific gravity", 15, 35, 8, ".9", nullptr, &LiquidTableQuantities.specific_gravity},
-                          {"temperature", 18, 35, 8, "-50", nullptr, &LiquidTableQuantities.temperature},
-                          {"max velocity", 21, 35, 8, "7", nullptr, &LiquidTableQuantities.max_velocity}},
+                         {{"name", 6, 28, 8, "OIL", &LiquidTableQuantities.liquid},
+                          {"water answer", 9, 35, 1, "N", &LiquidTableQuantities.water_characteristics},
+                          {"viscosity", 12, 35, 8, "5", &LiquidTableQuantities.viscosity},
+                          {"specific gravity", 15, 35, 8, ".9", &LiquidTableQuantities.specific_gravity},
+                          {"temperature", 18, 35, 8, "-50", &LiquidTableQuantities.temperature},
+                          {"max velocity", 21, 35, 8, "7", &LiquidTableQuantities.max_velocity}},
                          NumberField, 4, 73, 22};
 const Dialog Kelmosa1Stock{"KELMOSA1 stock", run_stock_sizing, &tavlor::Kelmosa1, job_header_keys(),
-                           {{"stock", 23, 52, 3, "7", nullptr, &StockSizingQuantities.stock}}, Selection};
+                           {{"stock", 23, 52, 3, "7", &StockSizingQuantities.stock}}, Selection};
 const Dialog Kelmosa1{"KELMOSA1", run_stock_sizing, &tavlor::Kelmosa1, script({job_header_keys(), {"7", Enter}}),
-                      {{"flow", 9, 64, 10, "3485", nullptr, &StockSizingQuantities.flow},
-                       {"consistency", 11, 64, 10, "5", nullptr, &StockSizingQuantities.consistency},
-                       {"max velocity", 13, 64, 10, "9", nullptr, &StockSizingQuantities.max_velocity},
-                       {"min velocity", 15, 64, 10, "1.75", nullptr, &StockSizingQuantities.min_velocity}},
+                      {{"flow", 9, 64, 10, "3485", &StockSizingQuantities.flow},
+                       {"consistency", 11, 64, 10, "5", &StockSizingQuantities.consistency},
+                       {"max velocity", 13, 64, 10, "9", &StockSizingQuantities.max_velocity},
+                       {"min velocity", 15, 64, 10, "1.75", &StockSizingQuantities.min_velocity}},
                       NumberField, 17, 44};
 const Dialog Kelmosa2Stock{"KELMOSA2 stock", run_stock_friction, &tavlor::Kelmosa2, job_header_keys(),
-                           {{"stock", 23, 66, 2, "2", nullptr, &StockFrictionQuantities.stock}}, Selection};
+                           {{"stock", 23, 66, 2, "2", &StockFrictionQuantities.stock}}, Selection};
 const Dialog Kelmosa2Material{"KELMOSA2 material", run_stock_friction, &tavlor::Kelmosa2,
                               script({job_header_keys(), {"2", Enter}}),
-                              {{"material", 21, 51, 2, "1", nullptr, &StockFrictionQuantities.material}}, Selection};
+                              {{"material", 21, 51, 2, "1", &StockFrictionQuantities.material}}, Selection};
 const Dialog Kelmosa2{"KELMOSA2", run_stock_friction, &tavlor::Kelmosa2,
                       script({job_header_keys(), {"2", Enter, "1", Enter}}),
-                      {{"temperature", 7, 35, 8, "175", nullptr, &StockFrictionQuantities.temperature},
-                       {"flow", 10, 35, 8, "3485", nullptr, &StockFrictionQuantities.flow},
-                       {"diameter", 13, 35, 8, "10.42", nullptr, &StockFrictionQuantities.inside_diameter},
-                       {"consistency", 16, 35, 8, "5", nullptr, &StockFrictionQuantities.consistency},
-                       {"length", 19, 35, 8, "542", nullptr, &StockFrictionQuantities.length}},
+                      {{"temperature", 7, 35, 8, "175", &StockFrictionQuantities.temperature},
+                       {"flow", 10, 35, 8, "3485", &StockFrictionQuantities.flow},
+                       {"diameter", 13, 35, 8, "10.42", &StockFrictionQuantities.inside_diameter},
+                       {"consistency", 16, 35, 8, "5", &StockFrictionQuantities.consistency},
+                       {"length", 19, 35, 8, "542", &StockFrictionQuantities.length}},
                       NumberField, 4, 73};
 const Dialog Kelfirne{"KELFIRNE", run_gas_table, &tavlor::Kelfirne, {"N", Enter, Enter, Enter},
-                      {{"pressure", 7, 35, 8, "0", nullptr, &GasTableQuantities.pressure},
-                       {"temperature", 10, 35, 8, "-40", nullptr, &GasTableQuantities.temperature},
-                       {"specific gravity", 13, 35, 8, "-.75", nullptr, &GasTableQuantities.specific_gravity},
-                       {"viscosity", 16, 35, 8, ".011", nullptr, &GasTableQuantities.viscosity},
-                       {"max drop", 19, 35, 8, "-.7", nullptr, &GasTableQuantities.max_pressure_drop}},
+                      {{"pressure", 7, 35, 8, "0", &GasTableQuantities.pressure},
+                       {"temperature", 10, 35, 8, "-40", &GasTableQuantities.temperature},
+                       {"specific gravity", 13, 35, 8, "-.75", &GasTableQuantities.specific_gravity},
+                       {"viscosity", 16, 35, 8, ".011", &GasTableQuantities.viscosity},
+                       {"max drop", 19, 35, 8, "-.7", &GasTableQuantities.max_pressure_drop}},
                       NumberField, 3, 74, 20};
 
 // What the field shows when it is asked again: the text as it was typed, or nothing (the
@@ -203,6 +196,9 @@ protected:
         data.write("SPEC1.DAT", shipped_spec_file());
     }
     DataFolder data;
+    RunRecord run_record;
+    // The field's entry, in the record its program runs on.
+    std::string& entry_of(const Field& field) { return run_record.fields[field.quantity]; }
 };
 
 // The text a field shows when it is asked again after this refusal.
@@ -232,8 +228,7 @@ TEST_P(DialogRefuses, TheFieldIsAskedAgainAndTakesOnlyTheNextValue) {
     const std::size_t asked_again = keys.size();
     keys = script({keys, entered(field.accepted)});
 
-    const ScopedSteamModel model(dialog.model);
-    SharedRun.steam_model = dialog.model;
+    run_record.steam_model = dialog.model;
     if (r.offered) entry_of(field) = r.offered;
     headless_start(keys);
     bool checked = false;
@@ -258,7 +253,7 @@ TEST_P(DialogRefuses, TheFieldIsAskedAgainAndTakesOnlyTheNextValue) {
                 << "no message on row " << row;
     };
     try {
-        run_program(*dialog.identity, dialog.run);
+        run_program(run_record, *dialog.identity, dialog.run);
     } catch (const ScriptExhausted&) {
     }
     EXPECT_TRUE(checked) << "the program went no further than the refused text";

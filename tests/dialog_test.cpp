@@ -8,6 +8,7 @@
 
 #include "kit/dialog.h"
 #include "rules/fields.h"
+#include "rules/quantity.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
 
@@ -190,16 +191,24 @@ TEST(AskNumber, AClearedEntryIsAskedAgainEmptyWithoutATelling) {
 }
 
 
+// The prompted quantities of the entries below, each taken above 0 in a field of the usual width.
+const Quantity First{.name = "first", .unit = units::None, .check = PositiveCheck, .prompt = "FIRST",
+                     .width = NumberFieldWidth};
+const Quantity Second{.name = "second", .unit = units::None, .check = PositiveCheck, .prompt = "SECOND",
+                      .width = NumberFieldWidth};
+const Quantity Only{.name = "only", .unit = units::None, .check = PositiveCheck, .prompt = "ONLY",
+                    .width = NumberFieldWidth};
+
 // Each entry's prompt is centred on its row, its field is on the row below, and its value is
 // stored before the next entry is asked.
 TEST(AskNumber, EntriesFollowEachOtherDownTheDialog) {
     const std::vector<std::string> keys = script({typed("2"), {Enter}, typed("7"), {Enter}});
     headless_start(keys);
-    std::string first_text, second_text;
+    FieldTexts fields;
     float first = 0, second = 0;
     float first_when_second_asked = 0;
     Headless.before_key[2] = [&] { first_when_second_asked = first; };
-    ask_number_entries(6, {{"FIRST", first_text, PositiveCheck, first}, {"SECOND", second_text, PositiveCheck, second}});
+    ask_number_entries(fields, 6, {{First, first}, {Second, second}});
     EXPECT_EQ(first_when_second_asked, 2.0f);
     EXPECT_EQ(second, 7.0f);
     EXPECT_EQ(text_at(6, 37, 5), "FIRST");
@@ -214,7 +223,7 @@ TEST(AskNumber, EntriesFollowEachOtherDownTheDialog) {
 TEST(AskNumber, AnEntryTheModelRefusesIsToldUnderItsFieldAndAskedAgain) {
     const std::vector<std::string> keys = script({typed("2"), {Enter}, typed("1"), {Enter}, typed("3"), {Enter}});
     headless_start(keys);
-    std::string first_text, second_text;
+    FieldTexts fields;
     float first = 0, second = 0;
     const std::string told = "Below the first. Please try again";
     std::string shown, offered;
@@ -222,14 +231,13 @@ TEST(AskNumber, AnEntryTheModelRefusesIsToldUnderItsFieldAndAskedAgain) {
     Headless.before_key[4] = [&] {
         shown = trimmed(screen_text(11));
         shown_colour = colour_at(11, static_cast<int>(screen_text(11).find('B')) + 1);
-        offered = second_text;
+        offered = fields[&Second];
     };
     const ModelRefusal below_first = [&first](float v) -> std::optional<std::string> {
         if (v < first) return "Below the first";
         return std::nullopt;
     };
-    ask_number_entries(6, {{"FIRST", first_text, PositiveCheck, first},
-                           {"SECOND", second_text, PositiveCheck, second, below_first}});
+    ask_number_entries(fields, 6, {{First, first}, {Second, second, below_first}});
     EXPECT_EQ(shown, told);
     EXPECT_EQ(shown_colour, (Colour{14, 1}));
     EXPECT_EQ(offered, "1");
@@ -243,10 +251,10 @@ TEST(AskNumber, AModelThatRefusesNothingLeavesTheRowUnderTheField) {
     headless_start(script({typed("4"), {Enter}}));
     set_colour(7, 0);
     print_at(12, 1, "UNDER");
-    std::string text;
+    FieldTexts fields;
     float value = 0;
     const ModelRefusal takes_all = [](float) { return std::optional<std::string>{}; };
-    ask_number_entries(10, {{"ONLY", text, PositiveCheck, value, takes_all}});
+    ask_number_entries(fields, 10, {{Only, value, takes_all}});
     EXPECT_EQ(value, 4.0f);
     EXPECT_EQ(text_at(12, 1, 5), "UNDER");
     EXPECT_EQ(colour_at(12, 1), (Colour{7, 0}));

@@ -71,18 +71,8 @@ std::pair<int, std::string> centred(const std::string& first, const std::string&
     return {(81 - static_cast<int>(text.size())) / 2, text};
 }
 
-// The program runs on a record of the test's own, a fresh one at every SetUp.
-class KeldaponTest : public TableProgramTest<Keldapon, run_liquid_table> {
-protected:
-    RunRecord run_record;
-    void SetUp() override {
-        TableProgramTest::SetUp();
-        run_record = RunRecord{};
-        record = &run_record;
-    }
-    // The text a field of the program keeps.
-    std::string& field(const Quantity& quantity) { return run_record.fields[&quantity]; }
-};
+// The program runs on a record of the test's own, fresh at every SetUp.
+using KeldaponTest = TableProgramTest<Keldapon, run_liquid_table>;
 
 // The selection screen as drawn; the selections refused are in the dialogs' refusal table.
 TEST_F(KeldaponTest, MaterialSelectionAsDrawn) {

@@ -41,17 +41,8 @@ std::vector<std::string> worked_example(const std::string& P, const std::string&
                    dialog_keys(P, max_drop), {"P", "k"}});
 }
 
-// The program runs on a record of the test's own.
-class KelfirneTest : public TableProgramTest<Kelfirne, run_gas_table> {
-protected:
-    RunRecord run_record;
-    void SetUp() override {
-        TableProgramTest::SetUp();
-        record = &run_record;
-    }
-    // The text a field of the dialog keeps.
-    std::string& field(const Quantity& quantity) { return run_record.fields[&quantity]; }
-};
+// The program runs on a record of the test's own, fresh at every SetUp.
+using KelfirneTest = TableProgramTest<Kelfirne, run_gas_table>;
 
 // Every field at column 35 under its centred prompt, each edited in its turn; negative values
 // are taken but for the pressure. The values refused are in the dialogs' refusal table.

@@ -74,17 +74,8 @@ std::vector<std::string> worked_example(const std::string& max_drop) {
                    dialog_keys("125", "345", max_drop), {Enter, "k"}});
 }
 
-// The program runs on a record of the test's own.
-class KelviranTest : public TableProgramTest<Kelviran, run_steam_table> {
-protected:
-    RunRecord run_record;
-    void SetUp() override {
-        TableProgramTest::SetUp();
-        record = &run_record;
-    }
-    // The text a field of the dialog keeps.
-    std::string& field(const Quantity& quantity) { return run_record.fields[&quantity]; }
-};
+// The program runs on a record of the test's own, fresh at every SetUp.
+using KelviranTest = TableProgramTest<Kelviran, run_steam_table>;
 
 // The three fields under their prompts, each edited in its turn; the values refused are in the
 // dialogs' refusal table.

@@ -15,21 +15,13 @@
 #include "kit/error_box.h"
 #include "kit/error_trap.h"
 #include "kit/messages.h"
-#include "programs/keldapon_input.h"
+#include "kit/run.h"
 #include "programs/keldapon_run.h"
-#include "programs/kelfirne_input.h"
 #include "programs/kelfirne_run.h"
-#include "programs/kelmosa1_input.h"
 #include "programs/kelmosa1_run.h"
-#include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_run.h"
-#include "programs/kelsumo_input.h"
 #include "programs/kelsumo_run.h"
-#include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
-#include "programs/shared_records.h"
-#include "programs/shared_run.h"
-#include "rules/format.h"
 #include "tests/process_run.h"
 #include "tests/scenario.h"
 #include "tests/support/headless.h"
@@ -107,11 +99,10 @@ protected:
     Printed run(const std::vector<std::string>& keys, PrinterFault fault,
                 std::map<std::size_t, std::function<void()>> before_key) {
         reset_printer();
-        reset_shared_records();
+        reset_process_state();
         load_message_list(false);  // as the shell's start leaves it for the menu
-        // A fresh record with the worked reports' date; the programs not yet given a record of
-        // their own read the shared one, so every program runs on it.
-        RunRecord& record = SharedRun;
+        // A fresh record with the worked reports' date.
+        RunRecord record;
         record.report_date = worked_date();
         HeadlessPrinter.fault = fault;
         headless_start(keys);

@@ -29,20 +29,13 @@
 #include "kit/messages.h"
 #include "kit/program.h"
 #include "kit/report.h"
-#include "programs/keldapon_input.h"
+#include "kit/run.h"
 #include "programs/keldapon_run.h"
-#include "programs/kelfirne_input.h"
 #include "programs/kelfirne_run.h"
-#include "programs/kelmosa1_input.h"
 #include "programs/kelmosa1_run.h"
-#include "programs/kelmosa2_input.h"
 #include "programs/kelmosa2_run.h"
-#include "programs/kelsumo_input.h"
 #include "programs/kelsumo_run.h"
-#include "programs/kelviran_input.h"
 #include "programs/kelviran_run.h"
-#include "programs/shared_records.h"
-#include "programs/shared_run.h"
 #include "rules/fields.h"
 #include "tests/data_fixture.h"
 #include "tests/scenario.h"
@@ -797,12 +790,11 @@ class FileSizeLimitTest : public scenario::TableProgramTest<Kelviran, run_steam_
 protected:
     void SetUp() override {
         TableProgramTest::SetUp();
-        record->fields.clear();
         ASSERT_TRUE(run(kelviran_keys()));
         undisturbed = report();
         writes = HeadlessPrinter.writes;
         reset_printer();
-        record->fields.clear();
+        run_record.fields.clear();
     }
     // The keys of the worked example with one for the error box before the end screen's.
     static std::vector<std::string> keys_with_box() {
@@ -827,7 +819,7 @@ TEST_F(FileSizeLimitTest, ReportOverTheLimitGoesOnAfterTheKey) {
         scenario::expect_box_line(11, "OUT OF PAPER");
         EXPECT_EQ(undisturbed.substr(0, MemoryPrinter.current.size()), MemoryPrinter.current);
     };
-    run_program(Kelviran, run_steam_table);
+    run_program(run_record, Kelviran, run_steam_table);
     EXPECT_EQ(ErrorNumber, OutOfPaper);
     EXPECT_EQ(Headless.keys_read, keys.size());
     EXPECT_EQ(report(), undisturbed);
@@ -853,7 +845,7 @@ TEST_F(FileSizeLimitTest, SpoolFileOverTheLimitGoesOnAfterTheKey) {
             }
             limit.lift();
         };
-        run_program(Kelviran, run_steam_table);
+        run_program(run_record, Kelviran, run_steam_table);
     }
     unsetenv("TAVLOR_PRINTER");
     EXPECT_EQ(ErrorNumber, OutOfPaper);
@@ -998,13 +990,15 @@ protected:
         SuiteTest::SetUp();
         data.write("SPEC1.DAT", read_file(fs::path(TAVLOR_DATA_DIR) / "SPEC1.DAT"));
     }
-    // A fresh start of the programs' fields and of the back end, with these keys.
-    static void start(const std::vector<std::string>& keys) {
-        reset_shared_records();
+    // A fresh record and a fresh start of the back end, with these keys.
+    void start(const std::vector<std::string>& keys) {
+        run_record = RunRecord{};
+        reset_process_state();
         load_message_list(true);
         headless_start(keys);
     }
     scenario::DataFolder data;
+    RunRecord run_record;
 };
 
 // The rows on which two screens differ, in text or colour.
@@ -1037,7 +1031,7 @@ TEST_F(ProgramPrinting, ScreenUnderThePrinterBoxComesBackAndTheReportGoesOn) {
         reset_printer();
         std::vector<std::string> keys = scenario::script({printing.to_print, printing.after});
         start(keys);
-        run_program(printing.program, printing.run);
+        run_program(run_record, printing.program, printing.run);
         ASSERT_EQ(Headless.keys_read, keys.size());
         ASSERT_EQ(MemoryPrinter.finished.size(), 1u);
         const std::string undisturbed = MemoryPrinter.finished[0];
@@ -1058,7 +1052,7 @@ TEST_F(ProgramPrinting, ScreenUnderThePrinterBoxComesBackAndTheReportGoesOn) {
             if (Headless.keys_read == box_key - 1) at_print_key = Screen;
             if (Headless.keys_read == box_key + 1 && !after_box) after_box = Screen;
         };
-        run_program(printing.program, printing.run);
+        run_program(run_record, printing.program, printing.run);
 
         EXPECT_TRUE(box_shown);
         EXPECT_EQ(Headless.keys_read, keys.size());

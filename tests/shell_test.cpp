@@ -8,7 +8,7 @@
 #include "kit/error_trap.h"
 #include "kit/messages.h"
 #include "kit/program.h"
-#include "programs/shared_run.h"
+#include "kit/run.h"
 #include "scenario.h"
 #include "shell/startup.h"
 #include "tests/support/headless.h"
@@ -23,8 +23,9 @@ enum class Ended { KeysRanOut, EndOfRun };
 // Runs the whole shell on a key script until the script runs out or the run ends.
 Ended run_suite(std::vector<std::string> keys) {
     headless_start(std::move(keys));
+    RunRecord run;
     try {
-        run_shell(SharedRun);
+        run_shell(run);
     } catch (const ScriptExhausted&) {
         return Ended::KeysRanOut;
     } catch (const EndOfRun&) {
@@ -40,6 +41,7 @@ class Shell : public ::testing::Test {
 protected:
     void SetUp() override { data.write_standard_files(); }
     DataFolder data;
+    RunRecord run_record;
 };
 
 TEST_F(Shell, TitleImageComesFirst) {
@@ -168,7 +170,7 @@ TEST_F(Shell, MissingDisclaimerIsAskedForUntilItIsBack) {
         EXPECT_EQ(text_at(11, 32, 15), "PATH/FILE ERROR");
         EXPECT_EQ(text_at(16, 27, 25), "Press Any Key to Continue");
     };
-    EXPECT_THROW(run_shell(SharedRun), ScriptExhausted);
+    EXPECT_THROW(run_shell(run_record), ScriptExhausted);
     EXPECT_EQ(Headless.bells, 3) << "one beep for each box";
     EXPECT_EQ(text_at(5, 6, 8), "Restored");
     EXPECT_EQ(Headless.keys_read, 5u);
@@ -180,7 +182,7 @@ TEST_F(Shell, MissingHelpFileShowsThePathErrorAndTriesAgain) {
     headless_start({"x", "x", "x", "e", "k"});
     Headless.before_key[5] = [this] { data.write_lines("HELPE.TXT", {"HELP E", "Back"}); };
     headless_add_keys({"k"});
-    EXPECT_THROW(run_shell(SharedRun), ScriptExhausted);
+    EXPECT_THROW(run_shell(run_record), ScriptExhausted);
     EXPECT_EQ(text_at(2, 37, 6), "HELP E");
 }
 
@@ -192,7 +194,7 @@ TEST_F(Shell, DamagedTitleImageRestartsTheShellWithSoundOn) {
         EXPECT_EQ(text_at(8, 29, 21), "***   E R R O R   ***");
         for (int row = 10; row <= 14; ++row) EXPECT_EQ(text_at(row, 9, 63), std::string(63, ' ')) << "no message";
     };
-    EXPECT_THROW(run_shell(SharedRun), ScriptExhausted);
+    EXPECT_THROW(run_shell(run_record), ScriptExhausted);
     EXPECT_EQ(Headless.keys_read, 1u);
 }
 

@@ -8,8 +8,8 @@
 #include "data_fixture.h"
 #include "engineering/pipe_tables.h"
 #include "engineering/spec_file.h"
+#include "kit/run.h"
 #include "programs/kelsumo_run.h"
-#include "programs/shared_run.h"
 #include "raised.h"
 #include "rules/errors.h"
 #include "tests/support/suite_fixture.h"
@@ -118,24 +118,25 @@ TEST(SpecFileRead, AsksTheReaderForOneByteBeyondTheLongestFileAndPassesItsErrorO
 // The file as the program reads it: SPEC1.DAT of the data folders.
 class SpecFileLoad : public scenario::SuiteTest {
 protected:
-    static void load() { load_pipe_spec_file(read_data_folder_spec_file, PipeSpec, PipeSizeTable, SteamPipeLabels); }
+    void load() { load_pipe_spec_file(read_data_folder_spec_file, run.pipe, run.sizes, run.steam_pipe_labels); }
     scenario::DataFolder data;
+    RunRecord run;
 };
 
 TEST_F(SpecFileLoad, FillsTheRunsPipeListAndLeavesTheSizeTablesLabels) {
-    PipeSizeTable[1] = {"1/2", 0.622f};
-    PipeSizeTable[3] = {"1", 9.0f};
+    run.sizes[1] = {"1/2", 0.622f};
+    run.sizes[3] = {"1", 9.0f};
     data.write("SPEC1.DAT", "MILL\r\n.0002\r\n\"A\",1.5\r\n\"B\",2.5\r\n");
     load();
-    EXPECT_EQ(PipeSpec.Roughness, 0.0002f);
-    EXPECT_EQ(SteamPipeLabels.count, 2);
-    EXPECT_EQ(SteamPipeLabels.labels[1], "A");
-    EXPECT_EQ(SteamPipeLabels.labels[2], "B");
-    EXPECT_EQ(PipeSizeTable[0].inside_diameter, 0.0f);
-    EXPECT_EQ(PipeSizeTable[1].inside_diameter, 1.5f);
-    EXPECT_EQ(PipeSizeTable[1].label, "1/2") << "program 1 keeps its labels apart";
-    EXPECT_EQ(PipeSizeTable[2].inside_diameter, 2.5f);
-    EXPECT_EQ(PipeSizeTable[3].inside_diameter, 9.0f) << "entries past the file's pairs are left alone";
+    EXPECT_EQ(run.pipe.Roughness, 0.0002f);
+    EXPECT_EQ(run.steam_pipe_labels.count, 2);
+    EXPECT_EQ(run.steam_pipe_labels.labels[1], "A");
+    EXPECT_EQ(run.steam_pipe_labels.labels[2], "B");
+    EXPECT_EQ(run.sizes[0].inside_diameter, 0.0f);
+    EXPECT_EQ(run.sizes[1].inside_diameter, 1.5f);
+    EXPECT_EQ(run.sizes[1].label, "1/2") << "program 1 keeps its labels apart";
+    EXPECT_EQ(run.sizes[2].inside_diameter, 2.5f);
+    EXPECT_EQ(run.sizes[3].inside_diameter, 9.0f) << "entries past the file's pairs are left alone";
 }
 
 TEST_F(SpecFileLoad, MissingRefusedOrTooLargeChangesNothing) {
@@ -143,16 +144,16 @@ TEST_F(SpecFileLoad, MissingRefusedOrTooLargeChangesNothing) {
     load();
 
     data.remove("SPEC1.DAT");
-    EXPECT_EQ(raised_code(load), FileNotFound);
+    EXPECT_EQ(raised_code([this] { load(); }), FileNotFound);
     data.write("SPEC1.DAT", pairs_file(28));
-    EXPECT_EQ(raised_code(load), SubscriptOutOfRange);
+    EXPECT_EQ(raised_code([this] { load(); }), SubscriptOutOfRange);
     // A file far larger than any specification is refused unread beyond its limit.
     data.write("SPEC1.DAT", pairs_file(1) + std::string(LongestSpecFile, ' '));
-    EXPECT_EQ(raised_code(load), InputPastEnd);
+    EXPECT_EQ(raised_code([this] { load(); }), InputPastEnd);
 
-    EXPECT_EQ(PipeSpec.Roughness, 0.0002f);
-    EXPECT_EQ(SteamPipeLabels.count, 1);
-    EXPECT_EQ(PipeSizeTable[1].inside_diameter, 1.5f);
+    EXPECT_EQ(run.pipe.Roughness, 0.0002f);
+    EXPECT_EQ(run.steam_pipe_labels.count, 1);
+    EXPECT_EQ(run.sizes[1].inside_diameter, 1.5f);
 }
 
 }  // namespace

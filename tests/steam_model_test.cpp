@@ -15,14 +15,17 @@ using namespace tavlor;
 
 namespace {
 
+constexpr SteamModel Classic = SteamModel::Classic;
+constexpr SteamModel If97 = SteamModel::If97;
+
 TEST(SteamModel, ClassicIsTheSuitesFormulasAndRefusesNothing) {
     ASSERT_EQ(steam_model(), SteamModel::Classic) << "unset TAVLOR_STEAM is classic";
     for (const auto& [P, t] : {std::pair{125.0f, 345.0f}, {1350.0f, 975.0f}, {0.0f, 100.0f}, {20000.0f, 3700.0f}}) {
-        EXPECT_EQ(model_specific_volume(P, t), steam_specific_volume(P, t)) << P << " " << t;
-        EXPECT_EQ(model_viscosity(P, t), steam_viscosity(P, t)) << P << " " << t;
-        EXPECT_EQ(steam_temperature_refusal(P, t), std::nullopt);
-        EXPECT_EQ(steam_pressure_refusal(P), std::nullopt);
-        EXPECT_FALSE(taken_as_saturated(P, t));
+        EXPECT_EQ(model_specific_volume(Classic, P, t), steam_specific_volume(P, t)) << P << " " << t;
+        EXPECT_EQ(model_viscosity(Classic, P, t), steam_viscosity(P, t)) << P << " " << t;
+        EXPECT_EQ(steam_temperature_refusal(Classic, P, t), std::nullopt);
+        EXPECT_EQ(steam_pressure_refusal(Classic, P), std::nullopt);
+        EXPECT_FALSE(taken_as_saturated(Classic, P, t));
     }
 }
 
@@ -35,7 +38,6 @@ TEST(SteamModel, NamesOfTheModels) {
 }
 
 TEST(SteamModel, If97RefusalsOfTheTemperature) {
-    const ScopedSteamModel model(SteamModel::If97);
     struct Case {
         float P, t;
         const char* refusal;  // nullptr: taken
@@ -57,27 +59,26 @@ TEST(SteamModel, If97RefusalsOfTheTemperature) {
         {8000, 1400, nullptr},
     };
     for (const Case& c : cases) {
-        const std::optional<std::string> refusal = steam_temperature_refusal(c.P, c.t);
+        const std::optional<std::string> refusal = steam_temperature_refusal(If97, c.P, c.t);
         if (c.refusal) EXPECT_EQ(refusal, std::string(c.refusal)) << c.P << " psig " << c.t << " F";
         else EXPECT_EQ(refusal, std::nullopt) << c.P << " psig " << c.t << " F";
     }
-    EXPECT_EQ(steam_pressure_refusal(14489), std::nullopt);
-    EXPECT_EQ(steam_pressure_refusal(14490), std::string("The IF97 steam model covers pressures up to 14489 PSIG"));
+    EXPECT_EQ(steam_pressure_refusal(If97, 14489), std::nullopt);
+    EXPECT_EQ(steam_pressure_refusal(If97, 14490), std::string("The IF97 steam model covers pressures up to 14489 PSIG"));
 }
 
 TEST(SteamModel, If97SaturationAndDrySaturatedSteam) {
-    const ScopedSteamModel model(SteamModel::If97);
     ASSERT_TRUE(saturation_temperature_f(125).has_value());
     EXPECT_NEAR(*saturation_temperature_f(125), 352.8706, 1e-4);
     EXPECT_EQ(saturation_temperature_f(3191.5f), std::nullopt) << "above the critical pressure";
     EXPECT_EQ(saturation_temperature_f(-14.696f), std::nullopt) << "zero absolute";
-    EXPECT_TRUE(taken_as_saturated(125, 352.5f));
-    EXPECT_FALSE(taken_as_saturated(125, 353));
+    EXPECT_TRUE(taken_as_saturated(If97, 125, 352.5f));
+    EXPECT_FALSE(taken_as_saturated(If97, 125, 353));
     // Dry saturated steam is the same state at any temperature up to saturation.
-    EXPECT_EQ(model_specific_volume(125, 352.0f), model_specific_volume(125, 352.8f));
-    EXPECT_GT(model_specific_volume(125, 353.5f), model_specific_volume(125, 352.8f));
-    EXPECT_EQ(scenario::raised_code([] { model_specific_volume(-14.696f, 300); }), IllegalFunctionCall);
-    EXPECT_EQ(scenario::raised_code([] { model_viscosity(-20, 300); }), IllegalFunctionCall);
+    EXPECT_EQ(model_specific_volume(If97, 125, 352.0f), model_specific_volume(If97, 125, 352.8f));
+    EXPECT_GT(model_specific_volume(If97, 125, 353.5f), model_specific_volume(If97, 125, 352.8f));
+    EXPECT_EQ(scenario::raised_code([] { model_specific_volume(If97, -14.696f, 300); }), IllegalFunctionCall);
+    EXPECT_EQ(scenario::raised_code([] { model_viscosity(If97, -20, 300); }), IllegalFunctionCall);
 }
 
 }  // namespace

@@ -46,11 +46,11 @@ std::vector<Refusal> longest_refusals() {
         if (!added && text->size() > at->second.text.size()) at->second = {*text, P, t, of_pressure};
     };
     for (float P = 0; P <= 20000; P += 12.5f) {
-        if (const std::optional<std::string> refused = steam_pressure_refusal(P)) {
+        if (const std::optional<std::string> refused = steam_pressure_refusal(SteamModel::If97, P)) {
             note(refused, P, 1000, true);
             continue;
         }
-        for (float t = 2.5f; t <= 5000; t += 2.5f) note(steam_temperature_refusal(P, t), P, t, false);
+        for (float t = 2.5f; t <= 5000; t += 2.5f) note(steam_temperature_refusal(SteamModel::If97, P, t), P, t, false);
     }
     std::vector<Refusal> longest;
     for (const auto& [words, refusal] : kinds) longest.push_back(refusal);
@@ -82,7 +82,6 @@ protected:
 };
 
 TEST_F(SteamRefusalsFit, EveryIf97RefusalFitsInsideItsDialogBox) {
-    const ScopedSteamModel model(SteamModel::If97);
     const std::vector<Refusal> refusals = longest_refusals();
     // The pressure limit, the temperature limit, region 5's pressure limit, the critical
     // pressure's and the saturation line's.

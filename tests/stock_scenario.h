@@ -11,10 +11,10 @@
 #include "console/printer.h"
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
+#include "kit/run.h"
 #include "printed_report.h"
 #include "programs/kelmosa1_run.h"
 #include "programs/kelmosa2_run.h"
-#include "programs/shared_run.h"
 #include "scenario.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
@@ -40,9 +40,8 @@ inline const tavlor::ProgramIdentity& stock_program(tavlor::ProgramEntry program
 }
 
 // Runs a program as the menu does, through its trap, on the keys headless_start was given and
-// on the run's record (the shared one, unless the test gives the program its own); false when
-// the key script ran out.
-inline bool run_started(tavlor::ProgramEntry program, tavlor::RunRecord& record = tavlor::SharedRun) {
+// on the test's record; false when the key script ran out.
+inline bool run_started(tavlor::ProgramEntry program, tavlor::RunRecord& record) {
     try {
         tavlor::run_program(record, stock_program(program), program);
     } catch (const tavlor::ScriptExhausted&) {
@@ -51,8 +50,7 @@ inline bool run_started(tavlor::ProgramEntry program, tavlor::RunRecord& record 
     return true;
 }
 
-inline bool run_with_keys(tavlor::ProgramEntry program, std::vector<std::string> keys,
-                          tavlor::RunRecord& record = tavlor::SharedRun) {
+inline bool run_with_keys(tavlor::ProgramEntry program, std::vector<std::string> keys, tavlor::RunRecord& record) {
     tavlor::headless_start(std::move(keys));
     return run_started(program, record);
 }
@@ -79,7 +77,7 @@ inline std::vector<std::string> finished_report_lines() {
 // undisturbed one, with "Now printing report..." on the box's status row.
 inline void expect_report_after_printer_boxes(tavlor::ProgramEntry program, const std::vector<std::string>& keys,
                                               tavlor::PrinterFault fault, std::string_view message,
-                                              tavlor::RunRecord& record = tavlor::SharedRun) {
+                                              tavlor::RunRecord& record) {
     ASSERT_TRUE(run_with_keys(program, keys, record));
     const std::string undisturbed = finished_report();
     tavlor::reset_printer();
@@ -100,7 +98,8 @@ inline void expect_report_after_printer_boxes(tavlor::ProgramEntry program, cons
     EXPECT_TRUE(centred_on(16, "Now printing report..."));
 }
 
-// A fresh printer and shared records for each test; the derived fixtures empty their fields.
+// A fresh printer and process state for each test; the derived fixtures own the record their
+// program runs on.
 class StockProgramTest : public SuiteTest {};
 
 }  // namespace scenario

@@ -1,6 +1,5 @@
 // Scenario tests of the pressure-drop table programs: a run as the menu starts it, from a fresh
-// printer and the shared records as the suite starts them, and the printed report split into
-// lines and pages.
+// printer and a record of the test's own, and the printed report split into lines and pages.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -17,8 +16,8 @@
 #include "kit/error_trap.h"
 #include "kit/job_header.h"
 #include "kit/line_spec.h"
+#include "kit/run.h"
 #include "rules/format.h"
-#include "programs/shared_run.h"
 #include "tests/printed_report.h"
 #include "tests/support/headless.h"
 #include "tests/support/suite_fixture.h"
@@ -75,18 +74,28 @@ inline void expect_box_line(int row, const std::string& message) {
     EXPECT_EQ(tavlor::screen_text(row, column, static_cast<int>(message.size())), message) << row;
 }
 
+// A record as a test's first run finds it. A function of its own because g++ 12 stops with an
+// internal error on this assignment written inside the fixture's template.
+inline void start_afresh(tavlor::RunRecord& record) { record = tavlor::RunRecord{}; }
+
 // Runs a table program as the menu does: run_program with its trap, which starts the
-// program again after an error that is not repeated, on the run's record: the shared one,
-// unless the test gives the program a record of its own.
+// program again after an error that is not repeated, on the test's own record.
 template <const tavlor::ProgramIdentity& Identity, tavlor::ProgramEntry Program>
 class TableProgramTest : public SuiteTest {
 protected:
-    tavlor::RunRecord* record = &tavlor::SharedRun;
+    tavlor::RunRecord run_record;
+    // A fresh record at every SetUp, also where a test calls it again for its next case.
+    void SetUp() override {
+        SuiteTest::SetUp();
+        start_afresh(run_record);
+    }
+    // The text a field of the program keeps.
+    std::string& field(const tavlor::Quantity& quantity) { return run_record.fields[&quantity]; }
     // Runs the program with these keys; false when the key script ran out on the way.
     bool run(std::vector<std::string> keys) {
         tavlor::headless_start(std::move(keys));
         try {
-            tavlor::run_program(*record, Identity, Program);
+            tavlor::run_program(run_record, Identity, Program);
         } catch (const tavlor::ScriptExhausted&) {
             return false;
         }
@@ -142,7 +151,7 @@ protected:
                 EXPECT_LT(printed.size(), undisturbed.size());
                 EXPECT_EQ(undisturbed.substr(0, printed.size()), printed);
             };
-        tavlor::run_program(*record, Identity, Program);
+        tavlor::run_program(run_record, Identity, Program);
         EXPECT_EQ(tavlor::Headless.keys_read, keys.size());
         EXPECT_EQ(tavlor::Headless.bells, times);
         EXPECT_EQ(report(), undisturbed);

@@ -42,7 +42,8 @@ for command in tavlor tavlor-calc tavlor-pdf; do
   grep -qE -- "-F _[a-z_]+ $command\$" "$OUT/complete" || fail "no completion function for $command: $(cat "$OUT/complete")"
 done
 
-expect "--help --settings --version " tavlor ""
+expect "--help --inputs --settings --version " tavlor ""
+expect "OLD.CSV lines.csv my cases.csv sub folder " tavlor --inputs ""
 expect "" tavlor --help ""
 expect "steam-line steam-properties steam-table " tavlor-calc steam
 expect "--help --version " tavlor-calc --

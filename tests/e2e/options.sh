@@ -16,7 +16,7 @@ for option in --help -h; do
   run "$TAVLOR" "$option"
   [ "$status" = 0 ] || fail "$option: status $status"
   [ ! -s "$OUT/err" ] || fail "$option: wrote errors"
-  head -1 "$OUT/out" | grep -qxF "Usage: tavlor [--help | --version | --settings]" || fail "$option: no usage line"
+  head -1 "$OUT/out" | grep -qxF "Usage: tavlor [--help | --version | --settings | --inputs NAME.csv]" || fail "$option: no usage line"
   # The build's own program names the build's data folder.
   grep -qF "then in $DATA." "$OUT/out" || fail "$option: does not name the data folder $DATA"
   for setting in TAVLOR_PRINTER TAVLOR_PAPER TAVLOR_SOUND TAVLOR_STEAM "tavlor(1)"; do
@@ -44,13 +44,24 @@ for arguments in "-x" "--helpx" "help" "--version --help" "--help extra" ""; do
   run "$TAVLOR" "${words[@]}"
   [ "$status" = 2 ] || fail "'$arguments': status $status"
   [ ! -s "$OUT/out" ] || fail "'$arguments': wrote to stdout"
-  grep -qxF "Usage: tavlor [--help | --version | --settings]" "$OUT/err" || fail "'$arguments': no usage on stderr"
+  grep -qxF "Usage: tavlor [--help | --version | --settings | --inputs NAME.csv]" "$OUT/err" || fail "'$arguments': no usage on stderr"
   [ "$(wc -l <"$OUT/err")" -le 3 ] || fail "'$arguments': more than a short usage message"
 done
 run "$TAVLOR" -x
 grep -qxF "tavlor: unknown option -x" "$OUT/err" || fail "-x is not named"
 run "$TAVLOR" --help extra
 grep -qxF "tavlor: one option at most" "$OUT/err" || fail "two arguments: no reason"
+
+# --inputs takes a report's inputs file, and refuses before the screen starts anything else.
+run "$TAVLOR" --inputs
+[ "$status" = 2 ] || fail "--inputs alone: status $status"
+grep -qxF "tavlor: --inputs needs the inputs file kept beside a report" "$OUT/err" || fail "--inputs alone: no reason"
+printf 'pressure,temperature\n125,345\n' >"$OUT/cases.csv"
+for file in "$OUT/none.csv" "$OUT" "$OUT/cases.csv"; do
+  run "$TAVLOR" --inputs "$file"
+  [ "$status" = 2 ] || fail "--inputs $file: status $status"
+  grep -qF "tavlor: --inputs: $file is not a report's inputs file: " "$OUT/err" || fail "--inputs $file: no reason"
+done
 
 # Without an option the suite starts, which needs a terminal: the status is that of no terminal.
 run "$TAVLOR"

@@ -1,10 +1,10 @@
 // The base of every scenario fixture: each test starts, and leaves, with a fresh headless
-// printer and every shared record in the state the suite starts in, so no test sees what an
-// earlier one left. A fixture that needs a record set otherwise sets it after this SetUp.
+// printer and what stays process-wide in the state the suite starts in, so no test sees what
+// an earlier one left. Each fixture runs its programs on a record of its own.
 #pragma once
 #include <gtest/gtest.h>
 
-#include "programs/shared_records.h"
+#include "kit/run.h"
 #include "tests/support/headless.h"
 
 namespace scenario {
@@ -17,7 +17,7 @@ protected:
 private:
     static void fresh_suite() {
         tavlor::reset_printer();
-        tavlor::reset_shared_records();
+        tavlor::reset_process_state();
     }
 };
 
