@@ -18,7 +18,7 @@
 #include "console/files.h"
 #include "console/printer.h"
 #include "kit/report_chart.h"
-#include "programs/shared_records.h"
+#include "kit/run.h"
 #include "tests/chart_check.h"
 #include "tests/support/headless.h"
 #include "tests/worked_reports.h"
@@ -80,7 +80,7 @@ protected:
         unsetenv("TAVLOR_PAPER");
         unsetenv("TAVLOR_CHARTS");
         reset_printer();
-        reset_shared_records();
+        reset_process_state();
     }
     void TearDown() override {
         DataFolders = saved_folders;
