@@ -21,7 +21,7 @@ struct CommandOutputs {
 // Runs tavlor-calc with these arguments (without the program name) and gives its exit
 // status: 0 done, 1 a case the calculation cannot handle or a file that cannot be written,
 // 2 bad usage. Results go to out, or to the file --output names; messages to err. The
-// suite's shared records are as they were when it returns.
+// suite's process-wide state is as it was when it returns.
 int run_tavlor_calc(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                     const CommandOutputs& outputs = {});
 

@@ -2,6 +2,7 @@
 // its status, its messages and its peak memory.
 #pragma once
 #include <fcntl.h>
+#include <stdlib.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -49,7 +50,11 @@ struct ChildRun {
 inline ChildRun run_child(const std::string& program, const std::vector<std::string>& arguments,
                           const std::filesystem::path& folder, const std::string& out_path = "/dev/null",
                           ChildLimits limits = {}) {
-    const std::filesystem::path err_path = folder / ".child-stderr", peak_path = folder / ".child-peak";
+    // Its standard error and peak go to a folder of the call's own: two test runs side by side
+    // may give the same folder.
+    std::string own = (std::filesystem::temp_directory_path() / "tavlor-child-XXXXXX").string();
+    if (::mkdtemp(own.data()) == nullptr) return {};
+    const std::filesystem::path err_path = std::filesystem::path(own) / "stderr", peak_path = std::filesystem::path(own) / "peak";
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::chdir(folder.c_str()) != 0) ::_exit(120);
@@ -74,10 +79,9 @@ inline ChildRun run_child(const std::string& program, const std::vector<std::str
     if (pid > 0 && ::waitpid(pid, &status, 0) == pid)
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     std::ifstream(peak_path) >> run.peak_kib;
-    std::filesystem::remove(peak_path);
     std::ifstream in(err_path, std::ios::binary);
     run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    std::filesystem::remove(err_path);
+    std::filesystem::remove_all(own);
     return run;
 }
 
