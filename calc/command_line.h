@@ -13,12 +13,14 @@
 namespace tavlor {
 
 inline constexpr std::string_view CommandName = "tavlor-calc";
+// The most threads --jobs takes: more would only share the same cores.
+inline constexpr std::size_t MostJobs = 256;
 // The width every help line fits in.
 inline constexpr std::size_t HelpWidth = 80;
 
 // The options of a run that its calculation's list does not hold: where the output goes, in
-// which form, the cases, the help. A flag has no value. --report, --print and --chart only for
-// a calculation with a printed report.
+// which form, the cases, the help. A flag has no value. --report and --print only for a
+// calculation with a printed report.
 std::vector<CalcOption> run_options(const Calculation& calculation);
 // The options of the command without a calculation.
 const std::vector<CalcOption>& command_options();
@@ -35,6 +37,7 @@ struct CommandLine {
     std::string output;  // the --output file; empty for standard output ("-")
     std::string cases;   // the --cases file, "-" for standard input; empty: none
     std::string chart;   // the --chart file; empty: none
+    std::size_t jobs = 0;  // the threads of --jobs; 0: the cores the command may use
     std::optional<std::string> print;
     std::optional<std::string> units;  // --units, which every case of the run is given
     std::vector<std::string> columns;

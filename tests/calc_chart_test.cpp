@@ -155,16 +155,25 @@ TEST_F(CalcChart, PdfAndSvgAreThePageOfTheChart) {
     EXPECT_EQ(page_text(at("report.pdf"), 1), text);
 }
 
-// One page for each case the calculation takes, in the cases' order; a refused case is told
-// as ever and draws none; a file of refused cases alone writes no chart.
+// One page for each case the calculation takes, in the cases' order however many threads
+// work them; a refused case is told as ever and draws none; a file of refused cases alone
+// writes no chart.
 TEST_F(CalcChart, CasesGiveAPageForEachCaseTaken) {
-    std::ofstream(at("cases.csv")) << "max-drop\n.75\n0\n.05\n";
-    const scenario::CalcRun run = run_calc(with(SteamTable, {"--cases", at("cases.csv"), "--chart", at("cases.pdf")}));
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("case 2 (line 3): --max-drop"), std::string::npos) << run.err;
-    ASSERT_EQ(page_count(at("cases.pdf")), 2);
-    EXPECT_NE(page_text(at("cases.pdf"), 1).find("ALLOWED DROP .75 PSI/100 FT"), std::string::npos);
-    EXPECT_NE(page_text(at("cases.pdf"), 2).find("ALLOWED DROP .05 PSI/100 FT"), std::string::npos);
+    std::ofstream(at("cases.csv")) << "max-drop\n.75\n0\n.05\n.5\n.25\n.1\n";
+    const std::vector<std::string> drops{".75", ".05", ".5", ".25", ".1"};
+    for (const char* jobs : {"1", "4"}) {
+        SCOPED_TRACE(std::string("--jobs ") + jobs);
+        const scenario::CalcRun run =
+            run_calc(with(SteamTable, {"--cases", at("cases.csv"), "--jobs", jobs, "--chart", at("cases.pdf")}));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("case 2 (line 3): --max-drop"), std::string::npos) << run.err;
+        ASSERT_EQ(page_count(at("cases.pdf")), static_cast<int>(drops.size()));
+        for (std::size_t k = 0; k < drops.size(); ++k) {
+            const std::string page = page_text(at("cases.pdf"), static_cast<int>(k) + 1);
+            EXPECT_NE(page.find("ALLOWED DROP " + drops[k] + " PSI/100 FT"), std::string::npos) << k + 1;
+        }
+        fs::remove(at("cases.pdf"));
+    }
 
     std::ofstream(at("refused.csv")) << "max-drop\n0\n0\n";
     const scenario::CalcRun refused =
