@@ -13,6 +13,7 @@
 #include "calc/case_pool.h"
 #include "calc/calculations.h"
 #include "calc/cases_file.h"
+#include "calc/chart_output.h"
 #include "calc/command_line.h"
 #include "calc/option_lists.h"
 #include "calc/output_sink.h"
@@ -157,6 +158,7 @@ struct RunPlace {
     const CommandLine& given;
     const CommandOutputs& outputs;
     std::ostream& err;
+    ChartOutput* chart = nullptr;  // takes each case's chart for --chart
 };
 
 OutputFormat format_of(const CommandLine& given) {
@@ -171,23 +173,28 @@ struct CaseSlot {
     bool more = false;  // a record of the cases file follows it
     CaseOutcome outcome;
     std::string bytes;  // its output formed on its thread: its report, CSV or JSON (none for text)
+    std::optional<ChartPage> chart;  // its report's chart, for --chart
 };
 
 // Works a case on its thread: its outcome, and unless it is text its output. A failure of the
 // case is its outcome; one that stops the run is raised.
-void work_case(const CommandLine& given, OutputFormat format, CaseSlot& s, WriterTexts& texts) {
+void work_case(const CommandLine& given, OutputFormat format, const ChartOutput& chart, CaseSlot& s,
+               WriterTexts& texts) {
     s.outcome = {};
     s.outcome.number = s.number;
     s.bytes.clear();
+    s.chart.reset();
     CaseOutcome& outcome = s.outcome;
     try {
         if (given.report) {
             s.bytes = given.calculation->report(s.c.inputs);
+            if (chart.wanted()) s.chart = chart.printed_chart();
             return;
         }
         outcome.result = given.calculation->run(s.c.inputs);
         if (!all_finite(outcome.result)) throw RunTimeError{Overflow};
         express_in(outcome.result, unit_system(s.c.inputs));
+        if (chart.wanted()) s.chart = chart.chart_of(s.c.inputs);
     } catch (const UsageError& e) {
         outcome.error = shown_text(e.message), outcome.status = 2;
     } catch (const CalcFailure& e) {
@@ -202,8 +209,10 @@ void work_case(const CommandLine& given, OutputFormat format, CaseSlot& s, Write
 
 // Writes a worked case, in its turn, with its messages; the status of its failure, 0 when it
 // has none.
-int write_case(const CommandLine& given, CaseSlot& s, ResultWriter& writer, RunMessages& messages) {
+int write_case(const CommandLine& given, CaseSlot& s, ResultWriter& writer, RunMessages& messages,
+               ChartOutput& chart) {
     const CaseOutcome& outcome = s.outcome;
+    if (s.chart) chart.add(*s.chart);
     if (given.report && outcome.status == 0) {
         writer.out.put(s.bytes);
         writer.out.flush_if_full();
@@ -274,7 +283,7 @@ RunTally run_cases(const RunPlace& place, OutputSink& sink) {
     std::vector<CaseSlot> slots;
     std::vector<WriterTexts> texts(threads);
     CasePool pool(threads, cases_in_flight(threads), [&](std::size_t slot, std::size_t worker) {
-        work_case(given, writer.format, slots[slot], texts[worker]);
+        work_case(given, writer.format, *place.chart, slots[slot], texts[worker]);
     });
     slots.resize(pool.window());
     // The next case into its slot; false after the last. What stops the reading is raised once
@@ -299,7 +308,8 @@ RunTally run_cases(const RunPlace& place, OutputSink& sink) {
             while (reading && !pool.full() && (reading = read_case(slots[pool.next_slot()]))) pool.give();
             if (pool.empty()) break;
             ++tally.cases;
-            tally.status = std::max(tally.status, write_case(given, slots[pool.oldest()], writer, messages));
+            const int status = write_case(given, slots[pool.oldest()], writer, messages, *place.chart);
+            tally.status = std::max(tally.status, status);
             pool.release();
             progress.case_done();
         }
@@ -384,7 +394,11 @@ int run_given(const RunPlace& place, std::ostream& out) {
     if (given.report && given.output.empty() && place.outputs.out_terminal && !given.print)
         throw UsageError{"--report writes the printer's bytes, which a terminal takes for commands: give --output "
                          "FILE, send it through a pipe (| tavlor-pdf - report.pdf), or give --print QUEUE"};
-    return given.output.empty() ? run_to_stream(place, out) : run_to_file(place);
+    ChartOutput chart(*given.calculation, given.chart, given.output, given.cases);
+    const RunPlace charted{given, place.outputs, place.err, &chart};
+    const int status = given.output.empty() ? run_to_stream(charted, out) : run_to_file(charted);
+    const std::string reason = chart.write();
+    return reason.empty() ? status : std::max(status, output_failure("--chart", reason, place.err));
 }
 
 // The page or script the build fills in with the option lists, from `source`.

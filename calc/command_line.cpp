@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "calc/chart_output.h"
 #include "calc/text_table.h"
 #include "rules/nearest_names.h"
 
@@ -14,6 +15,8 @@ namespace {
 const std::vector<CalcOption> ReportOptions = {
     {"report", "", "write the report the program prints, byte for byte as its spool file"},
     {"print", "QUEUE", "with --report, also send the report's PDF to this CUPS queue (\"\": the default one)"},
+    {"chart", "FILE", "also draw the chart of the report's PDF to FILE, as PDF, SVG or PNG by its extension; "
+                      "with --cases a PDF, a page a case"},
 };
 
 const std::vector<CalcOption> OutputOptions = {
@@ -74,7 +77,8 @@ std::size_t jobs_of(const Calculation* c, const std::string& value) {
 // Sets what a run's option asks for; an empty file name or list is refused as it comes.
 void take_run_option(CommandLine& line, std::string_view name, const std::string& value) {
     const Calculation* c = line.calculation;
-    if ((name == "output" || name == "cases") && value.empty()) refuse(c, "--" + std::string(name) + ": an empty file name");
+    if ((name == "output" || name == "cases" || name == "chart") && value.empty())
+        refuse(c, "--" + std::string(name) + ": an empty file name");
     if (name == "report") line.report = true;
     else if (name == "csv") line.csv = true;
     else if (name == "json") line.json = true;
@@ -83,6 +87,7 @@ void take_run_option(CommandLine& line, std::string_view name, const std::string
     else if (name == "units") line.units = value;
     else if (name == "output") line.output = value == "-" ? std::string() : value;
     else if (name == "cases") line.cases = value;
+    else if (name == "chart") line.chart = value;
     else if (name == "jobs") line.jobs = jobs_of(c, value);
     else if (name == "columns") {
         line.columns.clear();
@@ -103,6 +108,8 @@ void check_together(const CommandLine& line) {
     if (line.print && !line.report) refuse(c, "--print sends the report: give --report too");
     if (!line.columns.empty() && (line.report || line.csv || line.json))
         refuse(c, "--columns chooses the columns of the text table; CSV and JSON hold them all");
+    if (!line.chart.empty())
+        if (const std::string why = chart_name_refusal(line.chart, !line.cases.empty()); !why.empty()) refuse(c, why);
 }
 
 // An argument before the calculation: the command's own options, or its first word.
@@ -199,7 +206,7 @@ CommandLine read_command_line(const std::vector<std::string>& arguments, const s
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
         const CalcOption* option = find_option(options, name);
-        if (!option && (name == "report" || name == "print"))
+        if (!option && (name == "report" || name == "print" || name == "chart"))
             refuse(&c, "unknown option --" + name + ": " + std::string(c.name) + " has no printed report");
         if (!option) refuse(&c, "unknown option --" + name + did_you_mean(name, names_of(options), "--"));
         std::string value;

@@ -36,6 +36,7 @@ struct CommandLine {
     bool report = false, csv = false, json = false, quiet = false;
     std::string output;  // the --output file; empty for standard output ("-")
     std::string cases;   // the --cases file, "-" for standard input; empty: none
+    std::string chart;   // the --chart file; empty: none
     std::size_t jobs = 0;  // the threads of --jobs; 0: the cores the command may use
     std::optional<std::string> print;
     std::optional<std::string> units;  // --units, which every case of the run is given

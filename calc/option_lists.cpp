@@ -66,7 +66,7 @@ std::string manual_run_options(const std::vector<Calculation>& all) {
         std::find_if(all.begin(), all.end(), [](const Calculation& c) { return c.report != nullptr; });
     std::string text;
     for (const CalcOption& option : run_options(with_report != all.end() ? *with_report : all.front())) {
-        const bool report_only = option.name == "report" || option.name == "print";
+        const bool report_only = option.name == "report" || option.name == "print" || option.name == "chart";
         text += manual_option(option, report_only && !without.empty()
                                           ? "All calculations but " + without + ", which print no report."
                                           : std::string());

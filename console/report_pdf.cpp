@@ -133,6 +133,24 @@ const PdfModule* pdf_module_with_font(std::string& reason) {
     return reason.empty() ? module : nullptr;
 }
 
+// The module with its font, and the file at path opened to write through it: written whole
+// under a temporary that has no name until it is complete, so that neither a failure nor a
+// signal leaves a partial file (a device is written in place). Nothing, and `reason` saying
+// why, when either cannot be had.
+const PdfModule* module_and_file(const std::string& path, OutputFile& file, std::string& reason) {
+    const PdfModule* module = pdf_module_with_font(reason);
+    if (module) reason = file.open(path);
+    return reason.empty() ? module : nullptr;
+}
+
+// The PDF drawn into the file put in place, unless the file or the drawing (`drawn`, why
+// cairo could not make it) failed; an empty text, or why not.
+std::string put_in_place(OutputFile& file, const std::string& pdf_path, const std::string& drawn) {
+    if (const std::string failure = file.failure(); !failure.empty()) return "cannot write " + pdf_path + ": " + failure;
+    if (!drawn.empty()) return "cannot write " + pdf_path + ": " + drawn;
+    return file.commit();
+}
+
 }  // namespace
 
 std::string write_report_pdf(const std::string& spool_path, const std::string& pdf_path, const ChartPage* chart) {
@@ -145,23 +163,32 @@ std::string write_report_pdf(const std::string& spool_path, const std::string& p
     std::string reason = open_spool(spool_path, spool);
     if (!reason.empty()) return reason;
     if (same_file(spool_path, pdf_path)) return "the PDF " + pdf_path + " would replace the spool file";
-    const PdfModule* module = pdf_module_with_font(reason);
-    if (!module) return reason;
-    // Written whole under a temporary that has no name until it is complete, so that neither
-    // a failure nor a signal leaves a partial PDF; a device given as the PDF is written in place.
     OutputFile file;
-    reason = file.open(pdf_path);
-    if (!reason.empty()) return reason;
+    const PdfModule* module = module_and_file(pdf_path, file, reason);
+    if (!module) return reason;
     PdfDrawing pdf(*module, std::filesystem::path(spool_path).filename().string(), file);
     reason = draw_spool(spool, spool_path, pdf);
     if (reason.empty() && charts_wanted())
         while (const ChartPage* chart = pdf.drawing() ? next_chart() : nullptr) pdf.draw(*chart);
     const std::string drawn = pdf.finish();
     if (!reason.empty()) return reason;
-    if (const std::string failure = file.failure(); !failure.empty()) return "cannot write " + pdf_path + ": " + failure;
-    if (!drawn.empty()) return "cannot write " + pdf_path + ": " + drawn;
-    return file.commit();
+    return put_in_place(file, pdf_path, drawn);
 }
+
+std::string write_charts_pdf(const std::string& pdf_path, const NextChart& next_chart) {
+    std::string reason;
+    OutputFile file;
+    const PdfModule* module = module_and_file(pdf_path, file, reason);
+    if (!module) return reason;
+    PdfDrawing pdf(*module, std::filesystem::path(pdf_path).filename().string(), file);
+    while (const ChartPage* chart = pdf.drawing() ? next_chart() : nullptr) pdf.draw(*chart);
+    const std::string drawn = pdf.finish();
+    return put_in_place(file, pdf_path, drawn);
+}
+
+bool chart_file_name(const std::string& path) { return chart_file_kind(path).has_value(); }
+
+bool pdf_file_name(const std::string& path) { return chart_file_kind(path) == ChartFileKind::Pdf; }
 
 std::string pdf_path_for(const std::string& spool_path) {
     std::size_t size = spool_path.size();
@@ -178,11 +205,9 @@ std::string write_chart_file(const ChartPage& chart, const std::string& path, do
     if (!kind) return "cannot write " + path + ": a chart is written as .pdf, .svg or .png";
     if (!(dots_per_point > 0 && dots_per_point <= 16)) return "cannot write " + path + ": a scale of 0 to 16 dots a point";
     std::string reason;
-    const PdfModule* module = pdf_module_with_font(reason);
-    if (!module) return reason;
     OutputFile file;
-    reason = file.open(path);
-    if (!reason.empty()) return reason;
+    const PdfModule* module = module_and_file(path, file, reason);
+    if (!module) return reason;
     ChartLayout drawn;
     reason = module->draw_chart_file(*kind, chart, paper_in_force(), dots_per_point, {&file, write_to_file}, drawn);
     if (const std::string failure = file.failure(); !failure.empty()) reason = failure;

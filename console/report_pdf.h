@@ -37,6 +37,15 @@ bool charts_wanted();
 std::string write_chart_file(const ChartPage& chart, const std::string& path, double dots_per_point = 2,
                              ChartLayout* layout = nullptr);
 
+// Writes the charts alone as a PDF, one page each in their order (next_chart as above), on
+// the paper the paper setting names, put in place only when complete; an empty text, or why
+// it could not be.
+std::string write_charts_pdf(const std::string& pdf_path, const NextChart& next_chart);
+
+// Whether write_chart_file takes the path's extension, and whether it names a PDF.
+bool chart_file_name(const std::string& path);
+bool pdf_file_name(const std::string& path);
+
 // The PDF beside a spool file: its name with .pdf in place of .prn, or with .pdf appended.
 std::string pdf_path_for(const std::string& spool_path);
 

@@ -68,7 +68,7 @@ expect "OLD.CSV lines.csv my cases.csv notes.txt report.pdf report.prn sub folde
 expect "OLD.CSV lines.csv my cases.csv sub folder " tavlor-calc steam-table --cases ""
 expect "lines.csv " tavlor-calc steam-table --cases=l
 # After a flag the options again; a value given, the options again.
-expect "--cases --client --columns --contract --csv " tavlor-calc steam-table --csv --c
+expect "--cases --chart --client --columns --contract --csv " tavlor-calc steam-table --csv --c
 expect "--pressure --print " tavlor-calc steam-table --pressure 125 --pr
 expect "-- --help --print --version " tavlor-pdf --
 expect "report.prn sub folder " tavlor-pdf ""
