@@ -36,11 +36,10 @@ using Columns = std::vector<std::pair<std::string, std::string>>;
 // name, roughness and diameters of the steam and gas tables, or the liquid table's diameters.
 enum class PipeColumns { None, Table, Liquid };
 
-// A program's inputs: its calculation, the quantities whose fields an option takes, and how
-// the run's record gives its columns.
+// A program's inputs (its identity names their calculation): the quantities whose fields an
+// option takes, and how the run's record gives its columns.
 struct ProgramInputs {
     const ProgramIdentity& program;
-    std::string_view calculation;
     std::vector<const Quantity*> fields;
     bool steam_model;  // the program reads the record's steam model
     PipeColumns pipe;
@@ -148,24 +147,24 @@ const std::vector<ProgramInputs>& programs_inputs() {
         const StockFrictionQuantityTable& M2 = StockFrictionQuantities;
         const GasTableQuantityTable& G = GasTableQuantities;
         return std::vector<ProgramInputs>{
-            {Kelsumo, "steam-line",
+            {Kelsumo,
              {&L.initial_pressure, &L.temperature, &L.flow, &L.length, &L.segments, &L.min_end_pressure,
               &L.inside_diameter},
              true, PipeColumns::None, steam_line_columns},
-            {Kelviran, "steam-table", {&S.pressure, &S.temperature, &S.max_pressure_drop}, true, PipeColumns::Table,
+            {Kelviran, {&S.pressure, &S.temperature, &S.max_pressure_drop}, true, PipeColumns::Table,
              steam_table_columns},
-            {Keldapon, "liquid-table",
+            {Keldapon,
              {&D.material, &D.liquid, &D.water_characteristics, &D.viscosity, &D.specific_gravity, &D.temperature,
               &D.max_velocity},
              false, PipeColumns::Liquid, liquid_table_columns},
-            {Kelmosa1, "stock-sizing",
+            {Kelmosa1,
              {&M1.stock, &M1.stock_factor, &M1.stock_name, &M1.flow, &M1.consistency, &M1.max_velocity,
               &M1.min_velocity},
              false, PipeColumns::None, stock_sizing_columns},
-            {Kelmosa2, "stock-friction",
+            {Kelmosa2,
              {&M2.stock, &M2.material, &M2.temperature, &M2.flow, &M2.inside_diameter, &M2.consistency, &M2.length},
              false, PipeColumns::None, stock_friction_columns},
-            {Kelfirne, "gas-table",
+            {Kelfirne,
              {&G.pressure, &G.temperature, &G.specific_gravity, &G.viscosity, &G.max_pressure_drop}, false,
              PipeColumns::Table, gas_table_columns},
         };
@@ -249,10 +248,10 @@ std::string offered(const std::string& column, const std::string& text, std::siz
 
 const ProgramInputs& program_named(std::string_view calculation) {
     for (const ProgramInputs& inputs : programs_inputs())
-        if (inputs.calculation == calculation) return inputs;
+        if (inputs.program.calculation == calculation) return inputs;
     std::string known;
     for (const ProgramInputs& inputs : programs_inputs())
-        known += (known.empty() ? "" : ", ") + std::string(inputs.calculation);
+        known += (known.empty() ? "" : ", ") + std::string(inputs.program.calculation);
     refuse("its calculation \"" + std::string(calculation) + "\" is none of " + known);
 }
 
@@ -287,14 +286,13 @@ void take_column(RunRecord& run, const ProgramInputs& inputs, const std::string&
 }  // namespace
 
 std::string_view inputs_calculation(const ProgramIdentity& program) {
-    const ProgramInputs* inputs = inputs_of(program);
-    return inputs ? inputs->calculation : std::string_view{};
+    return program.calculation;
 }
 
 std::string run_inputs_text(const RunRecord& run) {
     const ProgramInputs* inputs = inputs_of(*run.program);
     if (!inputs) return "";
-    Columns columns = {{std::string(CalculationColumn), std::string(inputs->calculation)},
+    Columns columns = {{std::string(CalculationColumn), std::string(inputs->program.calculation)},
                        {"client", run.job.client},
                        {"contract", run.job.contract_number},
                        {"description", run.job.description},
