@@ -10,7 +10,6 @@
 
 #include "calc/calculation_list.h"
 #include "calc/calculations.h"
-#include "calc/cases_file.h"
 #include "calc/command_line.h"
 #include "calc/option_lists.h"
 #include "calc/output_sink.h"
@@ -18,6 +17,7 @@
 #include "calc/progress.h"
 #include "calc/run_messages.h"
 #include "calc/text_table.h"
+#include "console/csv_reader.h"
 #include "console/memory_printer.h"
 #include "console/output_file.h"
 #include "console/print_queue.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/csv_reader.h"
 #include "console/file_bytes.h"
 #include "console/spool.h"
 #include "engineering/pipe_tables.h"
@@ -197,40 +198,16 @@ std::string csv_line(const Columns& columns, bool names) {
 
 [[noreturn]] void refuse(const std::string& message) { throw InputsRefused{message}; }
 
-// The records of a short CSV text (RFC 4180), records of blanks alone passed over.
+// The records of an inputs text, records of blanks alone passed over as a cases file's are.
 std::vector<std::vector<std::string>> csv_records(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<std::vector<std::string>> records;
-    std::vector<std::string> record;
-    std::string cell;
-    bool quoted = false, cell_was_quoted = false;
-    const auto end_record = [&] {
-        record.push_back(std::move(cell));
-        cell.clear();
-        if (record.size() > 1 || cell_was_quoted || !trimmed(record[0]).empty()) records.push_back(std::move(record));
-        record.clear();
-        cell_was_quoted = false;
-    };
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (quoted) {
-            if (c != '"') cell += c;
-            else if (at + 1 < text.size() && text[at + 1] == '"') cell += c, ++at;
-            else quoted = false;
-        } else if (c == '"' && cell.empty()) {
-            quoted = cell_was_quoted = true;
-        } else if (c == ',') {
-            record.push_back(std::move(cell));
-            cell.clear();
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
-            end_record();
-        } else {
-            cell += c;
-        }
+    try {
+        CsvReader reader(text, "it");
+        for (std::vector<std::string> record; reader.next(record);)
+            if (record.size() != 1 || !trimmed(record[0]).empty()) records.push_back(std::move(record));
+    } catch (const UsageError& e) {
+        refuse(e.message);
     }
-    if (quoted) refuse("it has a quote that is never closed");
-    if (!cell.empty() || !record.empty()) end_record();
     return records;
 }
 
