@@ -2,6 +2,7 @@
 #include "calc/command.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "calc/calculation_list.h"
+#include "calc/case_pool.h"
 #include "calc/calculations.h"
 #include "calc/command_line.h"
 #include "calc/option_lists.h"
@@ -161,19 +163,31 @@ OutputFormat format_of(const CommandLine& given) {
     return given.csv ? OutputFormat::Csv : given.json ? OutputFormat::Json : OutputFormat::Text;
 }
 
-// Runs one case and writes what it gives; the status of its failure, 0 when it has none.
-int run_case(const CommandLine& given, const Case& c, int number, ResultWriter& writer, RunMessages& messages) {
+// A case of the run in its slot of the pool: what it is, where it stands in the cases, and
+// what its worker made of it.
+struct CaseSlot {
+    Case c;
+    int number = 0;
+    bool more = false;  // a record of the cases file follows it
     CaseOutcome outcome;
-    outcome.number = number;
+    std::string bytes;  // its output formed on its thread: its report, CSV or JSON (none for text)
+};
+
+// Works a case on its thread: its outcome, and unless it is text its output. A failure of the
+// case is its outcome; one that stops the run is raised.
+void work_case(const CommandLine& given, OutputFormat format, CaseSlot& s, WriterTexts& texts) {
+    s.outcome = {};
+    s.outcome.number = s.number;
+    s.bytes.clear();
+    CaseOutcome& outcome = s.outcome;
     try {
         if (given.report) {
-            writer.out.put(given.calculation->report(c.inputs));
-            writer.out.flush_if_full();
-            return 0;
+            s.bytes = given.calculation->report(s.c.inputs);
+            return;
         }
-        outcome.result = given.calculation->run(c.inputs);
+        outcome.result = given.calculation->run(s.c.inputs);
         if (!all_finite(outcome.result)) throw RunTimeError{Overflow};
-        express_in(outcome.result, unit_system(c.inputs));
+        express_in(outcome.result, unit_system(s.c.inputs));
     } catch (const UsageError& e) {
         outcome.error = shown_text(e.message), outcome.status = 2;
     } catch (const CalcFailure& e) {
@@ -183,13 +197,29 @@ int run_case(const CommandLine& given, const Case& c, int number, ResultWriter& 
                         std::to_string(e.code) + ")";
         outcome.status = 1;
     }
-    if (outcome.status != 0) messages.tell(c.where, outcome.error);
-    for (const CaseWarning& warning : outcome.result.warnings) messages.warning(c.where, warning);
+    if (format != OutputFormat::Text) form_case(s.bytes, texts, format, outcome);
+}
+
+// Writes a worked case, in its turn, with its messages; the status of its failure, 0 when it
+// has none.
+int write_case(const CommandLine& given, CaseSlot& s, ResultWriter& writer, RunMessages& messages) {
+    const CaseOutcome& outcome = s.outcome;
+    if (given.report && outcome.status == 0) {
+        writer.out.put(s.bytes);
+        writer.out.flush_if_full();
+        return 0;
+    }
+    if (outcome.status != 0) messages.tell(s.c.where, outcome.error);
+    for (const CaseWarning& warning : outcome.result.warnings) messages.warning(s.c.where, warning);
+    if (writer.format != OutputFormat::Text) {
+        write_formed(writer, outcome, s.bytes);
+        return outcome.status;
+    }
     // The columns asked for are known to be the table's once a case has made one.
-    if (writer.format == OutputFormat::Text && writer.written == 0 && outcome.status == 0)
+    if (writer.written == 0 && outcome.status == 0)
         check_columns(writer.columns, outcome.result.columns, given.calculation->name);
-    if (writer.format == OutputFormat::Text) write_text_case(writer, outcome);
-    else write_outcome(writer, outcome);
+    writer.several_cases = writer.several_cases || s.more;
+    write_text_case(writer, outcome);
     return outcome.status;
 }
 
@@ -198,8 +228,25 @@ struct RunTally {
     int status = 0, cases = 0;
 };
 
-// Runs every case into the sink, each written as it is done; stops at the first write that
-// fails, and at a record of the cases file that is not one (UsageError). A run of a cases
+// The threads a run works its cases on: --jobs, or the cores it may use; one for a single case,
+// and for a report to a queue, whose PDF keeps the charts in the order its reports end.
+std::size_t run_threads(const CommandLine& given) {
+    if (given.cases.empty() || given.print) return 1;
+    return given.jobs != 0 ? given.jobs : usable_cores();
+}
+
+// The cases in flight on so many threads: on one, each case is run and written as it is read;
+// on several, enough for each that a thread seldom waits for the cases before its own to be
+// written and the writing seldom waits for a thread, and at most so many in all, whatever the
+// threads, which keeps the memory of a run small (a case of steam-table's CSV is some 15 kB).
+std::size_t cases_in_flight(std::size_t threads) {
+    constexpr std::size_t CasesPerThread = 64, MostCasesInFlight = 1024;
+    return threads == 1 ? 1 : std::min(threads * CasesPerThread, MostCasesInFlight);
+}
+
+// Runs every case into the sink, each written in the order of the cases as soon as it and
+// those before it are done; stops at the first write that fails, and at a record of the cases
+// file that is not one (UsageError), once the cases before it are written. A run of a cases
 // file shows its progress on a terminal's standard error.
 RunTally run_cases(const RunPlace& place, OutputSink& sink) {
     const CommandLine& given = place.given;
@@ -223,15 +270,40 @@ RunTally run_cases(const RunPlace& place, OutputSink& sink) {
     writer.columns = given.columns;
     use_memory_printer();  // the reports' printer preparation draws on a screen no one sees
     start_pipe_files(given.output);
+    const std::size_t threads = run_threads(given);
+    std::vector<CaseSlot> slots;
+    std::vector<WriterTexts> texts(threads);
+    CasePool pool(threads, cases_in_flight(threads), [&](std::size_t slot, std::size_t worker) {
+        work_case(given, writer.format, slots[slot], texts[worker]);
+    });
+    slots.resize(pool.window());
+    // The next case into its slot; false after the last. What stops the reading is raised once
+    // the cases before it are written.
+    int read = 0;
+    std::exception_ptr unread;
+    const auto read_case = [&](CaseSlot& s) {
+        try {
+            if (file ? !file->next(s.c) : read > 0) return false;
+            if (!file) s.c.inputs = base;
+        } catch (...) {
+            unread = std::current_exception();
+            return false;
+        }
+        s.number = ++read;
+        s.more = file && file->more();
+        return true;
+    };
     RunTally tally;
-    Case c;
-    if (!file) c.inputs = base;
     try {
-        while (!sink.failed() && (file ? file->next(c) : tally.cases == 0)) {
-            writer.several_cases = writer.several_cases || (file && file->more());
-            tally.status = std::max(tally.status, run_case(given, c, ++tally.cases, writer, messages));
+        for (bool reading = true; !sink.failed();) {
+            while (reading && !pool.full() && (reading = read_case(slots[pool.next_slot()]))) pool.give();
+            if (pool.empty()) break;
+            ++tally.cases;
+            tally.status = std::max(tally.status, write_case(given, slots[pool.oldest()], writer, messages));
+            pool.release();
             progress.case_done();
         }
+        if (unread && !sink.failed()) std::rethrow_exception(unread);
     } catch (const UsageError&) {
         sink.flush();  // the cases before the record that is not one are given
         messages.finish();

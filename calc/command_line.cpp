@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "calc/text_table.h"
 #include "rules/nearest_names.h"
@@ -23,6 +24,8 @@ const std::vector<CalcOption> OutputOptions = {
     {"output", "FILE", "write to FILE instead of standard output; - is standard output"},
     {"cases", "FILE.csv", "run every record of this CSV file, whose header names options of the calculation; - is "
                           "standard input"},
+    {"jobs", "N", "work the cases on N threads at once, written in the order of the cases all the same (when not "
+                  "given, a thread for each core the command may use; at most 256)"},
     {"quiet", "", "no progress line and no warnings on standard error"},
     {"help", "", "print the options of the calculation"},
 };
@@ -57,6 +60,17 @@ std::vector<CalcOption> all_options(const Calculation& calculation) {
     return options;
 }
 
+// The threads --jobs asks for: a whole number from 1, more than MostJobs taken as MostJobs.
+std::size_t jobs_of(const Calculation* c, const std::string& value) {
+    const std::string text = trimmed(value);
+    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char d) { return d >= '0' && d <= '9'; });
+    unsigned long long jobs = 0;
+    const std::errc ec = std::from_chars(text.data(), text.data() + text.size(), jobs).ec;  // too large: out of range
+    if (!digits || (ec == std::errc() && jobs == 0))
+        refuse(c, "--jobs: \"" + value + "\" is refused; it takes a whole number of threads, 1 or more");
+    return ec == std::errc() ? static_cast<std::size_t>(std::min<unsigned long long>(jobs, MostJobs)) : MostJobs;
+}
+
 // Sets what a run's option asks for; an empty file name or list is refused as it comes.
 void take_run_option(CommandLine& line, std::string_view name, const std::string& value) {
     const Calculation* c = line.calculation;
@@ -69,6 +83,7 @@ void take_run_option(CommandLine& line, std::string_view name, const std::string
     else if (name == "units") line.units = value;
     else if (name == "output") line.output = value == "-" ? std::string() : value;
     else if (name == "cases") line.cases = value;
+    else if (name == "jobs") line.jobs = jobs_of(c, value);
     else if (name == "columns") {
         line.columns.clear();
         for (std::size_t from = 0; from <= value.size();) {

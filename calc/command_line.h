@@ -13,6 +13,8 @@
 namespace tavlor {
 
 inline constexpr std::string_view CommandName = "tavlor-calc";
+// The most threads --jobs takes: more would only share the same cores.
+inline constexpr std::size_t MostJobs = 256;
 // The width every help line fits in.
 inline constexpr std::size_t HelpWidth = 80;
 
@@ -34,6 +36,7 @@ struct CommandLine {
     bool report = false, csv = false, json = false, quiet = false;
     std::string output;  // the --output file; empty for standard output ("-")
     std::string cases;   // the --cases file, "-" for standard input; empty: none
+    std::size_t jobs = 0;  // the threads of --jobs; 0: the cores the command may use
     std::optional<std::string> print;
     std::optional<std::string> units;  // --units, which every case of the run is given
     std::vector<std::string> columns;

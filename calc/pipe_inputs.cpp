@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,9 @@ ReadSpecFile DataFolderSpec;
 bool DataFolderSpecRead = false;
 std::map<std::string, ReadSpecFile> NamedSpecFiles;
 std::string RunOutput;  // the run's --output file, which no pipe specification file may be
+// The cases of a run are worked on several threads at once: the first to need a file reads
+// it, and the others find it read. A file once read stays as it is until the next run.
+std::mutex SpecFilesLock;
 
 // The file's text as the program reads SPEC1.DAT, its length refused with a message of its own.
 std::string spec_file_text(const std::string& path) {
@@ -181,6 +185,7 @@ ReadSpecFile read_data_folder_spec() {
 }
 
 const ReadSpecFile& spec_file_of(const CaseInputs& inputs) {
+    const std::lock_guard held(SpecFilesLock);
     if (const std::optional<std::string> path = input_text(inputs, "spec-file")) {
         auto found = NamedSpecFiles.find(*path);
         if (found == NamedSpecFiles.end()) {

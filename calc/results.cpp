@@ -109,8 +109,9 @@ private:
     std::array<Entry, 256> entries_{};
 };
 
-NumberTexts<float, std::uint32_t> FloatTexts;
-NumberTexts<double, std::uint64_t> DoubleTexts;
+// A cache of each thread's own: the cases of a run are written on several.
+thread_local NumberTexts<float, std::uint32_t> FloatTexts;
+thread_local NumberTexts<double, std::uint64_t> DoubleTexts;
 
 bool put_number(std::string& out, float value) { return FloatTexts.put(out, value); }
 bool put_number(std::string& out, double value) { return DoubleTexts.put(out, value); }
@@ -214,26 +215,23 @@ void put_csv_header(std::string& out, const CaseResult& r) {
     out += "\r\n";
 }
 
-// The case's number and values, formed once and repeated on each of its lines.
-void write_csv(ResultWriter& w, const CaseOutcome& o) {
+// The case's lines: its number and values, formed once and repeated on each of them, and a
+// row's fields after them.
+void form_csv(std::string& out, WriterTexts& texts, const CaseOutcome& o) {
     if (!o.error.empty()) return;
     const CaseResult& r = o.result;
-    std::string& out = w.out.buffer();
-    if (w.written == 0) put_csv_header(out, r);
-    std::string& fields = w.texts.case_fields;
+    std::string& fields = texts.case_fields;
     fields.clear();
     put_case_number(fields, o.number);
     for (const NamedValue& v : r.values) fields += ',', put_data(fields, v.value);
     if (r.rows.empty()) {
         // Every line has the header's fields: a table without rows leaves its row fields empty.
         out.append(fields).append(r.columns.size(), ',').append("\r\n");
-        w.out.flush_if_full();
     }
     for (const std::vector<ResultValue>& row : r.rows) {
         out += fields;
         for (const ResultValue& v : row) out += ',', put_data(out, v);
         out += "\r\n";
-        w.out.flush_if_full();
     }
 }
 
@@ -246,27 +244,18 @@ void put_json_values(std::string& out, const std::vector<std::string>& keys, con
     out += '}';
 }
 
-void write_json(ResultWriter& w, const CaseOutcome& o) {
-    std::string& out = w.out.buffer();
-    if (w.written == 0) {
-        out += "{\"calculation\": ";
-        put_json_string(out, w.calculation);
-        out += ", \"cases\": [\n";
-    } else {
-        out += ",\n";
-    }
+void form_json(std::string& out, WriterTexts& texts, const CaseOutcome& o) {
     out += "{\"case\":";
     put_case_number(out, o.number);
     if (!o.error.empty()) {
         out += ",\"error\":";
         put_json_string(out, o.error);
         out += '}';
-        w.out.flush_if_full();
         return;
     }
     const CaseResult& r = o.result;
     const auto& value_keys =
-        json_keys(w.texts.value_keys, r.values.size(), [&](std::size_t k) -> const std::string& { return r.values[k].name; });
+        json_keys(texts.value_keys, r.values.size(), [&](std::size_t k) -> const std::string& { return r.values[k].name; });
     out += ",\"values\":{";
     for (std::size_t k = 0; k < r.values.size(); ++k) {
         out += value_keys[k];
@@ -274,13 +263,12 @@ void write_json(ResultWriter& w, const CaseOutcome& o) {
     }
     out += '}';
     if (!r.columns.empty()) {
-        const auto& column_keys = json_keys(w.texts.column_keys, r.columns.size(),
+        const auto& column_keys = json_keys(texts.column_keys, r.columns.size(),
                                             [&](std::size_t k) -> const std::string& { return r.columns[k].name; });
         out += ",\"rows\":[";
         for (std::size_t k = 0; k < r.rows.size(); ++k) {
             if (k) out += ',';
             put_json_values(out, column_keys, r.rows[k]);
-            w.out.flush_if_full();
         }
         out += ']';
     }
@@ -290,7 +278,31 @@ void write_json(ResultWriter& w, const CaseOutcome& o) {
         put_json_string(out, r.notes[k]);
     }
     out += "]}";
-    w.out.flush_if_full();
+}
+
+void put_json_opening(std::string& out, std::string_view calculation) {
+    out += "{\"calculation\": ";
+    put_json_string(out, calculation);
+    out += ", \"cases\": [";
+}
+
+// What goes before a case's own bytes: CSV's header before the first result, JSON's opening
+// of the array before the first case and a comma after each case.
+void put_lead(ResultWriter& w, const CaseOutcome& o) {
+    std::string& out = w.out.buffer();
+    if (w.format == OutputFormat::Csv) {
+        if (w.written == 0 && o.error.empty()) put_csv_header(out, o.result);
+    } else if (w.written == 0) {
+        put_json_opening(out, w.calculation);
+        out += '\n';
+    } else {
+        out += ",\n";
+    }
+}
+
+// CSV counts the results written, JSON every case.
+void count_written(ResultWriter& w, const CaseOutcome& o) {
+    if (w.format == OutputFormat::Json || o.error.empty()) ++w.written;
 }
 
 // A value of a quantity in the unit `to`, in its own precision.
@@ -322,10 +334,23 @@ void express_in(CaseResult& result, UnitSystem system) {
     }
 }
 
+void form_case(std::string& out, WriterTexts& texts, OutputFormat format, const CaseOutcome& outcome) {
+    if (format == OutputFormat::Csv) form_csv(out, texts, outcome);
+    else form_json(out, texts, outcome);
+}
+
 void write_outcome(ResultWriter& writer, const CaseOutcome& outcome) {
-    if (writer.format == OutputFormat::Csv) write_csv(writer, outcome);
-    else write_json(writer, outcome);
-    if (writer.format == OutputFormat::Json || outcome.error.empty()) ++writer.written;
+    put_lead(writer, outcome);
+    form_case(writer.out.buffer(), writer.texts, writer.format, outcome);
+    writer.out.flush_if_full();
+    count_written(writer, outcome);
+}
+
+void write_formed(ResultWriter& writer, const CaseOutcome& outcome, std::string_view bytes) {
+    put_lead(writer, outcome);
+    writer.out.put(bytes);
+    writer.out.flush_if_full();
+    count_written(writer, outcome);
 }
 
 bool all_finite(const CaseResult& result) {
@@ -340,11 +365,7 @@ bool all_finite(const CaseResult& result) {
 void finish_results(ResultWriter& writer) {
     if (writer.format != OutputFormat::Json) return;
     std::string& out = writer.out.buffer();
-    if (writer.written == 0) {
-        out += "{\"calculation\": ";
-        put_json_string(out, writer.calculation);
-        out += ", \"cases\": [";
-    }
+    if (writer.written == 0) put_json_opening(out, writer.calculation);
     out += "\n]}\n";
 }
 

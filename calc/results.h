@@ -95,6 +95,13 @@ struct ResultWriter {
 };
 void write_outcome(ResultWriter& writer, const CaseOutcome& outcome);
 
+// The same in two steps, for a case formed on a thread of its own: form_case appends the bytes
+// of the case alone, in CSV (nothing for a failure) or JSON, with scratch texts of that
+// thread's own; write_formed writes what goes before them in the output (CSV's header before
+// the first result, JSON's opening and the commas between cases) and then them.
+void form_case(std::string& out, WriterTexts& texts, OutputFormat format, const CaseOutcome& outcome);
+void write_formed(ResultWriter& writer, const CaseOutcome& outcome, std::string_view bytes);
+
 // The result in a system's units: every value and column of a quantity in the unit the system
 // writes it in, under that unit's name. A single value is converted in long double and rounded
 // once to single, a double to double; a value of a name of its own, a text, a flag and nothing

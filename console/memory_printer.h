@@ -16,7 +16,7 @@ struct MemoryPrinterState {
     std::vector<std::string> finished;   // bytes of each ended report, in order
     std::vector<std::string> abandoned;  // bytes of each report stopped short of its end
 };
-inline MemoryPrinterState MemoryPrinter;
+inline thread_local MemoryPrinterState MemoryPrinter;
 
 // The printer's three operations, which other back ends that keep reports in memory share.
 void memory_print(std::string_view piece, std::size_t& through);

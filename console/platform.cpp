@@ -20,7 +20,9 @@ DeviceTimes usual_device_times() { return {}; }
 
 const PlatformBackEnd& null_back_end() { return Null; }
 
-void use_back_end(const PlatformBackEnd& back_end) { Chosen = back_end; }
+void use_back_end(const PlatformBackEnd& back_end) {
+    if (!(Chosen == back_end)) Chosen = back_end;
+}
 
 void platform_hide_cursor() { Chosen.hide_cursor(); }
 

@@ -41,11 +41,14 @@ struct PlatformBackEnd {
     // costs nothing, so it may be called as often as a wait comes.
     void (*flush)();
     DeviceTimes (*times)();
+    bool operator==(const PlatformBackEnd&) const = default;
 };
 
 // The back end in use until one is chosen: it does nothing, prints nowhere and reads Esc for
 // every key, so that nothing reaches a device by accident and no run waits for a person.
 const PlatformBackEnd& null_back_end();
+// Choosing the back end in use again changes nothing, so that the threads of a run of cases
+// may each start their own memory printer (console/memory_printer.h) on it.
 void use_back_end(const PlatformBackEnd& back_end);
 
 // The user always sees what the program has drawn so far, whatever it waits for: every

@@ -36,7 +36,7 @@ struct PrinterState {
     std::optional<ChartPage> chart;  // the chart page the current or last report's PDF ends with
     std::vector<WrittenReport> written;  // every report of the run that reached a device or file
 };
-inline PrinterState Printer;
+inline thread_local PrinterState Printer;
 
 // Put before ".prn" in the name of a spool file whose report has not reached its end.
 inline const char* const IncompleteMark = "-incomplete";

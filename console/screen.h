@@ -25,7 +25,7 @@ struct ScreenState {
     int row = 1;               // position of the next write, from (1, 1)
     int column = 1;
 };
-inline ScreenState Screen;
+inline thread_local ScreenState Screen;
 
 // Colour for the next writes: foreground 0-15 (plus 16 for blinking) on background 0-7.
 void set_colour(int foreground, int background);
@@ -57,7 +57,7 @@ std::string screen_text(int row, int column = 1, int length = ScreenColumns);
 // The row of the printing messages (the printer's and the print queue's): the running program
 // gives its own at its start, and an error trap may move them to its box's status row. Until a
 // program gives one they are on the shell's row, 16.
-inline std::int16_t KeyHintRow = 16;
+inline thread_local std::int16_t KeyHintRow = 16;
 
 inline bool SoundOn = true;
 inline std::string SoundLabel = "F2 - Sound OFF     ";

@@ -34,13 +34,14 @@ double steam_boundary_k(double p) {
 // The IF97 state of steam at P psig and t deg F: a temperature below the boundary is taken at
 // the boundary, as dry saturated steam.
 // The last state is kept: every caller asks for the specific volume and the viscosity of the
-// same state one after the other, and the viscosity needs the density.
+// same state one after the other, and the viscosity needs the density. Each thread keeps its
+// own, as tavlor-calc works cases on several at once.
 struct If97Point {
     double rho, T;
 };
 If97Point if97_point(float P, float t) {
-    static float last_P = 0.0f, last_t = 0.0f;
-    static If97Point last{0.0, 0.0};
+    static thread_local float last_P = 0.0f, last_t = 0.0f;
+    static thread_local If97Point last{0.0, 0.0};
     if (last.T > 0.0 && P == last_P && t == last_t) return last;
     const double p = megapascal(P);
     if (!(p > 0.0)) throw RunTimeError{IllegalFunctionCall};

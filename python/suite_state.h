@@ -1,6 +1,6 @@
-// The suite's process-wide records (the steam model in use and the last IF97 state, the
-// shared records a calculation fills, the memory printer) for one Python thread at a time: the
-// module works with them with the interpreter's lock released, under a lock of its own.
+// The suite's process-wide state a calculation goes through (the running trap and the error
+// number) for one Python thread at a time: the module works with it with the interpreter's
+// lock released, under a lock of its own.
 #pragma once
 #include <mutex>
 
