@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/csv_reader.h"
 #include "kit/dialog.h"
 #include "kit/run.h"
 #include "rules/quantity.h"
@@ -15,16 +16,8 @@
 
 namespace tavlor {
 
-// Bad usage: the command ends with status 2 and this message.
-struct UsageError {
-    std::string message;
-};
-
-// A case the calculation gives no result for (a velocity band no size can meet): status 1
-// with the program's message.
-struct CalcFailure {
-    std::string message;
-};
+// UsageError (status 2) and CalcFailure (status 1), which the inputs raise, are declared with
+// the CSV reader (console/csv_reader.h), the lowest module that raises them.
 
 // Bad usage met in a case that stops the whole run, not only the case (an input file that is
 // the output file): status 2 with this message.

@@ -91,7 +91,7 @@ CalcOption temperature_option() {
 }  // namespace
 
 Calculation liquid_table_calculation() {
-    return {"liquid-table", "KELDAPON: the liquid pressure-drop table",
+    return {Keldapon.calculation, "KELDAPON: the liquid pressure-drop table",
             options_with({option_of(Q.material), option_of(Q.liquid), option_of(Q.water_characteristics),
                           option_of(Q.viscosity), option_of(Q.specific_gravity), temperature_option(),
                           option_of(Q.max_velocity), size_option()},

@@ -64,7 +64,7 @@ std::string gas_table_printed(const CaseInputs& in) {
 }  // namespace
 
 Calculation gas_table_calculation() {
-    return {"gas-table", "KELFIRNE: the gas pressure-drop table",
+    return {Kelfirne.calculation, "KELFIRNE: the gas pressure-drop table",
             options_with({option_of(Q.pressure), option_of(Q.temperature), option_of(Q.specific_gravity),
                           option_of(Q.viscosity), option_of(Q.max_pressure_drop)},
                          {table_pipe_options(), job_options()}),

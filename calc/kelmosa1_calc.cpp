@@ -91,7 +91,7 @@ std::string stock_sizing_printed(const CaseInputs& in) {
 }  // namespace
 
 Calculation stock_sizing_calculation() {
-    return {"stock-sizing", "KELMOSA1: stainless Schedule 10 sizes for a stock flow within a velocity band",
+    return {Kelmosa1.calculation, "KELMOSA1: stainless Schedule 10 sizes for a stock flow within a velocity band",
             options_with({option_of(Q.stock), option_of(Q.stock_factor), option_of(Q.stock_name), option_of(Q.flow),
                           option_of(Q.consistency), option_of(Q.max_velocity), option_of(Q.min_velocity)},
                          {job_options()}),

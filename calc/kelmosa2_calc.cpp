@@ -69,7 +69,7 @@ std::string stock_friction_printed(const CaseInputs& in) {
 }  // namespace
 
 Calculation stock_friction_calculation() {
-    return {"stock-friction", "KELMOSA2: friction loss of a stock by correlation coefficients",
+    return {Kelmosa2.calculation, "KELMOSA2: friction loss of a stock by correlation coefficients",
             options_with({option_of(Q.stock), option_of(Q.material), option_of(Q.temperature), option_of(Q.flow),
                           option_of(Q.inside_diameter), option_of(Q.consistency), option_of(Q.length)},
                          {job_options()}),

@@ -174,7 +174,7 @@ Calculation steam_line_calculation() {
         {"roughness", "FT", "the absolute roughness in place of the file's", false, &PipeRoughness.unit},
         {"id", "SIZE=INCHES", "the inside diameter of a size the file lists; may be repeated", true, &units::Inches},
     };
-    return {"steam-line", "KELSUMO: steam line sizing, or the pressures along a pre-sized line",
+    return {Kelsumo.calculation, "KELSUMO: steam line sizing, or the pressures along a pre-sized line",
             options_with({option_of(Q.initial_pressure), option_of(Q.temperature), option_of(Q.flow),
                           option_of(Q.length), option_of(Q.segments), option_of(Q.min_end_pressure),
                           option_of(Q.inside_diameter)},

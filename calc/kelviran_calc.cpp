@@ -84,7 +84,7 @@ CaseResult steam_properties_case(const CaseInputs& in) {
 }  // namespace
 
 Calculation steam_table_calculation() {
-    return {"steam-table", "KELVIRAN: the steam pressure-drop table",
+    return {Kelviran.calculation, "KELVIRAN: the steam pressure-drop table",
             options_with({option_of(Q.pressure), option_of(Q.temperature), option_of(Q.max_pressure_drop),
                           steam_model_option()},
                          {table_pipe_options(), job_options()}),

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "calc/cases_file.h"
 #include "calc/inputs.h"
+#include "console/csv_reader.h"
 #include "console/shown_text.h"
 
 namespace tavlor {

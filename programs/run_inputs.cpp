@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/csv_reader.h"
 #include "console/file_bytes.h"
 #include "console/spool.h"
 #include "engineering/pipe_tables.h"
@@ -36,11 +37,10 @@ using Columns = std::vector<std::pair<std::string, std::string>>;
 // name, roughness and diameters of the steam and gas tables, or the liquid table's diameters.
 enum class PipeColumns { None, Table, Liquid };
 
-// A program's inputs: its calculation, the quantities whose fields an option takes, and how
-// the run's record gives its columns.
+// A program's inputs (its identity names their calculation): the quantities whose fields an
+// option takes, and how the run's record gives its columns.
 struct ProgramInputs {
     const ProgramIdentity& program;
-    std::string_view calculation;
     std::vector<const Quantity*> fields;
     bool steam_model;  // the program reads the record's steam model
     PipeColumns pipe;
@@ -148,24 +148,24 @@ const std::vector<ProgramInputs>& programs_inputs() {
         const StockFrictionQuantityTable& M2 = StockFrictionQuantities;
         const GasTableQuantityTable& G = GasTableQuantities;
         return std::vector<ProgramInputs>{
-            {Kelsumo, "steam-line",
+            {Kelsumo,
              {&L.initial_pressure, &L.temperature, &L.flow, &L.length, &L.segments, &L.min_end_pressure,
               &L.inside_diameter},
              true, PipeColumns::None, steam_line_columns},
-            {Kelviran, "steam-table", {&S.pressure, &S.temperature, &S.max_pressure_drop}, true, PipeColumns::Table,
+            {Kelviran, {&S.pressure, &S.temperature, &S.max_pressure_drop}, true, PipeColumns::Table,
              steam_table_columns},
-            {Keldapon, "liquid-table",
+            {Keldapon,
              {&D.material, &D.liquid, &D.water_characteristics, &D.viscosity, &D.specific_gravity, &D.temperature,
               &D.max_velocity},
              false, PipeColumns::Liquid, liquid_table_columns},
-            {Kelmosa1, "stock-sizing",
+            {Kelmosa1,
              {&M1.stock, &M1.stock_factor, &M1.stock_name, &M1.flow, &M1.consistency, &M1.max_velocity,
               &M1.min_velocity},
              false, PipeColumns::None, stock_sizing_columns},
-            {Kelmosa2, "stock-friction",
+            {Kelmosa2,
              {&M2.stock, &M2.material, &M2.temperature, &M2.flow, &M2.inside_diameter, &M2.consistency, &M2.length},
              false, PipeColumns::None, stock_friction_columns},
-            {Kelfirne, "gas-table",
+            {Kelfirne,
              {&G.pressure, &G.temperature, &G.specific_gravity, &G.viscosity, &G.max_pressure_drop}, false,
              PipeColumns::Table, gas_table_columns},
         };
@@ -201,40 +201,16 @@ std::string csv_line(const Columns& columns, bool names) {
 
 [[noreturn]] void refuse(const std::string& message) { throw InputsRefused{message}; }
 
-// The records of a short CSV text (RFC 4180), records of blanks alone passed over.
+// The records of an inputs text, records of blanks alone passed over as a cases file's are.
 std::vector<std::vector<std::string>> csv_records(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<std::vector<std::string>> records;
-    std::vector<std::string> record;
-    std::string cell;
-    bool quoted = false, cell_was_quoted = false;
-    const auto end_record = [&] {
-        record.push_back(std::move(cell));
-        cell.clear();
-        if (record.size() > 1 || cell_was_quoted || !trimmed(record[0]).empty()) records.push_back(std::move(record));
-        record.clear();
-        cell_was_quoted = false;
-    };
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (quoted) {
-            if (c != '"') cell += c;
-            else if (at + 1 < text.size() && text[at + 1] == '"') cell += c, ++at;
-            else quoted = false;
-        } else if (c == '"' && cell.empty()) {
-            quoted = cell_was_quoted = true;
-        } else if (c == ',') {
-            record.push_back(std::move(cell));
-            cell.clear();
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
-            end_record();
-        } else {
-            cell += c;
-        }
+    try {
+        CsvReader reader(text, "it");
+        for (std::vector<std::string> record; reader.next(record);)
+            if (record.size() != 1 || !trimmed(record[0]).empty()) records.push_back(std::move(record));
+    } catch (const UsageError& e) {
+        refuse(e.message);
     }
-    if (quoted) refuse("it has a quote that is never closed");
-    if (!cell.empty() || !record.empty()) end_record();
     return records;
 }
 
@@ -252,10 +228,10 @@ std::string offered(const std::string& column, const std::string& text, std::siz
 
 const ProgramInputs& program_named(std::string_view calculation) {
     for (const ProgramInputs& inputs : programs_inputs())
-        if (inputs.calculation == calculation) return inputs;
+        if (inputs.program.calculation == calculation) return inputs;
     std::string known;
     for (const ProgramInputs& inputs : programs_inputs())
-        known += (known.empty() ? "" : ", ") + std::string(inputs.calculation);
+        known += (known.empty() ? "" : ", ") + std::string(inputs.program.calculation);
     refuse("its calculation \"" + std::string(calculation) + "\" is none of " + known);
 }
 
@@ -290,14 +266,13 @@ void take_column(RunRecord& run, const ProgramInputs& inputs, const std::string&
 }  // namespace
 
 std::string_view inputs_calculation(const ProgramIdentity& program) {
-    const ProgramInputs* inputs = inputs_of(program);
-    return inputs ? inputs->calculation : std::string_view{};
+    return program.calculation;
 }
 
 std::string run_inputs_text(const RunRecord& run) {
     const ProgramInputs* inputs = inputs_of(*run.program);
     if (!inputs) return "";
-    Columns columns = {{std::string(CalculationColumn), std::string(inputs->calculation)},
+    Columns columns = {{std::string(CalculationColumn), std::string(inputs->program.calculation)},
                        {"client", run.job.client},
                        {"contract", run.job.contract_number},
                        {"description", run.job.description},

@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "calc/cases_file.h"
 #include "calc/progress.h"
+#include "console/csv_reader.h"
 #include "calc_test_support.h"
 
 using namespace tavlor;

@@ -335,6 +335,7 @@ TEST_F(RunInputs, AnInputsFileIsReadBackOrRefused) {
         {"calculation,client\nsteam-table,\"a\x1b[2Jb\"\n", "not printable"},
         {"calculation,pressure,pressure\nsteam-table,1,2\n", "names the column \"pressure\" twice"},
         {"calculation,client\nsteam-table,\"open\n", "never closed"},
+        {"calculation,client\nsteam-table,\"a\"b\n", "it has text after a closing quote on line 2"},
     };
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.text);

@@ -1,5 +1,5 @@
-// Reading a cases file record by record.
-#include "calc/cases_file.h"
+// Reading CSV records one by one.
+#include "console/csv_reader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-
-#include "calc/inputs.h"
 
 namespace tavlor {
 namespace {
@@ -89,7 +87,7 @@ int CsvReader::take() {
     return c;
 }
 
-std::string CsvReader::where() const { return name_.empty() ? "the cases file " : name_ + " "; }
+std::string CsvReader::where() const { return (name_.empty() ? subject_ : name_) + " "; }
 
 bool CsvReader::next(std::vector<std::string>& record) {
     record.clear();
@@ -111,7 +109,7 @@ bool CsvReader::next(std::vector<std::string>& record) {
             for (;;) {
                 c = take();
                 if (c < 0)
-                    throw UsageError{"the cases file has a quote opened on line " + std::to_string(opened) +
+                    throw UsageError{subject_ + " has a quote opened on line " + std::to_string(opened) +
                                      " and never closed"};
                 if (c == '"') {
                     if (peek() != '"') break;
@@ -123,7 +121,7 @@ bool CsvReader::next(std::vector<std::string>& record) {
             }
             c = peek();
             if (c >= 0 && c != ',' && c != '\r' && c != '\n')
-                throw UsageError{"the cases file has text after a closing quote on line " + std::to_string(line_)};
+                throw UsageError{subject_ + " has text after a closing quote on line " + std::to_string(line_)};
             if (c == ',') take();
             record.push_back(std::move(field));
             field.clear();

@@ -1,6 +1,7 @@
-// tavlor-calc's cases files, read as they go: CSV records (RFC 4180) one at a time from a file
+// CSV records (RFC 4180) read as they go, one at a time, from a text held whole or from a file
 // of any length, each bounded as no real record comes near, so that neither the memory nor the
-// time of a run grows with anything but its cases.
+// time of a reading grows with anything but its records: tavlor-calc's cases files and the
+// inputs files kept beside reports.
 #pragma once
 #include <sys/types.h>
 
@@ -12,6 +13,18 @@
 
 namespace tavlor {
 
+// Bad usage: the command ends with status 2 and this message. Declared with the reader, the
+// lowest module that raises it; tavlor-calc's inputs (calc/inputs.h) raise it too.
+struct UsageError {
+    std::string message;
+};
+
+// A case the calculation gives no result for (a velocity band no size can meet), or a file
+// that fails while it is read: status 1 with the message.
+struct CalcFailure {
+    std::string message;
+};
+
 // The longest record a cases file may hold: a case names each option once, in a few dozen
 // characters; a file with a longer one is not a cases file (a device, a binary).
 inline constexpr std::size_t LongestCaseRecord = 64 * 1024;
@@ -21,8 +34,12 @@ inline constexpr std::size_t LongestCaseRecord = 64 * 1024;
 // record is skipped, as spreadsheets write it.
 class CsvReader {
 public:
-    // The records of a text held whole.
-    explicit CsvReader(std::string_view text) : text_(text) {}
+    // How messages name the text, unless its reader is told otherwise.
+    static constexpr std::string_view CasesFile = "the cases file";
+
+    // The records of a text held whole, which messages call `subject` ("it").
+    explicit CsvReader(std::string_view text, std::string_view subject = CasesFile)
+        : text_(text), subject_(subject) {}
     // The records of a file as it is read, named in messages as option "PATH" (--cases); "-"
     // is standard input. Raises UsageError when it cannot be opened or is a folder.
     CsvReader(const std::string& path, std::string_view option);
@@ -53,6 +70,7 @@ private:
     bool owned_ = false;  // opened here, and closed at the end; standard input is not
     off_t start_ = 0;     // where the reading began
     std::string name_;    // the file as messages show it
+    std::string subject_{CasesFile};  // the text as messages name it
     std::size_t line_ = 1, record_line_ = 1, record_bytes_ = 0;
     bool started_ = false;
 };
