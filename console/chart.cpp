@@ -20,6 +20,7 @@ constexpr double Margin = 36;        // half an inch round the page: no text goe
 constexpr double PanelGap = 24;      // between two stacked panels
 constexpr double TickLength = 4;
 constexpr double TextGap = 1.5;      // the least room between two texts
+constexpr double LineGap = 1;        // between a text and a line drawn in a frame
 constexpr double PointOffset = 4;    // from a point to the corner of its label
 constexpr double DotRadius = 2;
 constexpr double RingRadius = 4.5;
@@ -194,30 +195,62 @@ double fitted_size(cairo_t* cr, const std::string& utf8, double size, double wid
     return wide <= width ? size : std::max(4.0, size * width / wide);
 }
 
+// A straight piece of a line drawn in a frame, from one end to the other.
+struct Segment {
+    ChartPoint from, to;
+};
+
+// The part of the segment inside the box, if any (cut where it enters and leaves it).
+std::optional<Segment> clipped(const Segment& segment, const ChartBox& box) {
+    const double dx = segment.to.x - segment.from.x, dy = segment.to.y - segment.from.y;
+    double enter = 0, leave = 1;
+    for (auto [step, room] : {std::pair{-dx, segment.from.x - box.left}, std::pair{dx, box.right - segment.from.x},
+                              std::pair{-dy, segment.from.y - box.top}, std::pair{dy, box.bottom - segment.from.y}}) {
+        if (step == 0) {
+            if (room < 0) return std::nullopt;  // alongside the box, outside it
+            continue;
+        }
+        const double at = room / step;
+        if (step < 0) enter = std::max(enter, at);
+        else leave = std::min(leave, at);
+        if (enter > leave) return std::nullopt;
+    }
+    return Segment{{segment.from.x + enter * dx, segment.from.y + enter * dy},
+                   {segment.from.x + leave * dx, segment.from.y + leave * dy}};
+}
+
 // Sets texts at free places and keeps the record of them.
 struct Placer {
     cairo_t* cr;
     ChartBox page;                   // inside the margins
     std::vector<ChartBox> kept_off;  // the frames of the axes, the data's dots
+    std::vector<Segment> rules;      // the limits' and marks' lines, which no text crosses
+    std::vector<Segment> plotted;    // the data's lines, which a text crosses only for want of room
     ChartLayout& layout;
 };
 
-bool free_place(const Placer& placer, const ChartBox& box, const ChartBox& region) {
+bool crossed(const std::vector<Segment>& lines, const ChartBox& box) {
+    return std::any_of(lines.begin(), lines.end(), [&](const Segment& line) { return clipped(line, grown(box, LineGap)); });
+}
+
+bool free_place(const Placer& placer, const ChartBox& box, const ChartBox& region, bool off_plotted) {
     if (!inside(box, region) || !inside(box, placer.page)) return false;
     for (const PlacedText& other : placer.layout.texts)
         if (overlaps(grown(box, TextGap), other.box)) return false;
     for (const ChartBox& other : placer.kept_off)
         if (overlaps(box, other)) return false;
-    return true;
+    return !crossed(placer.rules, box) && !(off_plotted && crossed(placer.plotted, box));
 }
 
-// A text's box for each candidate top left corner, the first free one taken.
+// A text's box for each candidate top left corner, the first free one taken: the first off
+// the plotted lines too, else the first that only they cross.
 std::optional<ChartBox> find_place(const Placer& placer, double width, double height,
                                    const std::vector<ChartPoint>& corners, const ChartBox& region) {
-    for (ChartPoint corner : corners) {
-        const ChartBox box{corner.x, corner.y, corner.x + width, corner.y + height};
-        if (free_place(placer, box, region)) return box;
-    }
+    for (bool off_plotted : {true, false})
+        for (ChartPoint corner : corners) {
+            const ChartBox box{corner.x, corner.y, corner.x + width, corner.y + height};
+            if (free_place(placer, box, region, off_plotted)) return box;
+        }
     return std::nullopt;
 }
 
@@ -424,8 +457,14 @@ void clip_to(cairo_t* cr, const ChartBox& box) {
     cairo_clip(cr);
 }
 
+// A line drawn in the frame, kept in `lines` as far as it is drawn, for the texts placed after it.
+void keep_off(std::vector<Segment>& lines, const ChartBox& plot, const Segment& line) {
+    if (const std::optional<Segment> drawn = clipped(line, plot)) lines.push_back(*drawn);
+}
+
 // Bars, limits, marks and lines inside the frame.
-void draw_lines(cairo_t* cr, const ChartPanel& panel, const PanelFrame& frame) {
+void draw_lines(Placer& placer, const ChartPanel& panel, const PanelFrame& frame) {
+    cairo_t* cr = placer.cr;
     const ChartBox& plot = frame.plot;
     clip_to(cr, plot);
     draw_bars(cr, panel, frame);
@@ -436,6 +475,7 @@ void draw_lines(cairo_t* cr, const ChartPanel& panel, const PanelFrame& frame) {
         if (!plottable(frame, {frame.x.low, limit.y})) continue;
         const double y = position(frame.y, limit.y, plot.bottom, plot.top);
         stroke_line(cr, {plot.left, y}, {plot.right, y});
+        keep_off(placer.rules, plot, {{plot.left, y}, {plot.right, y}});
     }
     set_colour(cr, MarkColour);
     set_dash(cr, 2, 2);
@@ -443,19 +483,27 @@ void draw_lines(cairo_t* cr, const ChartPanel& panel, const PanelFrame& frame) {
         if (!plottable(frame, {mark.x, frame.y.low})) continue;
         const double x = position(frame.x, mark.x, plot.left, plot.right);
         stroke_line(cr, {x, plot.top}, {x, plot.bottom});
+        keep_off(placer.rules, plot, {{x, plot.top}, {x, plot.bottom}});
     }
     cairo_set_line_width(cr, 1.5);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (const ChartSeries& series : panel.series) {
         set_colour(cr, chart_shade(series.shade));
         set_dash(cr, series.dashed ? 4 : 0, 3);
-        bool drawing = false;
+        std::optional<ChartPoint> last;  // the point before, while the line goes on
         for (ChartPoint p : series.points) {
-            if (!plottable(frame, p)) { drawing = false; continue; }
+            if (!plottable(frame, p)) {
+                last.reset();
+                continue;
+            }
             const ChartPoint at = to_page(frame, p);
-            if (drawing) cairo_line_to(cr, at.x, at.y);
-            else cairo_move_to(cr, at.x, at.y);
-            drawing = true;
+            if (last) {
+                cairo_line_to(cr, at.x, at.y);
+                keep_off(placer.plotted, plot, {*last, at});
+            } else {
+                cairo_move_to(cr, at.x, at.y);
+            }
+            last = at;
         }
         cairo_stroke(cr);
     }
@@ -607,7 +655,7 @@ std::string chart_number(double value, int decimals) {
 
 ChartLayout draw_chart(_cairo* cr, const ChartPage& page, double width, double height) {
     ChartLayout layout;
-    Placer placer{cr, {Margin / 2, Margin / 2, width - Margin / 2, height - Margin / 2}, {}, layout};
+    Placer placer{cr, {Margin / 2, Margin / 2, width - Margin / 2, height - Margin / 2}, {}, {}, {}, layout};
     cairo_save(cr);
     set_colour(cr, White);
     cairo_paint(cr);
@@ -639,7 +687,7 @@ ChartLayout draw_chart(_cairo* cr, const ChartPage& page, double width, double h
         draw_frame(placer, page.panels[k], frame);
         draw_ticks(placer, frame);
         draw_axis_titles(placer, page.panels[k], frame);
-        draw_lines(cr, page.panels[k], frame);
+        draw_lines(placer, page.panels[k], frame);
         draw_points(placer, page.panels[k], frame);
         draw_panel_texts(placer, page.panels[k], frame);
         layout.panels.push_back({frame.plot, frame.x.low, frame.x.high, frame.y.low, frame.y.high, frame.x.ticks, frame.y.ticks});

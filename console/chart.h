@@ -27,7 +27,7 @@ struct ChartAxis {
 };
 
 // A line through the points in their order; `shade` picks its colour. Labels keep off its
-// points, drawn or not.
+// points, drawn or not, and off the line wherever they have room.
 struct ChartSeries {
     std::vector<ChartPoint> points;
     int shade = 0;
@@ -111,9 +111,10 @@ ChartColour chart_shade(int shade);
 
 // Draws the page onto cr's current page, `width` by `height` points, in cr's font face (the
 // report's), and tells where everything went. A text is drawn only where it lies inside the
-// page's margins and overlaps no other text and no frame of the axes; a label in a panel also
-// keeps off the data's dots. One that finds no such place among its candidate places is left
-// out and named in `skipped`, never drawn over another.
+// page's margins and overlaps no other text and no frame of the axes; a text in a panel also
+// keeps off the data's dots and is crossed by no limit's or mark's line. One that finds no
+// such place among its candidate places is left out and named in `skipped`, never drawn over
+// another. Of the free places, the first that no plotted line crosses either is taken.
 ChartLayout draw_chart(_cairo* cr, const ChartPage& page, double width, double height);
 
 // A number as the axes write it: fixed decimals, thousands grouped with commas

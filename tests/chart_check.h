@@ -1,11 +1,12 @@
 // Charts drawn for the tests: a page written as a PNG at a known scale and read back pixel by
 // pixel, the values' places worked out afresh from the axes' ranges, and the texts' boxes
-// checked against each other, the frames and the page.
+// checked against each other, the frames, the page and the lines drawn in the frames.
 #pragma once
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "console/chart.h"
 #include "console/report_pdf.h"
@@ -150,6 +152,55 @@ inline void expect_clear(const tavlor::ChartLayout& layout, double width = 612, 
             const tavlor::ChartBox inner{panel.plot.left + 1, panel.plot.top + 1, panel.plot.right - 1, panel.plot.bottom - 1};
             EXPECT_TRUE(within(text.box, inner) || !overlap(text.box, panel.plot)) << text.text << " crosses a frame";
         }
+    }
+}
+
+// The lines a panel draws in its frame, from end to end on the page: its limits' and marks',
+// and its series' pieces too when asked.
+struct Line {
+    tavlor::ChartPoint from, to;
+};
+inline std::vector<Line> lines_of(const tavlor::PanelLayout& drawn, const tavlor::ChartPanel& panel, bool plotted) {
+    const bool x_log = panel.x.scale == tavlor::AxisScale::Logarithmic, y_log = panel.y.scale == tavlor::AxisScale::Logarithmic;
+    std::vector<Line> lines;
+    for (const tavlor::ChartLimit& limit : panel.limits) {
+        const double y = place(drawn, {drawn.x_low, limit.y}, x_log, y_log).y;
+        lines.push_back({{drawn.plot.left, y}, {drawn.plot.right, y}});
+    }
+    for (const tavlor::ChartMark& mark : panel.marks) {
+        const double x = place(drawn, {mark.x, drawn.y_low}, x_log, y_log).x;
+        lines.push_back({{x, drawn.plot.top}, {x, drawn.plot.bottom}});
+    }
+    if (plotted)
+        for (const tavlor::ChartSeries& series : panel.series)
+            for (std::size_t k = 1; k < series.points.size(); ++k)
+                lines.push_back({place(drawn, series.points[k - 1], x_log, y_log), place(drawn, series.points[k], x_log, y_log)});
+    return lines;
+}
+
+// The line passes through the box, or within half a point of it (half a line's width): looked
+// at a twentieth of a point apart along it, inside the frame.
+inline bool crosses(const Line& line, const tavlor::ChartBox& box, const tavlor::ChartBox& plot) {
+    const double length = std::hypot(line.to.x - line.from.x, line.to.y - line.from.y);
+    const int steps = std::max(1, static_cast<int>(length * 20));
+    for (int k = 0; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps;
+        const tavlor::ChartPoint p{line.from.x + t * (line.to.x - line.from.x), line.from.y + t * (line.to.y - line.from.y)};
+        if (within({p.x, p.y, p.x, p.y}, plot) && p.x > box.left - 0.5 && p.x < box.right + 0.5 && p.y > box.top - 0.5 &&
+            p.y < box.bottom + 0.5)
+            return true;
+    }
+    return false;
+}
+
+// No text in a panel's frame is crossed by one of its limits' or marks' lines.
+inline void expect_off_lines(const tavlor::ChartLayout& layout, const tavlor::ChartPage& page) {
+    ASSERT_EQ(layout.panels.size(), page.panels.size());
+    for (std::size_t k = 0; k < page.panels.size(); ++k) {
+        const tavlor::PanelLayout& drawn = layout.panels[k];
+        for (const Line& line : lines_of(drawn, page.panels[k], false))
+            for (const tavlor::PlacedText& text : layout.texts)
+                EXPECT_FALSE(crosses(line, text.box, drawn.plot)) << text.text << " crossed in panel " << k;
     }
 }
 

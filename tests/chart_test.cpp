@@ -240,15 +240,101 @@ TEST_F(ChartTexts, NeverOverlapNorLeaveThePage) {
     panel.marked_text = "MARKED";
     panel.note = "A NOTE";
     const std::string long_title(120, 'W');  // wider than the page in its own type
+    const ChartPage page{{long_title, "SECOND LINE " + long_title}, {panel, panel}};
     Drawn drawn;
-    draw({{long_title, "SECOND LINE " + long_title}, {panel, panel}}, drawn);
+    draw(page, drawn);
     expect_clear(drawn.layout);
+    expect_off_lines(drawn.layout, page);
     // Everything at an edge found a place; the pile is partly left out, and said to be.
     for (const std::string& text : std::vector<std::string>{"CORNER 0 0", "CORNER 100 0", "CORNER 0 10", "CORNER 100 10", "LIMIT AT THE BOTTOM", "LIMIT AT THE TOP", "A SECOND AT THE TOP",
                                    "MARK AT THE LEFT", "MARK AT THE RIGHT", "AND ONE MORE", "MARKED", "A NOTE", long_title})
         EXPECT_TRUE(has_text(drawn.layout, text)) << text;
     EXPECT_FALSE(drawn.layout.skipped.empty());
     EXPECT_EQ(drawn.layout.texts.size() + drawn.layout.skipped.size(), 2 * (4 + 60 + 3 + 3 + 2 + 2 + 6 + 6) + 2u);
+}
+
+namespace {
+
+// A panel showing 0 to 100 across and 0 to 100 up.
+ChartPanel square_panel() {
+    ChartPanel panel = panel_of(axis("X"), axis("Y"));
+    panel.x.high = panel.y.high = 100;
+    return panel;
+}
+
+}  // namespace
+
+// A text whose first place another mark's, a limit's or a plotted line crosses goes to the
+// next place clear of them all.
+TEST_F(ChartTexts, KeepOffTheLinesOfMarksLimitsAndData) {
+    struct Case {
+        const char* name;
+        ChartPanel panel;
+        std::string text;
+    };
+    std::vector<Case> cases;
+    {
+        ChartPanel panel = square_panel();
+        panel.marks = {{50, "A MARK BESIDE ANOTHER"}, {53, "THE OTHER"}};
+        cases.push_back({"a mark's label right of its line, where a close mark's line runs", panel, "A MARK BESIDE ANOTHER"});
+    }
+    {
+        ChartPanel panel = square_panel();
+        panel.limits = {{50, "A LIMIT ACROSS A MARK"}};
+        panel.marks = {{95, "M"}};
+        cases.push_back({"a limit's label at the right end, where a mark's line runs", panel, "A LIMIT ACROSS A MARK"});
+    }
+    {
+        ChartPanel panel = square_panel();
+        panel.labels = {{{50, 50}, "A POINT UNDER A LIMIT"}};
+        panel.limits = {{51.5, "L"}};
+        cases.push_back({"a point's label above it, where a limit's line runs", panel, "A POINT UNDER A LIMIT"});
+    }
+    {
+        ChartPanel panel = square_panel();
+        ChartSeries level;
+        level.points = {{0, 51.5}, {100, 51.5}};
+        level.dots = false;
+        panel.series.push_back(level);
+        panel.labels = {{{50, 50}, "A POINT UNDER A LINE"}};
+        cases.push_back({"a point's label above it, where a plotted line runs", panel, "A POINT UNDER A LINE"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawn drawn;
+        draw({{"LINES"}, {c.panel}}, drawn);
+        expect_clear(drawn.layout);
+        EXPECT_TRUE(drawn.layout.skipped.empty());
+        const PlacedText* placed = nullptr;
+        for (const PlacedText& text : drawn.layout.texts)
+            if (text.text == c.text) placed = &text;
+        ASSERT_NE(placed, nullptr);
+        const PanelLayout& frame = drawn.layout.panels.at(0);
+        EXPECT_TRUE(within(placed->box, frame.plot)) << "a place in the frame is free";
+        for (const Line& line : lines_of(frame, c.panel, true))
+            EXPECT_FALSE(crosses(line, placed->box, frame.plot)) << "from " << line.from.x << ", " << line.from.y;
+    }
+}
+
+// Marks too close for their labels: those with no free place beside their lines go to the line
+// above the frame, and those with none there either are left out and named.
+TEST_F(ChartTexts, LabelsOfCrowdedMarksGoAboveTheFrameOrAreSkipped) {
+    ChartPanel panel = square_panel();
+    for (int k = 0; k < 20; ++k) panel.marks.push_back({5.0 * k + 2, "A MARK'S LONG LABEL " + std::to_string(k)});
+    const ChartPage page{{"CROWDED"}, {panel}};
+    Drawn drawn;
+    draw(page, drawn);
+    expect_clear(drawn.layout);
+    expect_off_lines(drawn.layout, page);
+    std::size_t above = 0, labels = 0;
+    for (const PlacedText& text : drawn.layout.texts)
+        if (text.text.starts_with("A MARK'S")) {
+            ++labels;
+            if (text.box.bottom <= drawn.layout.panels[0].plot.top) ++above;
+        }
+    EXPECT_GT(above, 0u);
+    EXPECT_FALSE(drawn.layout.skipped.empty());
+    EXPECT_EQ(labels + drawn.layout.skipped.size(), panel.marks.size());
 }
 
 // PDF, SVG or PNG by the extension; anything else, or a file that cannot be written, is told

@@ -111,6 +111,7 @@ TEST_F(ReportCharts, SteamLineShowsPressureOverVelocityWithTheirLimits) {
         Drawn drawn;
         draw(page, drawn);
         expect_clear(drawn.layout);
+        expect_off_lines(drawn.layout, page);
         EXPECT_TRUE(drawn.layout.skipped.empty());
         EXPECT_TRUE(has_text(drawn.layout, "20% OF SONIC VELOCITY"));
         EXPECT_EQ(has_text(drawn.layout, "RAISED A WARNING: SEE THE REPORT'S NOTES"), c.warnings);
@@ -211,6 +212,7 @@ TEST_F(ReportCharts, PressureDropTablesDrawEachSizesRunInItsShade) {
         Drawn drawn;
         draw(page, drawn);
         expect_clear(drawn.layout);
+        expect_off_lines(drawn.layout, page);
         EXPECT_TRUE(drawn.layout.skipped.empty());
         for (std::size_t k = 0; k < 2; ++k)
             for (const ChartSeries& run : page.panels[k].series)
@@ -230,9 +232,11 @@ TEST_F(ReportCharts, PressureDropTablesAtTheirExtremesDrawClear) {
     for (const TableProgram& program : table_programs()) {
         SCOPED_TRACE(program.name);
         for (const FlowTableChart* table : std::vector<const FlowTableChart*>{&one_row, &largest}) {
+            const ChartPage page = program.chart(*table);
             Drawn drawn;
-            draw(program.chart(*table), drawn);
+            draw(page, drawn);
             expect_clear(drawn.layout);
+            expect_off_lines(drawn.layout, page);
             EXPECT_TRUE(has_text(drawn.layout, table->rows.front().size + "\""));
             EXPECT_TRUE(has_text(drawn.layout, table->rows.back().size + "\""));
             EXPECT_TRUE(has_text(drawn.layout, program.limit));
@@ -269,6 +273,7 @@ TEST_F(ReportCharts, StockSizingBarsCarryTheirHeadLoss) {
         const ChartPage drawn_page = stock_sizing_chart(*chart);
         draw(drawn_page, drawn);
         expect_clear(drawn.layout);
+        expect_off_lines(drawn.layout, drawn_page);
         EXPECT_TRUE(drawn.layout.skipped.empty());
         for (const ChartBar& bar : drawn_page.panels[0].bars) {
             EXPECT_TRUE(has_text(drawn.layout, bar.text)) << bar.text;
@@ -320,8 +325,11 @@ TEST_F(ReportCharts, StockFrictionMarksItsVelocitiesAndTheOperatingPoint) {
         const char* name;
         double v_max, v_water, velocity;
     };
+    // The worked example at low flow: its actual velocity's label, right of its line, would run
+    // across V MAX's.
     for (const Case& c : {Case{"flat region", 9.95, 38.07, 13.11}, Case{"below V MAX", 9.95, 38.07, 1.88},
-                          Case{"V MAX at V WATER", 10.556, 10.556, 12.04}, Case{"at the top", 2.5, 10, 10}}) {
+                          Case{"V MAX at V WATER", 10.556, 10.556, 12.04}, Case{"at the top", 2.5, 10, 10},
+                          Case{"the worked example at low flow", 9.950502, 38.07308, 1.8811638}}) {
         SCOPED_TRACE(c.name);
         const StockFrictionChart friction = friction_chart(c.v_max, c.v_water, c.velocity);
         const ChartPage page = stock_friction_chart(friction);
@@ -347,6 +355,7 @@ TEST_F(ReportCharts, StockFrictionMarksItsVelocitiesAndTheOperatingPoint) {
         Drawn drawn;
         draw(page, drawn);
         expect_clear(drawn.layout);
+        expect_off_lines(drawn.layout, page);
         for (const ChartMark& mark : panel.marks) EXPECT_TRUE(has_text(drawn.layout, mark.label)) << mark.label;
         EXPECT_TRUE(has_text(drawn.layout, panel.labels.front().text));
         EXPECT_TRUE(ringed(drawn, place(drawn.layout.panels[0], panel.marked.front())));
