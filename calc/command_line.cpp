@@ -174,7 +174,7 @@ std::string option_heading(const CalcOption& option) {
     std::string heading;
     if (const char letter = short_form(option.name)) heading = std::string("-") + letter + ", ";
     heading += "--" + std::string(option.name);
-    if (!option.value.empty()) heading += " " + std::string(option.value);
+    if (!option.value.empty()) heading.append(1, ' ').append(option.value);
     return heading;
 }
 

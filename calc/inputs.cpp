@@ -20,7 +20,11 @@
 namespace tavlor {
 namespace {
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+    std::string out(1, '"');
+    out.append(text).append(1, '"');
+    return out;
+}
 
 [[noreturn]] void refuse(std::string_view option, std::string_view text, std::string_view accepted) {
     throw UsageError{"--" + std::string(option) + ": " + quoted(text) + " is refused; it takes " +

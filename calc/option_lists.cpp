@@ -44,7 +44,7 @@ std::string manual_option(const CalcOption& option, std::string_view more = {}) 
     else
         text += ".B " + roff(heading) + "\n";
     text += roff(sentence(option.help));
-    if (!more.empty()) text += "\n" + roff(more);
+    if (!more.empty()) text.append(1, '\n').append(roff(more));
     return text + "\n";
 }
 
@@ -99,7 +99,7 @@ std::string completion_value(const CalcOption& option) {
 std::string completion_lists(const std::vector<Calculation>& all) {
     std::string names, options, values;
     for (const Calculation& c : all) {
-        names += (names.empty() ? "" : " ") + std::string(c.name);
+        names.append(names.empty() ? "" : " ").append(c.name);
         std::vector<CalcOption> list = c.options;
         const std::vector<CalcOption> run = run_options(c);
         list.insert(list.end(), run.begin(), run.end());

@@ -25,7 +25,7 @@ TEST(RunRecord, TheMenuCarriesTheRunOverAndEmptiesTheLineSpecification) {
     last.sizes[10] = {"6", 6.5f};
     last.fields[&KeptField] = "125";
     last.fields[&MenuEmptiedField] = "1";
-    last.line_spec_answer = "Y";
+    last.line_spec_answer = 'Y';
     last.steam_model = SteamModel::If97;
     last.report_date = std::tm{};
 
