@@ -70,25 +70,27 @@ inline constexpr std::array<Material, 8> MaterialTable{{
     {"Cast Iron - Cement Lined", 0.000008f},
 }};
 
-// True when a run should start from the standard sizes: its spec name is empty or its first
-// 11 characters are "CS - STD WT". Any other name means the user's diameters carry over.
+// True when a run should start from the standard sizes: its pipe specification's name is empty
+// or its first 11 characters are "CS - STD WT". Any other name means the user's diameters carry
+// over.
 bool is_standard_spec_name(std::string_view spec_name);
 
 // Copies StandardPipeTable into entries 1 to 21 of the sizes; entry 0 is set empty again and
 // entries 22 to 27 are left as they are.
 void load_standard_pipe_table(PipeSizes& sizes);
 
-// The start of a run of the steam and gas tables: Roughness 0.00015 ft, and the default spec
-// name and the text of that roughness where the run has none yet.
+// The start of a run of the steam and gas tables: Roughness 0.00015 ft, and the default pipe
+// specification's name and the text of that roughness where the run has none yet.
 void start_standard_pipe_spec(PipeSpecification& pipe);
 
-// The start of a run of the three tables: the standard sizes, unless the pipe spec name says that
-// the diameters the user changed in this run carry over (a restart after an error).
+// The start of a run of the three tables: the standard sizes, unless the pipe specification's
+// name says that the diameters the user changed in this run carry over (a restart after an
+// error).
 void load_run_pipe_sizes(const PipeSpecification& pipe, PipeSizes& sizes);
 
 // The liquid table's material: its roughness, and the first 17 characters of its name as the
-// spec name. The roughness text follows it, so that the line specification screen shows the
-// roughness the rows are computed with, also in a run restarted after an error.
+// pipe specification's name. The roughness text follows it, so that the line specification
+// screen shows the roughness the rows are computed with, also in a run restarted after an error.
 void take_material(PipeSpecification& pipe, const Material& material);
 
 // After the inside-diameter options of the steam and gas tables: the roughness the

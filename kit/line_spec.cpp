@@ -54,8 +54,8 @@ void draw_picture() {
     print_at(25, 1, std::string(80, ' '));
 }
 
-// The spec name and the roughness, each typed over row 2. A roughness that reads as 0 keeps
-// the one the run had. Both are kept as typed, also when blanks typed after a point carried
+// The pipe specification's name and the roughness, each typed over row 2. A roughness that reads as
+// 0 keeps the one the run had. Both are kept as typed, also when blanks typed after a point carried
 // an entry past its field; the summary line and the report then print them in full.
 void enter_name_and_roughness(PipeSpecification& pipe) {
     std::string& spec_name = pipe.spec_name;

@@ -33,9 +33,9 @@ RunRecord suite_run();
 
 // The record every program the menu starts begins from: the last run's, with its job header,
 // its field texts, its line specification answer, its sizes and its steam model, but the pipe
-// spec name, the roughness text and FluidKind emptied, so that the line specification
-// screen's changes last one run, and the fields whose quantity says so emptied (KELSUMO's
-// capability). A program restarted after an error keeps its record whole.
+// specification's name, the roughness text and FluidKind emptied, so that the line
+// specification screen's changes last one run, and the fields whose quantity says so emptied
+// (KELSUMO's capability). A program restarted after an error keeps its record whole.
 RunRecord run_from_menu(RunRecord last);
 
 // What every program sets at its start: its printing messages' row, from its identity.

@@ -24,7 +24,8 @@ TableReport liquid_table_report(const RunRecord& run, const Material& material, 
             {centred_item("SYSTEM DESCRIPTION - " + run.job.description)},
             {},
             {{5, std::string(20, ' ') + "TABLE BASED ON FOLLOWING CRITERIA" + std::string(20, ' ')}},
-            // The material's whole name, which the pipe spec name holds only 17 characters of.
+            // The material's whole name, of which the pipe specification's name holds only 17
+            // characters.
             {centred_item("PIPE = " + std::string(material.name) + "      ABS ROUGHNESS = " +
                           number_text(run.pipe.Roughness))},
             {{15, "LIQUID = " + input.name}},

@@ -33,8 +33,9 @@ namespace {
 // The columns of the record, each an option's name and its text, in the header's order.
 using Columns = std::vector<std::pair<std::string, std::string>>;
 
-// The line specification screen's changes a program's report depends on: none, the spec
-// name, roughness and diameters of the steam and gas tables, or the liquid table's diameters.
+// The line specification screen's changes a program's report depends on: none, the pipe
+// specification's name, roughness and diameters of the steam and gas tables, or the liquid
+// table's diameters.
 enum class PipeColumns { None, Table, Liquid };
 
 // A program's inputs (its identity names their calculation): the quantities whose fields an
@@ -68,9 +69,9 @@ std::string diameter_text(float inches) {
     return shown;
 }
 
-// The line specification screen's changes to the start of a table: the spec name and the
-// roughness as the screen left them, and each inside diameter it changed (SIZE=INCHES joined
-// by ";", as a repeated --id is given in a cases file).
+// The line specification screen's changes to the start of a table: the pipe specification's
+// name and the roughness as the screen left them, and each inside diameter it changed
+// (SIZE=INCHES joined by ";", as a repeated --id is given in a cases file).
 void add_pipe(const RunRecord& run, Columns& columns, PipeColumns pipe) {
     if (pipe == PipeColumns::Table) {
         PipeSpecification start;

@@ -26,9 +26,10 @@ CASES = {
     "steam line, if97": ("steam_line", dict(pressure=1350, temperature=975, flow=600000, length=500, points=5,
                                             min_end_pressure=1200, steam_model="if97")),
     "steam table": ("steam_table", dict(pressure=125, temperature=400, max_drop=0.75)),
-    "steam table, spec changed": ("steam_table", dict(pressure=0, temperature=212, max_drop=".5",
-                                                      spec_name="MY SPEC", roughness=".0002",
-                                                      id=["6=6.1", "10=10.1"])),
+    "steam table, specification changed": ("steam_table",
+                                           dict(pressure=0, temperature=212, max_drop=".5",
+                                                spec_name="MY SPEC", roughness=".0002",
+                                                id=["6=6.1", "10=10.1"])),
     "steam table, if97": ("steam_table", dict(pressure=125, temperature=353, max_drop=0.75, steam_model="if97")),
     "resin": ("liquid_table", dict(material=2, liquid="RESIN", viscosity=1225, specific_gravity=0.96,
                                    temperature=185, max_velocity=3.5)),
@@ -60,7 +61,7 @@ def command_name(function):
 @pytest.mark.parametrize("case", CASES)
 def test_values_and_rows_are_tavlor_calcs(calc, case):
     function, options = CASES[case]
-    run(*CASES["steam table, spec changed"])
+    run(*CASES["steam table, specification changed"])
     result = run(function, options)
     header, records = calc.csv(command_name(function), calc_arguments(result.options))
     names = list(result.values)
@@ -196,7 +197,7 @@ def test_the_steam_model_setting_is_not_read(monkeypatch):
 
 
 def test_cases_in_threads_keep_to_themselves():
-    chosen = ["steam table, spec changed", "resin", "steam line, if97", "own stock"]
+    chosen = ["steam table, specification changed", "resin", "steam line, if97", "own stock"]
     alone = {case: run(*CASES[case]).report() for case in chosen}
     mixed = {}
 
